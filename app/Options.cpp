@@ -1,0 +1,108 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace bandbrawl {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+}  // namespace
+
+const char* UsageText() {
+  return "usage: bandbrawl [options]\n"
+         "  --headless          no window, no sound; fixed 1/60 s frames, as fast as it goes\n"
+         "  --scene N           start in scene N (0 menu, 1 level select, 2 loading, 3 battle)\n"
+         "  --level ID          the chosen level\n"
+         "  --data-dir DIR      where the player's documents live\n"
+         "  --resources DIR     where the game's art, sound and documents are\n"
+         "  --seed S            seed of the random source\n"
+         "  --frames N          stop after N frames\n"
+         "  --seconds S         stop after S seconds of game frames\n"
+         "  --input FILE        play a timed input script\n"
+         "  --dump FILE         write the final state as JSON\n"
+         "  --screenshot FILE   write the last frame as PNG\n"
+         "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --verbose           debug log\n"
+         "  --help              this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.scene) || o.scene < 0) {
+        error = "--scene takes a scene index, not \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--level") {
+      int level = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, level) || level < 0) {
+        error = "--level takes a level id, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.level = level;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.seed)) {
+        error = "--seed takes a whole number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames takes a frame count, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || s < 0) {
+        error = "--seconds takes a number of seconds, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--resources") {
+      if (!value(o.resourceDir)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--dump") {
+      if (!value(o.dumpFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) return std::nullopt;
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace bandbrawl

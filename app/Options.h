@@ -1,0 +1,31 @@
+#pragma once
+// The command line of bandbrawl.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bandbrawl {
+
+struct Options {
+  bool headless = false;
+  int scene = 0;
+  std::optional<int> level;
+  std::string dataDir;     // empty: the platform's per-user folder
+  std::string resourceDir; // empty: the build's resource folder
+  uint64_t seed = 1;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::string inputFile;
+  std::string dumpFile;
+  std::string screenshotFile;
+  bool fullscreen = false;
+  bool verbose = false;
+  bool help = false;
+};
+
+/// Parses argv. On a bad command line returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace bandbrawl

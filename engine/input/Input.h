@@ -1,0 +1,91 @@
+#pragma once
+// Input state for one frame: keys held, pressed and released this frame, the
+// primary pointer (mouse or first touch), every touch, and one game
+// controller. Phase 1 of a frame fills it (from the window, or from an input
+// script when headless); "this frame" flags hold until the next phase 1.
+//
+// Screen positions are in pixels of the window's drawable area, origin at the
+// bottom-left, y up (the same way up as the world).
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class Key {
+  Unknown,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Space, Return, Escape, Tab, Backspace, LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+  Left, Right, Up, Down, F1, F11, F12,
+  Count
+};
+
+/// "A", "Space", "Left", "F11", … (case-insensitive); Unknown if no such key.
+Key KeyFromName(std::string_view name);
+const char* KeyName(Key k);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  long fingerId = 0;
+  Vector2 position;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class PadButton { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight, Count };
+
+class Input {
+ public:
+  // --- Reading (game code) -------------------------------------------------
+  bool GetKey(Key k) const { return held_[Index(k)]; }
+  bool GetKeyDown(Key k) const { return down_[Index(k)]; }
+  bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+
+  /// The primary pointer: held, pressed this frame, released this frame.
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerDown() const { return pointerDown_; }
+  bool pointerUp() const { return pointerUp_; }
+  Vector2 pointerPosition() const { return pointer_; }
+  /// Touches now on the screen (and those that ended this frame).
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  bool padConnected() const { return padConnected_; }
+  /// Left stick, each axis -1..1, y up; the d-pad reads as full deflection.
+  Vector2 padStick() const { return padStick_; }
+  bool GetPadButton(PadButton b) const { return padHeld_[static_cast<size_t>(b)]; }
+  bool GetPadButtonDown(PadButton b) const { return padDown_[static_cast<size_t>(b)]; }
+
+  // --- Feeding (window and input script, phase 1) ---------------------------
+  /// Clears the "this frame" flags and ended touches.
+  void BeginFrame();
+  void SetKey(Key k, bool held);
+  void PointerDown(Vector2 p);
+  void PointerMove(Vector2 p);
+  void PointerUp(Vector2 p);
+  void TouchDown(long finger, Vector2 p);
+  void TouchMove(long finger, Vector2 p);
+  void TouchUp(long finger, Vector2 p);
+  void SetPadConnected(bool on) { padConnected_ = on; }
+  void SetPadStick(Vector2 v) { padStick_ = v; }
+  void SetPadButton(PadButton b, bool held);
+  /// Everything released (the window lost focus).
+  void ReleaseAll();
+
+ private:
+  static size_t Index(Key k) { return static_cast<size_t>(k); }
+  static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+  static constexpr size_t kPad = static_cast<size_t>(PadButton::Count);
+  std::array<bool, kKeys> held_{}, down_{}, up_{};
+  bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
+  Vector2 pointer_;
+  std::vector<Touch> touches_;
+  bool padConnected_ = false;
+  Vector2 padStick_;
+  std::array<bool, kPad> padHeld_{}, padDown_{};
+};
+
+}  // namespace engine

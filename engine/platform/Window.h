@@ -1,0 +1,25 @@
+#pragma once
+// The window the game draws into (SDL, in the presentation layer). A headless
+// engine has none: nothing is drawn and the screen is the design size.
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Engine;
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  /// Phase 1: turns the platform's events into input. False once the user closed the window.
+  virtual bool PollEvents(Engine& engine) = 0;
+  /// Phase 7: draws the current scene and presents it.
+  virtual void Render(Engine& engine) = 0;
+  /// Drawable size in pixels (high-DPI aware).
+  virtual Vector2 screenSize() const = 0;
+  /// Writes the last rendered frame as PNG.
+  virtual bool Screenshot(const std::string& file) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// Resources by path, relative to the resource folder and without extension:
+//   sprite    "enemy/1001/idl_00"  -> <root>/enemy/1001/idl_00.png
+//   folder    "enemy/1001"         -> every PNG in it, in name order
+//   sheet     "Drug/Drug"          -> <root>/Drug/Drug.png + Drug.sheet, sub-sprites in name order;
+//             one of them by        "Drug/Drug/<name>"
+//   text      "xml/HeroInfo"       -> <root>/xml/HeroInfo.xml (or .txt)
+//   clip      "Sound/button/click1"-> <root>/Sound/button/click1.wav (or .ogg); a folder as for sprites
+//   font      "DejaVuSans"         -> <root>/Fonts/DejaVuSans.ttf, else the system's fonts
+//   template  "Prefabs/tips"       -> a factory registered by code (scenes/)
+//
+// Pivots: a folder may hold sprites.txt, lines "<stem> <px> <py>" (normalised,
+// from the bottom-left) and "* <px> <py>" for the folder's default; otherwise
+// the centre. A .sheet holds lines "<name> <x> <y> <w> <h> [<px> <py>]",
+// pixels from the picture's top-left. 100 pixels make one world unit.
+//
+// The same path always gives the same Sprite object (players compare them).
+// A missing resource throws ResourceError naming the path.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/resources/Template.h"
+
+namespace engine {
+
+struct ResourceError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Sprite {
+  /// Resource path and last segment.
+  std::string path, name;
+  /// The picture file it is cut from.
+  std::string file;
+  /// Pixels within the file, x and y from the top-left.
+  Rect rect;
+  /// Normalised, from the sprite's bottom-left.
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+  /// Size in world units.
+  Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+struct AudioClip {
+  std::string path, name, file;
+  /// Seconds.
+  float length = 0;
+  int frequency = 0;
+  int channels = 0;
+};
+
+struct Font {
+  std::string name, file;
+};
+
+class Resources {
+ public:
+  explicit Resources(std::string root);
+  const std::string& root() const { return root_; }
+
+  void RegisterTemplate(const std::string& path, Template t);
+  const Template& LoadTemplate(const std::string& path) const;
+  const Template* FindTemplate(const std::string& path) const;
+  std::vector<std::string> templatePaths() const;
+
+  std::string LoadText(const std::string& path) const;
+  bool HasText(const std::string& path) const;
+
+  const Sprite* LoadSprite(const std::string& path);
+  /// nullptr instead of an error.
+  const Sprite* FindSprite(const std::string& path);
+  /// A folder's or a sheet's sprites in name order; empty when there is neither.
+  std::vector<const Sprite*> LoadAllSprites(const std::string& path);
+
+  const AudioClip* LoadClip(const std::string& path);
+  std::vector<const AudioClip*> LoadAllClips(const std::string& folder);
+
+  const Font* LoadFont(const std::string& name);
+
+ private:
+  std::string File(const std::string& path, const char* ext) const;
+  const Sprite* LoadSheet(const std::string& sheetPath);
+  Vector2 PivotFor(const std::string& folder, const std::string& stem);
+  const AudioClip* ClipFromFile(const std::string& path, const std::string& file);
+
+  std::string root_;
+  std::map<std::string, Template> templates_;
+  std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+  std::map<std::string, std::vector<const Sprite*>> lists_;
+  std::map<std::string, std::map<std::string, Vector2>> pivots_;  // folder -> stem -> pivot
+  std::map<std::string, std::unique_ptr<AudioClip>> clips_;
+  std::map<std::string, std::unique_ptr<Font>> fonts_;
+};
+
+/// Width and height of a PNG from its header; false if it is not a PNG.
+bool ReadPngSize(const std::string& file, int& width, int& height);
+/// Length and format of a PCM WAV file; false if it is not one.
+bool ReadWavInfo(const std::string& file, float& seconds, int& frequency, int& channels);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/scene/SceneManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::~SceneManager() = default;
+
+void SceneManager::Register(int buildIndex, SceneDefinition def) { defs_[buildIndex] = std::move(def); }
+
+const SceneDefinition* SceneManager::Find(int buildIndex) const {
+  auto it = defs_.find(buildIndex);
+  return it == defs_.end() ? nullptr : &it->second;
+}
+
+int SceneManager::currentIndex() const { return current_ ? current_->buildIndex() : -1; }
+
+void SceneManager::LoadScene(int buildIndex) {
+  if (!Has(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  pending_ = buildIndex;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  if (!Has(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  async_ = std::make_shared<AsyncOperation>();
+  async_->buildIndex_ = buildIndex;
+  return async_;
+}
+
+void SceneManager::LoadNow(int buildIndex) {
+  const SceneDefinition* def = Find(buildIndex);
+  if (!def) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+  current_.reset();  // the old scene's OnDestroy steps run here
+  current_ = std::make_unique<Scene>(engine_, buildIndex, def->name);
+  Scene& s = *current_;
+  s.BeginBuild();
+  s.Guarded(nullptr, ("building scene " + def->name).c_str(), [&] { def->build(s); });
+  s.EndBuild();
+}
+
+void SceneManager::EndOfFrame() {
+  if (async_ && !async_->done_) {
+    AsyncOperation& op = *async_;
+    const auto& preload = defs_.at(op.buildIndex_).preload;
+    if (op.loaded_ < preload.size()) {
+      const std::string& path = preload[op.loaded_++];
+      if (current_) current_->Guarded(nullptr, "preloading", [&] { engine_.resources.LoadAllSprites(path); });
+    }
+    op.progress_ = preload.empty() ? 0.9f : 0.9f * static_cast<float>(op.loaded_) / static_cast<float>(preload.size());
+    if (op.loaded_ >= preload.size() && op.allowSceneActivation && pending_ < 0) {
+      auto keep = async_;  // the loading scene's routine may hold the last other reference
+      async_.reset();
+      LoadNow(keep->buildIndex_);
+      keep->progress_ = 1.0f;
+      keep->done_ = true;
+      return;
+    }
+  }
+  if (pending_ >= 0) {
+    const int index = pending_;
+    pending_ = -1;
+    async_.reset();
+    LoadNow(index);
+  }
+}
+
+void SceneManager::Unload() { current_.reset(); }
+
+}  // namespace engine

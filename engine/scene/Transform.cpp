@@ -1,0 +1,178 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Vector3 Affine::ApplyLinear(Vector3 v) const {
+  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+          m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+Vector3 Affine::Apply(Vector3 p) const { return ApplyLinear(p) + t; }
+
+Affine Affine::operator*(const Affine& o) const {
+  Affine r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+  r.t = Apply(o.t);
+  return r;
+}
+
+Affine Affine::Inverse() const {
+  const float (&a)[3][3] = m;
+  const float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                    a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                    a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+  Affine r;
+  if (det == 0) {  // a zero scale: nothing sensible to invert into
+    for (auto& row : r.m) std::fill(std::begin(row), std::end(row), 0.0f);
+    r.t = {};
+    return r;
+  }
+  const float id = 1.0f / det;
+  r.m[0][0] = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) * id;
+  r.m[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * id;
+  r.m[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * id;
+  r.m[1][0] = (a[1][2] * a[2][0] - a[1][0] * a[2][2]) * id;
+  r.m[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * id;
+  r.m[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * id;
+  r.m[2][0] = (a[1][0] * a[2][1] - a[1][1] * a[2][0]) * id;
+  r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * id;
+  r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * id;
+  r.t = -r.ApplyLinear(t);
+  return r;
+}
+
+namespace {
+// Exact values for the right angles the game uses, so 180 degrees flips cleanly.
+void SinCos(float deg, float& s, float& c) {
+  float d = std::fmod(deg, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d == 0) { s = 0; c = 1; return; }
+  if (d == 90) { s = 1; c = 0; return; }
+  if (d == 180) { s = 0; c = -1; return; }
+  if (d == 270) { s = -1; c = 0; return; }
+  s = std::sin(d * math::Deg2Rad);
+  c = std::cos(d * math::Deg2Rad);
+}
+}  // namespace
+
+Affine Affine::TRS(Vector3 pos, Vector3 e, Vector3 sc) {
+  float sx, cx, sy, cy, sz, cz;
+  SinCos(e.x, sx, cx);
+  SinCos(e.y, sy, cy);
+  SinCos(e.z, sz, cz);
+  Affine rx, ry, rz;
+  rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
+  ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
+  rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
+  Affine r = ry * rx * rz;
+  for (int i = 0; i < 3; ++i) {
+    r.m[i][0] *= sc.x;
+    r.m[i][1] *= sc.y;
+    r.m[i][2] *= sc.z;
+  }
+  r.t = pos;
+  return r;
+}
+
+Affine Transform::localToWorld() const {
+  Affine local = Affine::TRS(localPosition, localEulerAngles, localScale);
+  return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::lossyScale() const {
+  Vector3 s = localScale;
+  for (const Transform* p = parent_; p; p = p->parent_) {
+    s.x *= p->localScale.x;
+    s.y *= p->localScale.y;
+    s.z *= p->localScale.z;
+  }
+  return s;
+}
+
+Vector3 Transform::eulerAngles() const {
+  Vector3 e = localEulerAngles;
+  for (const Transform* p = parent_; p; p = p->parent_) e += p->localEulerAngles;
+  return e;
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+  localEulerAngles = parent_ ? world - parent_->eulerAngles() : world;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  for (const Transform* p = parent; p; p = p->parent_)
+    if (p == this) throw std::invalid_argument("SetParent would make a cycle");
+  const bool wasActive = owner_.activeInHierarchy();
+  const Vector3 world = position();
+  const Vector3 worldEuler = eulerAngles();
+  Scene& scene = owner_.scene();
+  scene.Detach(*this);
+  parent_ = parent;
+  scene.Attach(*this);
+  if (worldPositionStays) {
+    SetPosition(world);
+    SetEulerAngles(worldEuler);
+  }
+  scene.OnActiveChanged(owner_, wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : owner_.scene().roots();
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int i) {
+  auto& list = parent_ ? parent_->children_ : owner_.scene().rootsMutable();
+  auto it = std::find(list.begin(), list.end(), this);
+  if (it == list.end()) return;
+  list.erase(it);
+  i = std::clamp(i, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + i, this);
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty() && cur) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (Transform* c : cur->children_)
+      if (c->owner_.name == part && c->owner_.alive()) {
+        next = c;
+        break;
+      }
+    cur = next;
+  }
+  return const_cast<Transform*>(cur == this ? nullptr : cur);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* p = this; p; p = p->parent_)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Where an object sits: parent, children in sibling order, local position,
+// euler rotation (degrees) and scale; world values through the parents.
+// Euler angles compose like a common editor's: z first, then x, then y.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Affine map of 3-space: a 3x3 linear part and a translation.
+struct Affine {
+  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Vector3 t;
+  Vector3 Apply(Vector3 p) const;
+  Vector3 ApplyLinear(Vector3 v) const;
+  Affine operator*(const Affine& o) const;
+  Affine Inverse() const;
+  static Affine TRS(Vector3 pos, Vector3 eulerDeg, Vector3 scale);
+};
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vector3 localPosition;
+  /// Degrees. Facing is a y rotation of 0 or 180, or a negative x scale.
+  Vector3 localEulerAngles;
+  Vector3 localScale{1, 1, 1};
+
+  /// World position (through every parent).
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  /// World scale, as the product of the local scales up the chain.
+  Vector3 lossyScale() const;
+  /// Sum of the euler angles up the chain (exact for the flat rotations the game uses).
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(Vector3 world);
+
+  Affine localToWorld() const;
+  Vector3 TransformPoint(Vector3 local) const { return localToWorld().Apply(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return localToWorld().Inverse().Apply(world); }
+
+  Transform* parent() const { return parent_; }
+  /// Re-parents (nullptr: scene root), keeping the world position when asked.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int i);
+  void SetAsFirstSibling();
+  void SetAsLastSibling();
+  /// A descendant by relative path "BossBar/fire" (inactive ones included), or nullptr.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class Scene;
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

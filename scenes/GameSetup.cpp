@@ -1,0 +1,17 @@
+#include "scenes/GameSetup.h"
+
+#include "engine/core/Engine.h"
+#include "scenes/SandboxScene.h"
+
+namespace bandbrawl {
+
+void SetUpGame(engine::Engine& engine) {
+  engine.layers.Set(8, "People");
+  engine.layers.Set(9, "Effect");
+  engine.layers.Set(10, "Item");
+  // The game's own scenes take these indices as they are built.
+  for (int index = 0; index <= 3; ++index) engine.scenes.Register(index, SandboxScene());
+  engine.scenes.Register(kSandboxSceneIndex, SandboxScene());
+}
+
+}  // namespace bandbrawl
