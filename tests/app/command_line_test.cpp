@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+using bandbrawl::InputScript;
+using bandbrawl::ParseOptions;
+
+TEST(CommandLine, ParsesEveryFlag) {
+  std::string error;
+  auto o = ParseOptions({"--headless", "--scene", "3", "--level", "1", "--seed", "9", "--seconds", "2.5",
+                         "--data-dir", "/tmp/d", "--dump", "out.json", "--input", "in.txt"},
+                        error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->scene, 3);
+  EXPECT_EQ(o->level, 1);
+  EXPECT_EQ(o->seed, 9u);
+  EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+  EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->dumpFile, "out.json");
+  EXPECT_EQ(o->inputFile, "in.txt");
+}
+
+TEST(CommandLine, RejectsBadInputWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--fly"}, "unknown option \"--fly\""},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--scene", "x"}, "--scene takes a scene index"},
+      {{"--level", "-1"}, "--level takes a level id"},
+      {{"--frames", "1.5"}, "--frames takes a frame count"},
+      {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(c.args, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(InputScriptFile, ReportsTheLineOfAMistake) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"0 key down Q\n1 key press J", "line 2: key takes down, up or tap"},
+      {"0 key down Banana", "line 1: unknown key \"Banana\""},
+      {"soon key down A", "line 1: bad time \"soon\""},
+      {"# comment\n\n0.5 pointer down 10", "line 3: pointer takes down|move|up and x y"},
+      {"f10 jump", "line 1: unknown command \"jump\""},
+      {"1 pad down Triangle", "line 1: unknown pad button \"Triangle\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
+    EXPECT_EQ(error, c.message);
+  }
+  std::string error;
+  EXPECT_TRUE(InputScript::Parse("0 key down D # walk\nf30 key up D\n1 host Video ReliveFromJava true\n", error))
+      << error;
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "support/EngineHarness.h"
+
+using namespace engine;
+using testing_support::EngineHarness;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// Writes every hook it gets into the shared log as "<label>.<hook>".
+class Recorder : public Behaviour<Recorder> {
+ public:
+  std::string label;
+  void Say(const char* hook) {
+    if (gLog) gLog->push_back(label + "." + hook);
+  }
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void Start() override { Say("Start"); }
+  void Update() override { Say("Update"); }
+  void FixedUpdate() override { Say("FixedUpdate"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+};
+
+Recorder* AddRecorder(GameObject* o, std::string label) {
+  auto* r = o->AddComponent<Recorder>();
+  r->label = std::move(label);
+  return r;
+}
+
+struct Lifecycle : ::testing::Test {
+  std::vector<std::string> log;
+  EngineHarness h;
+  void SetUp() override { gLog = &log; }
+  void TearDown() override { gLog = nullptr; }
+  std::vector<std::string> Only(std::string_view hook) const {
+    std::vector<std::string> out;
+    for (auto& l : log)
+      if (l.ends_with(hook)) out.push_back(l);
+    return out;
+  }
+  size_t IndexOf(const std::string& entry) const {
+    return static_cast<size_t>(std::find(log.begin(), log.end(), entry) - log.begin());
+  }
+};
+
+TEST_F(Lifecycle, EveryCreationRunsBeforeAnyStartAndInactiveObjectsWait) {
+  h.Load([](Scene& s) {
+    AddRecorder(s.CreateObject("A"), "a1");
+    AddRecorder(s.CreateObject("B"), "b");
+    GameObject* off = s.CreateObject("Off");
+    AddRecorder(off, "off");
+    off->SetActive(false);
+  });
+  EXPECT_EQ(Only("Awake"), (std::vector<std::string>{"a1.Awake", "b.Awake", "off.Awake"}));
+  EXPECT_EQ(Only("OnEnable"), (std::vector<std::string>{"a1.OnEnable", "b.OnEnable"}));
+  EXPECT_TRUE(Only("Start").empty());
+
+  h.Frames(1);
+  EXPECT_LT(IndexOf("b.Start"), IndexOf("a1.Update"));
+  EXPECT_EQ(IndexOf("off.Start"), log.size());
+  log.clear();
+  h.Frames(1);  // this frame holds the first physics step
+  EXPECT_LT(IndexOf("b.FixedUpdate"), IndexOf("a1.Update"));
+
+  log.clear();
+  EXPECT_EQ(h.scene().Find("Off"), nullptr) << "Find sees active objects only";
+  h.scene().FindByPath("Off")->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"off.OnEnable"}));
+  h.Frames(1);
+  EXPECT_LT(IndexOf("off.Start"), IndexOf("off.Update"));
+}
+
+TEST_F(Lifecycle, InstantiatedObjectIsCreatedAtOnceAndStartsNextFrame) {
+  struct Spawner : Behaviour<Spawner> {
+    Template tmpl{"Spark", [](GameObject& root) { AddRecorder(&root, "spark"); }};
+    GameObject* spawned = nullptr;
+    void Update() override {
+      if (spawned) return;
+      spawned = Instantiate(tmpl, {1, 2, 0}, {});
+      gLog->push_back(std::string("spawned ") + (spawned->GetComponent<Recorder>() ? "awake" : "?"));
+    }
+  };
+  Spawner* spawner = nullptr;
+  h.Load([&](Scene& s) { spawner = s.CreateObject("Spawner")->AddComponent<Spawner>(); });
+  h.Frames(1);
+  ASSERT_NE(spawner->spawned, nullptr);
+  EXPECT_EQ(spawner->spawned->name, "Spark(Clone)");
+  EXPECT_EQ(spawner->spawned->transform().position(), (Vector3{1, 2, 0}));
+  EXPECT_EQ(log, (std::vector<std::string>{"spark.Awake", "spark.OnEnable", "spawned awake"}));
+  h.Frames(1);
+  EXPECT_EQ(log[3], "spark.Start");
+}
+
+TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+  GameObject* parent = nullptr;
+  Ref<GameObject> child;
+  h.Load([&](Scene& s) {
+    parent = s.CreateObject("Parent");
+    child = s.CreateObject("Child", &parent->transform());
+    AddRecorder(child.get(), "child");
+  });
+  h.Frames(1);
+  log.clear();
+  h.scene().Destroy(child.get());
+  EXPECT_EQ(parent->transform().childCount(), 1) << "the child count drops when the frame ends";
+  EXPECT_TRUE(child);
+  h.Frames(1);
+  EXPECT_EQ(parent->transform().childCount(), 0);
+  EXPECT_FALSE(child);
+  EXPECT_EQ(Only("OnDestroy"), (std::vector<std::string>{"child.OnDestroy"}));
+  EXPECT_LT(IndexOf("child.OnDisable"), IndexOf("child.OnDestroy"));
+}
+
+TEST_F(Lifecycle, DelayedDestroyCountsScaledTimeAndImmediateDestroyIsNow) {
+  Ref<GameObject> later, now;
+  h.Load([&](Scene& s) {
+    later = s.CreateObject("Later");
+    now = s.CreateObject("Now");
+  });
+  h.scene().Destroy(later.get(), 0.5f);
+  h.scene().DestroyImmediate(now.get());
+  EXPECT_FALSE(now);
+  h.engine.time.timeScale = 0;
+  h.Frames(60);
+  EXPECT_TRUE(later) << "a delayed destroy waits for scaled time";
+  h.engine.time.timeScale = 1;
+  h.Frames(29);
+  EXPECT_TRUE(later);
+  h.Frames(2);
+  EXPECT_FALSE(later);
+}
+
+TEST_F(Lifecycle, SceneLoadTakesEffectAfterTheFrame) {
+  struct Loader : Behaviour<Loader> {
+    bool asked = false;
+    int sceneSeenAfterAsking = -1;
+    void Update() override {
+      if (!asked) {
+        engine().scenes.LoadScene(1);
+        asked = true;
+      }
+    }
+    void OnDestroy() override {
+      if (gLog) gLog->push_back("loader gone");
+    }
+  };
+  struct Late : Behaviour<Late> {
+    void Update() override { gLog->push_back("late update in scene " + std::to_string(scene().buildIndex())); }
+  };
+  h.engine.scenes.Register(1, {"Next", [](Scene& s) { AddRecorder(s.CreateObject("N"), "next"); }, {}});
+  h.Load([](Scene& s) {
+    s.CreateObject("L")->AddComponent<Loader>();
+    s.CreateObject("Late")->AddComponent<Late>();
+  });
+  h.Frames(1);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), 1);
+  EXPECT_LT(IndexOf("late update in scene 0"), IndexOf("loader gone"));
+  EXPECT_LT(IndexOf("loader gone"), IndexOf("next.Awake"));
+  EXPECT_THROW(h.engine.scenes.LoadScene(42), std::out_of_range);
+}
+
+TEST_F(Lifecycle, BackgroundLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
+  h.engine.scenes.Register(1, {"Next", [](Scene& s) { s.CreateObject("N"); }, {"a", "b", "c"}});
+  h.Load([](Scene& s) { s.CreateObject("Loading"); });
+  auto op = h.engine.scenes.LoadSceneAsync(1);
+  op->allowSceneActivation = false;
+  std::vector<float> progress;
+  for (int i = 0; i < 6; ++i) {
+    h.Frames(1);
+    progress.push_back(op->progress());
+  }
+  EXPECT_LT(progress[0], 0.9f);
+  EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(h.engine.scenes.currentIndex(), 0);
+  op->allowSceneActivation = true;
+  h.Frames(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), 1);
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsNoStepsUntilEnabledAgain) {
+  Recorder* r = nullptr;
+  h.Load([&](Scene& s) { r = AddRecorder(s.CreateObject("A"), "a"); });
+  h.Frames(1);
+  log.clear();
+  r->SetEnabled(false);
+  h.Frames(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable"}));
+  r->SetEnabled(true);
+  EXPECT_EQ(log.back(), "a.OnEnable");
+  h.Frames(1);
+  EXPECT_EQ(log.back(), "a.Update");
+  EXPECT_TRUE(Only("Start").empty()) << "Start runs once in a component's life";
+}
+
+}  // namespace

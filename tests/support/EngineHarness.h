@@ -1,0 +1,51 @@
+#pragma once
+// A headless engine with one scene built by the test.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace testing_support {
+
+inline engine::EngineOptions HeadlessOptions() {
+  engine::EngineOptions o;
+  o.headless = true;
+  o.resourceDir = BB_DEFAULT_RESOURCE_DIR;
+  o.dataDir = (std::filesystem::temp_directory_path() / "bandbrawl-test-data").string();
+  return o;
+}
+
+struct EngineHarness {
+  engine::Engine engine{HeadlessOptions()};
+
+  engine::Scene& Load(std::function<void(engine::Scene&)> build, int index = 0) {
+    engine.scenes.Register(index, {"Test", std::move(build), {}});
+    engine.scenes.LoadNow(index);
+    return *engine.scene();
+  }
+  void Frames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) engine.Frame(dt);
+  }
+  engine::Scene& scene() { return *engine.scene(); }
+};
+
+/// Collects log lines while alive.
+struct LogCapture {
+  std::vector<std::string> lines;
+  engine::Log::Sink previous;
+  LogCapture() {
+    previous = engine::Log::SetSink([this](engine::LogLevel, std::string_view t) { lines.emplace_back(t); });
+  }
+  ~LogCapture() { engine::Log::SetSink(std::move(previous)); }
+  bool Contains(std::string_view needle) const {
+    for (auto& l : lines)
+      if (l.find(needle) != std::string::npos) return true;
+    return false;
+  }
+};
+
+}  // namespace testing_support
