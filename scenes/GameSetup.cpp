@@ -1,11 +1,14 @@
 #include "scenes/GameSetup.h"
 
+#include "data/XmlManager.h"
 #include "engine/core/Engine.h"
 #include "scenes/SandboxScene.h"
 
 namespace bandbrawl {
 
 void SetUpGame(engine::Engine& engine) {
+  XmlManager::Configure(engine.options().dataDir,
+                        [&engine](const std::string& path) { return engine.resources.LoadText(path); });
   engine.layers.Set(8, "People");
   engine.layers.Set(9, "Effect");
   engine.layers.Set(10, "Item");

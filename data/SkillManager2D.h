@@ -1,0 +1,28 @@
+#pragma once
+// The skill catalogue, keyed by id, read when the battle scene is built. The
+// setters write the flags straight to the document; the records keep the
+// values read at set-up until the scene loads again.
+#include <map>
+
+#include "data/SkillInfo2D.h"
+#include "data/XmlManager.h"
+#include "engine/scene/Component.h"
+
+class SkillManager2D : public engine::Behaviour<SkillManager2D> {
+ public:
+  static inline SkillManager2D* share = nullptr;
+
+  XmlNodeList skillInfoList;
+  std::map<int, SkillInfo2D> dict;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void DumpFields(engine::FieldWriter& f) const override;
+
+  void InitSKillDict();
+  /// nullptr when the catalogue has no such id.
+  SkillInfo2D* GetSkillInfoById(int skillId);
+  void SetSkillBuyState(int skillId, bool isBuy);
+  /// "Lock" means loaded onto a skill button.
+  void SetSKillLockState(int skillId, bool isLock);
+};

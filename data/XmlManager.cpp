@@ -1,0 +1,99 @@
+#include "data/XmlManager.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "data/IOUntility.h"
+#include "engine/core/Log.h"
+
+namespace {
+std::string gFolder;
+std::function<std::string(const std::string&)> gLoadText;
+
+std::string Markup(const pugi::xml_document& doc) {
+  std::ostringstream out;
+  doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+std::string ParseProblem(const pugi::xml_parse_result& r) {
+  return std::string(r.description()) + " at offset " + std::to_string(r.offset);
+}
+}  // namespace
+
+void XmlManager::Configure(std::string storageFolder, std::function<std::string(const std::string&)> loadText) {
+  gFolder = std::move(storageFolder);
+  while (gFolder.size() > 1 && gFolder.back() == '/') gFolder.pop_back();
+  gLoadText = std::move(loadText);
+}
+
+const std::string& XmlManager::storageFolder() { return gFolder; }
+
+std::string XmlManager::CopyPath(const std::string& name) { return gFolder + "/" + name + ".xml"; }
+
+std::shared_ptr<pugi::xml_document> XmlManager::Seed(const std::string& name) {
+  if (!gLoadText) throw std::logic_error("the XML store has no shipped documents configured");
+  const std::string text = gLoadText("xml/" + name);
+  auto doc = std::make_shared<pugi::xml_document>();
+  const auto r = doc->load_string(text.c_str());
+  if (!r) throw std::runtime_error("shipped document xml/" + name + " is malformed: " + ParseProblem(r));
+  IOUntility::CreateFile(CopyPath(name), Markup(*doc));
+  return doc;
+}
+
+std::shared_ptr<pugi::xml_document> XmlManager::LoadCopy(const std::string& name) {
+  const std::string path = CopyPath(name);
+  auto doc = std::make_shared<pugi::xml_document>();
+  const auto r = doc->load_file(path.c_str());
+  if (r) return doc;
+  if (r.status == pugi::status_file_not_found || r.status == pugi::status_io_error)
+    throw std::runtime_error("cannot read " + path + ": " + r.description());
+  // A damaged copy: keep it for a look, start again from the shipped table.
+  engine::Log::Error("player document " + path + " is malformed (" + ParseProblem(r) + "); kept as " + path +
+                     ".bad and replaced by the shipped one");
+  std::rename(path.c_str(), (path + ".bad").c_str());
+  return Seed(name);
+}
+
+std::vector<pugi::xml_node> XmlManager::Select(const pugi::xml_document& doc, const std::string& nodePath) {
+  pugi::xpath_node_set set = doc.select_nodes(nodePath.c_str());
+  set.sort();
+  std::vector<pugi::xml_node> out;
+  for (const auto& n : set)
+    if (n.node().type() == pugi::node_element) out.push_back(n.node());
+  return out;
+}
+
+void XmlManager::Save(const std::string& name, const pugi::xml_document& doc) {
+  IOUntility::CreateFile(CopyPath(name), Markup(doc));
+}
+
+XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
+  auto doc = IOUntility::isFileExists(CopyPath(name)) ? LoadCopy(name) : Seed(name);
+  auto nodes = Select(*doc, nodePath);
+  return XmlNodeList(std::move(doc), std::move(nodes));
+}
+
+void XmlManager::SetXml(const std::string& name, const std::string& nodePath, int id, const std::string& keyName,
+                        const std::string& keyValue) {
+  auto doc = LoadCopy(name);
+  const std::string idText = std::to_string(id);
+  for (auto& node : Select(*doc, nodePath)) {
+    if (std::string(node.attribute("id").value()) != idText) continue;
+    pugi::xml_attribute a = node.attribute(keyName.c_str());
+    if (!a) a = node.append_attribute(keyName.c_str());
+    a.set_value(keyValue.c_str());
+  }
+  Save(name, *doc);
+}
+
+void XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
+                        const std::string& keyValue) {
+  auto doc = LoadCopy(name);
+  for (auto& node : Select(*doc, nodePath)) {
+    pugi::xml_attribute a = node.attribute(keyName.c_str());
+    if (!a) a = node.append_attribute(keyName.c_str());
+    a.set_value(keyValue.c_str());
+  }
+  Save(name, *doc);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The XML store. Every table of the game is a small document: shipped as the
+// text resource "xml/<name>", copied on first use into the player's folder as
+// "<name>.xml", and from then on read and written there only. Every call
+// parses the whole document afresh; nothing is cached.
+//
+// A player's copy that no longer parses is reported in the log with its file
+// name and what is wrong, kept aside as "<name>.xml.bad", and replaced by the
+// shipped document, so a damaged file never stops the game from starting.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+/// Element nodes selected from one document; keeps that document alive.
+class XmlNodeList {
+ public:
+  XmlNodeList() = default;
+  XmlNodeList(std::shared_ptr<pugi::xml_document> doc, std::vector<pugi::xml_node> nodes)
+      : doc_(std::move(doc)), nodes_(std::move(nodes)) {}
+  size_t size() const { return nodes_.size(); }
+  bool empty() const { return nodes_.empty(); }
+  const pugi::xml_node& operator[](size_t i) const { return nodes_.at(i); }
+  auto begin() const { return nodes_.begin(); }
+  auto end() const { return nodes_.end(); }
+
+ private:
+  std::shared_ptr<pugi::xml_document> doc_;
+  std::vector<pugi::xml_node> nodes_;
+};
+
+class XmlManager {
+ public:
+  XmlManager() = delete;
+
+  /// Where the player's copies live and how the shipped texts are read
+  /// (a resource path "xml/<name>" to its text; throws when missing).
+  static void Configure(std::string storageFolder, std::function<std::string(const std::string&)> loadText);
+  static const std::string& storageFolder();
+  /// "<storage>/<name>.xml".
+  static std::string CopyPath(const std::string& name);
+
+  /// The elements nodePath selects, in document order; seeds the copy first if needed.
+  static XmlNodeList GetXml(const std::string& name, const std::string& nodePath);
+  /// Sets keyName = keyValue on every selected element whose "id" is exactly
+  /// the decimal text of id, then rewrites the file (matched or not).
+  static void SetXml(const std::string& name, const std::string& nodePath, int id, const std::string& keyName,
+                     const std::string& keyValue);
+  /// The same on every selected element.
+  static void SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
+                     const std::string& keyValue);
+
+ private:
+  static std::shared_ptr<pugi::xml_document> Seed(const std::string& name);
+  static std::shared_ptr<pugi::xml_document> LoadCopy(const std::string& name);
+  static std::vector<pugi::xml_node> Select(const pugi::xml_document& doc, const std::string& nodePath);
+  static void Save(const std::string& name, const pugi::xml_document& doc);
+};

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "data/HeroInfoManager2D.h"
+#include "data/SkillManager2D.h"
+#include "support/EngineHarness.h"
+#include "support/XmlStoreFixture.h"
+
+using testing_support::EngineHarness;
+using testing_support::LogCapture;
+
+namespace {
+
+class Records : public testing_support::XmlStoreFixture {
+ protected:
+  EngineHarness h;
+  template <class T>
+  T* Build() {
+    T* made = nullptr;
+    h.Load([&](engine::Scene& s) { made = s.CreateObject("Manager")->AddComponent<T>(); });
+    return made;
+  }
+  std::string AttrOf(const std::string& doc, const std::string& path, size_t i, const char* attr) {
+    return XmlManager::GetXml(doc, path)[i].attribute(attr).value();
+  }
+};
+
+TEST_F(Records, ProfileTakesTheLastElementAndSavesIntoAll) {
+  shipped["xml/HeroInfo"] =
+      "<Infos><Info hp=\"100\" mp=\"50\" atk=\"5\" def=\"0\" CHM=\"1\" CMM=\"2\" CAM=\"3\" CDM=\"4\" money=\"10\"/>"
+      "<Info hp=\"200\" mp=\"80\" atk=\"10\" def=\"10\" CHM=\"3\" CMM=\"4\" CAM=\"20\" CDM=\"30\" money=\"400\"/>"
+      "</Infos>";
+  auto* m = Build<HeroInfoManager2D>();
+  EXPECT_EQ(HeroInfoManager2D::share, m);
+  HeroInfo& info = m->GetHeroInfo();
+  EXPECT_EQ(info.hp, 200);
+  EXPECT_EQ(info.defend, 10);
+  EXPECT_EQ(info.costDefMoney, 30);
+  EXPECT_EQ(info.money, 400);
+
+  info.hp = 287.5f;
+  m->SaveHeroInfoToXml();
+  m->SetMoneyToXML(250);
+  for (size_t i : {0u, 1u}) {
+    EXPECT_EQ(AttrOf("HeroInfo", "/Infos/Info", i, "hp"), "287.5");
+    EXPECT_EQ(AttrOf("HeroInfo", "/Infos/Info", i, "money"), "250");
+  }
+  EXPECT_EQ(AttrOf("HeroInfo", "/Infos/Info", 0, "CHM"), "1") << "prices are never written";
+  EXPECT_EQ(info.money, 400) << "the record's purse is not touched by the save";
+  EXPECT_EQ(&m->GetHeroInfo(), &info);
+}
+
+TEST_F(Records, ABadProfileNumberEndsTheCreationStepAndKeepsWhatWasRead) {
+  shipped["xml/HeroInfo"] =
+      "<Infos><Info hp=\"150\" mp=\"60\" atk=\"x\" def=\"0\" CHM=\"1\" CMM=\"2\" CAM=\"3\" CDM=\"4\" "
+      "money=\"10\"/></Infos>";
+  LogCapture log;
+  auto* m = Build<HeroInfoManager2D>();
+  EXPECT_EQ(HeroInfoManager2D::share, m);
+  EXPECT_EQ(m->heroInfo.hp, 150);
+  EXPECT_EQ(m->heroInfo.atk, 0);
+  EXPECT_TRUE(log.Contains("HeroInfoManager2D.Awake: <Info> attribute atk: \"x\" is not a number"));
+}
+
+TEST_F(Records, SkillFlagsGoToTheFileAndTheRecordsKeepTheirValues) {
+  shipped["xml/SkillInfo"] =
+      "<Infos><skill id=\"2001\" BS=\"1\" LS=\"1\" name=\"A\" CMV=\"20\" CT=\"5\" BM=\"200\"/>"
+      "<skill id=\"2002\" BS=\"0\" LS=\"0\" name=\"B\" CMV=\"30\" CT=\"8\" BM=\"300\"/></Infos>";
+  auto* m = Build<SkillManager2D>();
+  m->SetSkillBuyState(2002, true);
+  m->SetSKillLockState(2002, true);
+  m->SetSKillLockState(2002, false);
+  EXPECT_EQ(AttrOf("SkillInfo", "/Infos/skill", 1, "BS"), "1");
+  EXPECT_EQ(AttrOf("SkillInfo", "/Infos/skill", 1, "LS"), "0");
+  EXPECT_EQ(AttrOf("SkillInfo", "/Infos/skill", 0, "BS"), "1");
+  EXPECT_EQ(m->GetSkillInfoById(2002)->BS, 0) << "records follow the file only at the next load";
+  EXPECT_EQ(m->GetSkillInfoById(2005), nullptr);
+  m->InitSKillDict();
+  EXPECT_EQ(m->GetSkillInfoById(2002)->BS, 1);
+}
+
+TEST_F(Records, ADuplicateSkillIdFailsAfterTheFirstRecords) {
+  shipped["xml/SkillInfo"] =
+      "<Infos><skill id=\"2001\" BS=\"1\" LS=\"0\" CMV=\"20\" CT=\"5\" BM=\"200\"/>"
+      "<skill id=\"2001\" BS=\"0\" LS=\"0\" CMV=\"30\" CT=\"8\" BM=\"300\"/></Infos>";
+  LogCapture log;
+  auto* m = Build<SkillManager2D>();
+  ASSERT_NE(m->GetSkillInfoById(2001), nullptr);
+  EXPECT_EQ(m->GetSkillInfoById(2001)->CMV, 20);
+  EXPECT_EQ(m->GetSkillInfoById(2001)->name, "");
+  EXPECT_TRUE(log.Contains("appears twice"));
+}
+
+}  // namespace
