@@ -1,0 +1,143 @@
+// Sprite sheets, pivot files, fixed resource paths and background tiling.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tests/content/art_files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bbtest::resourceDir;
+
+struct SheetEntry {
+  std::string name;
+  int x, y, w, h;
+};
+
+// Parses "<name> <x> <y> <w> <h> [<px> <py>]" lines; a malformed line fails the test.
+std::vector<SheetEntry> readSheet(const fs::path& file) {
+  std::vector<SheetEntry> v;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::istringstream ls(line);
+    SheetEntry e{};
+    ls >> e.name >> e.x >> e.y >> e.w >> e.h;
+    EXPECT_FALSE(ls.fail()) << file << ": " << line;
+    double px, py;
+    if (ls >> px >> py) {
+      EXPECT_TRUE(px >= 0 && px <= 1 && py >= 0 && py <= 1) << line;
+    }
+    v.push_back(e);
+  }
+  return v;
+}
+
+TEST(ArtSheets, EveryEntryLiesInsideItsPictureWithAUniqueName) {
+  int sheets = 0;
+  for (auto& e : fs::recursive_directory_iterator(resourceDir())) {
+    if (e.path().extension() != ".sheet") continue;
+    ++sheets;
+    SCOPED_TRACE(e.path().string());
+    fs::path png = e.path();
+    png.replace_extension(".png");
+    auto size = bbtest::pngSize(png);
+    ASSERT_TRUE(size.ok) << "sheet without its picture";
+    std::set<std::string> names;
+    auto entries = readSheet(e.path());
+    EXPECT_FALSE(entries.empty());
+    for (const auto& s : entries) {
+      EXPECT_TRUE(names.insert(s.name).second) << "duplicate " << s.name;
+      EXPECT_GT(s.w, 0);
+      EXPECT_GT(s.h, 0);
+      EXPECT_GE(s.x, 0);
+      EXPECT_GE(s.y, 0);
+      EXPECT_LE(s.x + s.w, size.w) << s.name;
+      EXPECT_LE(s.y + s.h, size.h) << s.name;
+    }
+  }
+  EXPECT_GE(sheets, 1);
+}
+
+TEST(ArtSheets, PotionSheetNamesEveryPotionId) {
+  auto entries = readSheet(resourceDir() / "Drug/Drug.sheet");
+  std::set<std::string> names;
+  for (const auto& e : entries) names.insert(e.name);
+  for (int id = 3001; id <= 3006; ++id) EXPECT_EQ(names.count(std::to_string(id)), 1u) << id;
+}
+
+// Each pivot line names a picture of its folder (or "*") and stays within 0..1.
+TEST(ArtSheets, PivotFilesReferToExistingPictures) {
+  int files = 0;
+  for (auto& e : fs::recursive_directory_iterator(resourceDir())) {
+    if (e.path().filename() != "sprites.txt") continue;
+    ++files;
+    SCOPED_TRACE(e.path().string());
+    auto stems = bbtest::pngStems(e.path().parent_path());
+    std::set<std::string> known(stems.begin(), stems.end());
+    std::ifstream in(e.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty()) continue;
+      std::istringstream ls(line);
+      std::string stem;
+      double px = -1, py = -1;
+      ls >> stem >> px >> py;
+      ASSERT_FALSE(ls.fail()) << line;
+      EXPECT_TRUE(stem == "*" || known.count(stem)) << stem;
+      EXPECT_TRUE(px >= 0 && px <= 1 && py >= 0 && py <= 1) << line;
+    }
+  }
+  EXPECT_GE(files, 1);
+}
+
+TEST(ArtSheets, PathsTheCodeLoadsByNameExist) {
+  const char* fixed[] = {"button/2001", "button/2002", "button/2003", "button/2004", "button/null",
+                         "Drug/Drug",   "ui/joystick/center", "ui/joystick/center_drag", "ui/btn/btn_Shop",
+                         "ui/enemyBar/enemyBar", "effect/shadow"};
+  for (const char* p : fixed) EXPECT_TRUE(bbtest::pngSize(resourceDir() / (std::string(p) + ".png")).ok) << p;
+  for (int id = 2001; id <= 2004; ++id)
+    EXPECT_TRUE(bbtest::pngSize(resourceDir() / ("ui/boss/" + std::to_string(id) + ".png")).ok) << id;
+  auto icon = bbtest::pngSize(resourceDir() / "icon.png");
+  ASSERT_TRUE(icon.ok);
+  EXPECT_GE(icon.w, 64);
+  EXPECT_EQ(icon.w, icon.h);
+}
+
+// Tiles are laid 8.53 units apart on an 854-pixel picture: the last column
+// overlaps the next tile's first and must match it, or a seam shows.
+TEST(ArtSheets, BattleBackgroundsTileWithoutASeam) {
+  int count = 0;
+  for (const auto& stem : bbtest::pngStems(resourceDir() / "map")) {
+    if (stem.rfind("bg_", 0) != 0) continue;
+    ++count;
+    SCOPED_TRACE(stem);
+    fs::path file = resourceDir() / "map" / (stem + ".png");
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 854);
+    EXPECT_EQ(s->h, 480);
+    int mismatched = 0;
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4);
+      if (row[0] != row[853]) ++mismatched;
+      // Opaque everywhere: a hole would show the clear colour between tiles.
+      EXPECT_EQ(row[427] >> 24, 0xffu) << "row " << y;
+    }
+    EXPECT_EQ(mismatched, 0);
+    SDL_FreeSurface(s);
+  }
+  EXPECT_GE(count, 2);
+}
+
+}  // namespace
