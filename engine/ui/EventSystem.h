@@ -1,0 +1,102 @@
+#pragma once
+// Routes pointers to user-interface elements (a per-scene system; a Canvas
+// creates it when enabled). Its UIInput runs in phase 3 of every frame, after
+// the physics steps and before Updates, whatever the time scale.
+//
+// Sources: every touch (pointer id = finger id), and the primary pointer as
+// the mouse (id -1) for presses that begin while no finger touches the
+// screen: the window also reports the first finger as the primary pointer,
+// and it must count once.
+//
+// Per pointer and frame: raycast; enter/exit as the topmost hit changes;
+// at a press: down (bubbling up from the hit), the drag target is picked and
+// initialised; while held: begin drag once the pointer is `dragThreshold`
+// pixels from the press (or at once without threshold), then drag on every
+// move; at release: up to the pressed object, click if the release is over
+// the object that took the press and no drag happened, end drag. A finger
+// that lifts also leaves (exit); the mouse keeps hovering.
+#include <map>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+struct RaycastResult {
+  GameObject* gameObject = nullptr;
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+};
+
+class EventSystem : public SceneSystem {
+ public:
+  explicit EventSystem(Scene& scene) : SceneSystem(scene) {}
+
+  /// Pixels a pointer travels from its press before a drag begins.
+  float dragThreshold = 5.0f;
+
+  /// Every graphic hit at the screen point, topmost first (canvases by sort
+  /// order, then reverse draw order). Lays the canvases out first. Costs one
+  /// walk of every canvas's hierarchy.
+  std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+  /// Is the pointer over a UI element (as of this frame's phase 3)? -1 is the mouse.
+  bool IsPointerOverGameObject(long pointerId = -1) const;
+  /// Any UI element at the screen point, now.
+  bool IsPointerOverGameObject(Vector2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+  /// The state of a pointer seen this press or hover, or nullptr.
+  const PointerEventData* pointer(long pointerId) const;
+
+  /** Phase 3. */
+  void UIInput() override;
+
+  // Canvases register while enabled.
+  void AddCanvas(Canvas* c);
+  void RemoveCanvas(Canvas* c);
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+ private:
+  struct PointerState {
+    PointerEventData data;
+    Vector2 last;
+    bool pressed = false;
+  };
+  void Process(PointerState& s, Vector2 position, bool down, bool held, bool up);
+  void EnterExit(PointerState& s, GameObject* hit);
+  std::vector<RaycastResult> Raycast(Vector2 p) const;  // without laying out
+
+  std::vector<Canvas*> canvases_;
+  std::map<long, PointerState> pointers_;
+  bool mouseIgnored_ = false;  // the primary pointer's press came from a finger
+};
+
+/// The first object from `o` up through its parents with an active and enabled
+/// component implementing H, or nullptr.
+template <class H>
+GameObject* FindEventHandler(GameObject* o) {
+  for (GameObject* g = o; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
+    for (auto& c : g->components())
+      if (dynamic_cast<H*>(c.get()) && c->alive() && c->isActiveAndEnabled()) return g;
+  return nullptr;
+}
+
+/// Calls `f(handler)` on every active and enabled H on the object itself
+/// (each guarded: an error is logged and the next one still runs). True if any.
+template <class H, class F>
+bool ExecuteEvent(GameObject* o, const char* what, F&& f) {
+  if (!o || !o->alive() || !o->activeInHierarchy()) return false;
+  bool any = false;
+  for (size_t i = 0; i < o->components().size(); ++i) {
+    Component* c = o->components()[i].get();
+    if (auto* h = dynamic_cast<H*>(c); h && c->alive() && c->isActiveAndEnabled()) {
+      any = true;
+      o->scene().Guarded(c, what, [&] { f(*h); });
+    }
+  }
+  return any;
+}
+
+}  // namespace engine

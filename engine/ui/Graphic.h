@@ -1,0 +1,72 @@
+#pragma once
+// Something a canvas draws and the event system can hit: the base of Image
+// and Text. Graphics draw in hierarchy order within their canvas (parents
+// before children, siblings in sibling order), so later ones are on top and
+// win pointer hits.
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Painter;
+class Canvas;
+
+/// Behaviour<Derived> for classes that derive from another component class.
+template <class Derived, class Base>
+class DerivedBehaviour : public Base {
+ public:
+  std::string typeName() const override {
+    static const std::string n = DemangledName(typeid(Derived).name());
+    return n;
+  }
+  const MethodTableBase& methods() const override {
+    static const MethodTable<Derived> table = [] {
+      MethodTable<Derived> t;
+      if constexpr (requires { Derived::BindMethods(t); }) Derived::BindMethods(t);
+      return t;
+    }();
+    return table;
+  }
+};
+
+/// A component on the same object as a graphic may veto hits on it
+/// (an item being dragged lets the drop target under the finger be found).
+class IRaycastFilter {
+ public:
+  virtual ~IRaycastFilter() = default;
+  /** Asked during raycasts (phase 3, or a game call) after the rectangle test passed. */
+  virtual bool IsRaycastLocationValid(Vector2 screenPoint) const = 0;
+};
+
+class Graphic : public Component {
+ public:
+  /// Multiplies the picture or the glyphs; tweens fade it.
+  Color color = Color::white();
+  /// Multiplied into color by controls (a button's pressed tint); not for game code.
+  Color tint = Color::white();
+  /// Takes part in pointer hits.
+  bool raycastTarget = true;
+  /// Custom hit area: after the rectangle test a hit also needs this to say
+  /// yes (polygon buttons). Takes screen pixels.
+  std::function<bool(Vector2 screenPoint)> hitTest;
+
+  /// Adds a RectTransform to the object if it has none.
+  void Awake() override;
+  RectTransform& rectTransform() const;
+  /// color × tint.
+  Color drawColor() const;
+
+  /// Would a pointer at this screen point hit the graphic? Active, enabled,
+  /// a raycast target, inside the rectangle, and every filter agreeing.
+  bool Raycast(Vector2 screenPoint) const;
+
+  /** Draws through the painter, in screen pixels; called by the canvas (phase 7). */
+  virtual void Draw(Painter& painter) = 0;
+};
+
+}  // namespace engine
