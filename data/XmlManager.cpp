@@ -74,9 +74,15 @@ XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodeP
   return XmlNodeList(std::move(doc), std::move(nodes));
 }
 
+// A write to a document never read yet seeds it first: otherwise the write
+// (a level unlock, say) would be lost.
+std::shared_ptr<pugi::xml_document> XmlManager::LoadForWrite(const std::string& name) {
+  return IOUntility::isFileExists(CopyPath(name)) ? LoadCopy(name) : Seed(name);
+}
+
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath, int id, const std::string& keyName,
                         const std::string& keyValue) {
-  auto doc = LoadCopy(name);
+  auto doc = LoadForWrite(name);
   const std::string idText = std::to_string(id);
   for (auto& node : Select(*doc, nodePath)) {
     if (std::string(node.attribute("id").value()) != idText) continue;
@@ -89,7 +95,7 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath, in
 
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                         const std::string& keyValue) {
-  auto doc = LoadCopy(name);
+  auto doc = LoadForWrite(name);
   for (auto& node : Select(*doc, nodePath)) {
     pugi::xml_attribute a = node.attribute(keyName.c_str());
     if (!a) a = node.append_attribute(keyName.c_str());

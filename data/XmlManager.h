@@ -45,7 +45,8 @@ class XmlManager {
   /// The elements nodePath selects, in document order; seeds the copy first if needed.
   static XmlNodeList GetXml(const std::string& name, const std::string& nodePath);
   /// Sets keyName = keyValue on every selected element whose "id" is exactly
-  /// the decimal text of id, then rewrites the file (matched or not).
+  /// the decimal text of id, then rewrites the file (matched or not). A
+  /// document not yet copied is seeded first.
   static void SetXml(const std::string& name, const std::string& nodePath, int id, const std::string& keyName,
                      const std::string& keyValue);
   /// The same on every selected element.
@@ -55,6 +56,7 @@ class XmlManager {
  private:
   static std::shared_ptr<pugi::xml_document> Seed(const std::string& name);
   static std::shared_ptr<pugi::xml_document> LoadCopy(const std::string& name);
+  static std::shared_ptr<pugi::xml_document> LoadForWrite(const std::string& name);
   static std::vector<pugi::xml_node> Select(const pugi::xml_document& doc, const std::string& nodePath);
   static void Save(const std::string& name, const pugi::xml_document& doc);
 };

@@ -2,6 +2,8 @@
 
 #include "data/XmlManager.h"
 #include "engine/core/Engine.h"
+#include "scenes/BattleScene.h"
+#include "scenes/BattleTemplates.h"
 #include "scenes/SandboxScene.h"
 
 namespace bandbrawl {
@@ -12,8 +14,10 @@ void SetUpGame(engine::Engine& engine) {
   engine.layers.Set(8, "People");
   engine.layers.Set(9, "Effect");
   engine.layers.Set(10, "Item");
+  RegisterBattleTemplates(engine);
   // The game's own scenes take these indices as they are built.
-  for (int index = 0; index <= 3; ++index) engine.scenes.Register(index, SandboxScene());
+  for (int index = 0; index <= 2; ++index) engine.scenes.Register(index, SandboxScene());
+  engine.scenes.Register(3, BattleScene());
   engine.scenes.Register(kSandboxSceneIndex, SandboxScene());
 }
 

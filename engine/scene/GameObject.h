@@ -75,7 +75,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) return t;
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
   return nullptr;
 }
 
@@ -83,7 +83,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) out.push_back(t);
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
   return out;
 }
 

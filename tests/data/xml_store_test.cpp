@@ -56,9 +56,9 @@ TEST_F(XmlStore, AllNodesWriteAddsTheAttributeEverywhere) {
   for (auto& n : XmlManager::GetXml("levelLock", "/Infos/Info")) EXPECT_STREQ(n.attribute("course").value(), "0");
 }
 
-TEST_F(XmlStore, WritingADocumentNeverSeededFailsAndWritesNothing) {
-  EXPECT_THROW(XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "0"), std::runtime_error);
-  EXPECT_FALSE(IOUntility::isFileExists(XmlManager::CopyPath("levelLock")));
+TEST_F(XmlStore, WritingADocumentNeverReadSeedsItSoTheWriteIsKept) {
+  XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "0");
+  EXPECT_EQ(Locks(), (std::vector<std::string>{"0", "0", "0", "0"}));
 }
 
 TEST_F(XmlStore, AMissingOrMalformedShippedDocumentWritesNoCopy) {

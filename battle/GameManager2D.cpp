@@ -1,0 +1,200 @@
+#include "battle/GameManager2D.h"
+
+#include "battle/MainCamera.h"
+#include "core/GameSetting.h"
+#include "data/HeroInfoManager2D.h"
+#include "data/XmlManager.h"
+#include "data/XmlText.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+
+void GameManager2D::BindMethods(engine::MethodTable<GameManager2D>& m) {
+  m.Add("PlayReadyGo", &GameManager2D::PlayReadyGo);
+  m.Add("HideBossWarn", &GameManager2D::HideBossWarn);
+  m.Add("StartGame", &GameManager2D::StartGame);
+  m.Add("OnRelive", &GameManager2D::OnRelive);
+  m.Add("OnPauseClick", &GameManager2D::OnPauseClick);
+  m.Add("OnPauseCloseClick", &GameManager2D::OnPauseCloseClick);
+  m.Add("OnPasueRestartClick", &GameManager2D::OnPasueRestartClick);
+  m.Add("OnPauseMenuClick", &GameManager2D::OnPauseMenuClick);
+  m.Add("OnOpenKnapsackClick", &GameManager2D::OnOpenKnapsackClick);
+  m.Add("OnCloseKnapsackClick", &GameManager2D::OnCloseKnapsackClick);
+  m.Add("OnToggleMusicClick", &GameManager2D::OnToggleMusicClick);
+  m.Add("OnToggleSoundClick", &GameManager2D::OnToggleSoundClick);
+  m.Add("OnGaemResultContinueClick", &GameManager2D::OnGaemResultContinueClick);
+}
+
+void GameManager2D::Awake() {
+  share = this;
+  GameSetting::isGame = false;
+  curLevelId = GameSetting::curLevelId;
+  if (engine::Camera* cam = engine::Camera::main(scene())) mCamera = &cam->transform();
+  InitMap();
+  InitEnemy();
+  InitEnemySprites();
+}
+
+void GameManager2D::OnDestroy() {
+  if (share == this) share = nullptr;
+}
+
+void GameManager2D::Start() {
+  heroInfo = &HeroInfoManager2D::share->heroInfo;
+  myMoney = heroInfo->money;
+  UpdateMoney();
+  SetGoTips(0);
+  GameSetting::isTest = isTest;
+}
+
+void GameManager2D::Update() {
+  if (!GameSetting::isGame) return;
+  TimerManager();
+  if (mEnemyParent && mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
+  OnCheckGoTips();
+  OnCheckEnemySkill();
+  if (isHit) {
+    hitTimer += time().deltaTime;
+    if (hitTimer > 1.0f) {
+      if (hitTween) hitTween->PlayReverse();
+      if (hitCount > hitCount_max) hitCount_max = hitCount;
+      isHit = false;
+      hitTimer = 0;
+      hitCount = 0;
+    }
+  }
+}
+
+void GameManager2D::StartGame() { GameSetting::isGame = true; }
+
+void GameManager2D::PlayReadyGo() { PlaySound(readyGo); }
+
+void GameManager2D::InitMap() {
+  using namespace xmltext;
+  for (const auto& node : XmlManager::GetXml("MapInfo", "/Infos/Info")) {
+    if (AttrInt(node, "levelId") != curLevelId) continue;
+    const int time = AttrInt(node, "time");
+    const int mapId = AttrInt(node, "mapId");
+    const int music = AttrInt(node, "music");
+    if (Attr(node, "course") == "1") {
+      if (courseWindow) courseWindow->SetActive(true);
+      GameSetting::isGame = false;
+      if (fightGameObject) fightGameObject->SetActive(false);
+      isCourse = true;
+    } else {
+      GameSetting::isGame = true;
+      Invoke("PlayReadyGo", 0.5f);
+      if (fightGameObject) fightGameObject->SetActive(true);
+      if (courseWindow) courseWindow->SetActive(false);
+      if (courseBg) courseBg->SetActive(false);
+    }
+    myMapId = mapId;
+    myBgmId = music;
+    myTime = time;
+    timerTime = static_cast<float>(time);
+  }
+
+  engine::GameObject* map = scene().Find("Map");
+  if (!map) throw std::runtime_error("the battle scene has no object named \"Map\"");
+  for (size_t i = 0; i < mapSprites.size(); ++i) {
+    if (!mapPrefab) throw std::runtime_error("no background tile template");
+    engine::GameObject* tile =
+        Instantiate(*mapPrefab, {static_cast<float>(i) * kTileWidth, 0, 0}, {}, &map->transform());
+    if (auto* sr = tile->GetComponent<engine::SpriteRenderer>())
+      sr->sprite = mapSprites.at(static_cast<size_t>(myMapId));
+  }
+
+  PlayBGM(bgms.at(static_cast<size_t>(myBgmId)), true);
+  UpdateMusicState();
+  UpdateSoundState();
+}
+
+void GameManager2D::TimerManager() {
+  timerTime -= time().deltaTime;
+  if (timerTime <= 10 && timeImage)
+    if (auto* warn = timeImage->GetComponent<engine::tween::TweenComponent>()) warn->PlayForward();
+  if (timerTime <= 0) {
+    timerTime = 0;
+    if (mEnemyParent && mEnemyParent->childCount() >= 1)
+      OnGameLose();
+    else
+      OnGameWin();
+  }
+  if (myTime_text) myTime_text->text = std::to_string(static_cast<int>(timerTime));
+}
+
+void GameManager2D::SetGoTips(int i) {
+  auto show = [&](size_t k, bool on) {
+    if (k < goTips.size() && goTips[k]) goTips[k]->SetActive(on);
+  };
+  switch (i) {
+    case 1: show(0, true); show(1, false); break;
+    case -1: show(0, false); show(1, true); break;
+    case 0: show(0, false); show(1, false); break;
+    default: break;
+  }
+}
+
+void GameManager2D::OnCheckGoTips() {
+  ++countGo;
+  if (countGo % 50 != 0) return;
+  if (!mEnemyParent || mEnemyParent->childCount() == 0) {
+    SetGoTips(0);
+    return;
+  }
+  const float c = mCamera ? mCamera->position().x : 0.0f;
+  for (engine::Transform* enemy : mEnemyParent->children()) {
+    const float x = enemy->position().x;
+    if (c - kArrowReach < x && x < c + kArrowReach) {
+      SetGoTips(0);
+    } else if (x < c - kArrowReach) {
+      if (MainCamera::share) MainCamera::share->canGo = false;
+      SetGoTips(-1);
+    } else if (x > c + kArrowReach && c < kArrowCameraLimit) {
+      if (MainCamera::share) MainCamera::share->canGo = true;
+      SetGoTips(1);
+    }
+  }
+}
+
+void GameManager2D::SetSlowMotion(float t) {
+  time().timeScale = 0.2f;
+  StartCoroutine(ResetTime(t));
+}
+
+engine::Routine GameManager2D::ResetTime(float t) {
+  co_await engine::WaitForSeconds{t};
+  time().timeScale = 1;
+}
+
+void GameManager2D::SetJoystickEnabled(bool on) {
+  if (myJoystick) myJoystick->SetEnabled(on);
+}
+
+void GameManager2D::DumpFields(engine::FieldWriter& f) const {
+  f("isTest", isTest);
+  f("isCourse", isCourse);
+  f("curLevelId", curLevelId);
+  f("myMapId", myMapId);
+  f("myBgmId", myBgmId);
+  f("mapSprites", static_cast<int>(mapSprites.size()));
+  f("mSpawnDataList", static_cast<int>(mSpawnDataList.size()));
+  std::vector<int> ids;
+  for (auto& d : mSpawnDataList) ids.push_back(d.enemyId);
+  f("spawnIds", ids);
+  f("mEnemySpawnData.enemyId", mEnemySpawnData.enemyId);
+  f("enemiesAlive", mEnemyParent ? mEnemyParent->childCount() : 0);
+  f("mWait", mWait);
+  f("timerWait", timerWait);
+  f("countGo", countGo);
+  f("countResult", countResult);
+  f("myTime", myTime);
+  f("timerTime", timerTime);
+  f("myMoney", myMoney);
+  f("isVedio", isVedio);
+  f("isHit", isHit);
+  f("hitTimer", hitTimer);
+  f("hitCount", hitCount);
+  f("hitCount_max", hitCount_max);
+}

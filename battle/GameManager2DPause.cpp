@@ -1,0 +1,96 @@
+// Pause, the knapsack button and the audio switches of the battle director.
+#include "battle/GameManager2D.h"
+#include "battle/MessageToJava.h"
+#include "core/GameSetting.h"
+#include "data/HeroInfoManager2D.h"
+#include "data/XmlManager.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+
+void GameManager2D::OnPauseClick() {
+  time().timeScale = 0;
+  SetJoystickEnabled(false);
+  MessageToJava::PauseToJava();
+}
+
+void GameManager2D::OnPauseCloseClick() {
+  time().timeScale = 1;
+  SetJoystickEnabled(true);
+  MessageToJava::ResumeToJava();
+}
+
+void GameManager2D::OnPasueRestartClick() {
+  engine().scenes.LoadScene(GameSetting::level_play);
+  time().timeScale = 1;
+  SaveMyMoneyToXml();
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  MessageToJava::RestartToJava();
+}
+
+void GameManager2D::OnPauseMenuClick() {
+  engine().scenes.LoadScene(GameSetting::level_mainMenu);
+  time().timeScale = 1;
+  SaveMyMoneyToXml();
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+}
+
+void GameManager2D::OnOpenKnapsackClick() {
+  // The tutorial's step report joins here when the tutorial is built.
+  time().timeScale = 0;
+  SetJoystickEnabled(false);
+  if (!isCourse) MessageToJava::ShopToJava();
+}
+
+void GameManager2D::OnCloseKnapsackClick() {
+  time().timeScale = 1;
+  SetJoystickEnabled(true);
+  if (isCourse) {
+    XmlManager::SetXml("MapInfo", "/Infos/Info", "course", "0");
+    GameSetting::isGame = true;
+    if (courseWindow) Destroy(courseWindow.get());
+    if (courseBg) Destroy(courseBg.get());
+  }
+}
+
+void GameManager2D::PlayBGM(const engine::AudioClip* clip, bool isLoop) {
+  if (!GameSetting::isMusic || !_bgmSource) return;
+  _bgmSource->clip = clip;
+  _bgmSource->Play();
+  _bgmSource->loop = isLoop;
+}
+
+void GameManager2D::PlaySound(const engine::AudioClip* sound) {
+  if (!GameSetting::isSound || !share || !share->_soundSource || !sound) return;
+  share->_soundSource->PlayOneShot(sound);
+}
+
+void GameManager2D::UpdateMusicState() {
+  if (GameSetting::isMusic) {
+    if (_bgmSource) _bgmSource->Play();
+    if (musicToggle) musicToggle->sprite = toggle_open;
+  } else {
+    if (_bgmSource) _bgmSource->Stop();
+    if (musicToggle) musicToggle->sprite = toggle_close;
+  }
+}
+
+void GameManager2D::UpdateSoundState() {
+  if (soundToggle) soundToggle->sprite = GameSetting::isSound ? toggle_open : toggle_close;
+}
+
+void GameManager2D::OnToggleMusicClick() {
+  GameSetting::isMusic = !GameSetting::isMusic;
+  if (musicToggle) {
+    musicToggle->sprite = GameSetting::isMusic ? toggle_open : toggle_close;
+    musicToggle->SetNativeSize();
+  }
+  UpdateMusicState();
+}
+
+void GameManager2D::OnToggleSoundClick() {
+  GameSetting::isSound = !GameSetting::isSound;
+  if (soundToggle) {
+    soundToggle->sprite = GameSetting::isSound ? toggle_open : toggle_close;
+    soundToggle->SetNativeSize();
+  }
+}

@@ -1,0 +1,87 @@
+// The enemy waves of the battle director.
+#include "battle/GameManager2D.h"
+#include "core/GameSetting.h"
+#include "data/XmlManager.h"
+#include "data/XmlText.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+
+void GameManager2D::InitEnemy() {
+  using namespace xmltext;
+  const std::string path = "/Infos/level" + std::to_string(curLevelId) + "/Info";
+  for (const auto& node : XmlManager::GetXml("EnemyList", path)) {
+    EnemySpawnData d;
+    d.enemyId = AttrInt(node, "enemyId");
+    d.hp = AttrFloat(node, "hp");
+    d.atk = AttrFloat(node, "atk");
+    d.thinkTime = AttrFloat(node, "thinkTime");
+    d.addMoney = AttrInt(node, "addMoney");
+    mSpawnDataList.push_back(d);
+  }
+  timerWait = static_cast<float>(mWait);
+}
+
+// Loads the sprite sets of the ordinary enemies that come before the boss,
+// so that a boss level preloads its ordinary enemies too.
+void GameManager2D::InitEnemySprites() {
+  for (const EnemySpawnData& d : mSpawnDataList) {
+    if (d.isBoss()) break;
+    if (std::find(_curLevelEnemyIdList.begin(), _curLevelEnemyIdList.end(), d.enemyId) == _curLevelEnemyIdList.end())
+      _curLevelEnemyIdList.push_back(d.enemyId);
+  }
+  for (int id : _curLevelEnemyIdList) {
+    SpriteArray set = engine().resources.LoadAllSprites("enemy/" + std::to_string(id));
+    _curLevelEnmeySpritesList.push_back(set);
+    _curLevelEnemySpritesDict[id] = std::move(set);
+  }
+}
+
+const SpriteArray* GameManager2D::GetEnemySpeitesById(int enemyId) const {
+  auto it = _curLevelEnemySpritesDict.find(enemyId);
+  return it == _curLevelEnemySpritesDict.end() ? nullptr : &it->second;
+}
+
+void GameManager2D::EnemySpawn() {
+  timerWait += time().deltaTime;
+  if (timerWait < static_cast<float>(mWait)) return;
+  int i = random().Range(0, static_cast<int>(mSpawnDataList.size()));
+  if (mSpawnDataList[static_cast<size_t>(i)].isBoss()) {
+    if (mSpawnDataList.size() >= 2) {
+      // The boss comes out last: take the entry before it, or after it when
+      // a badly ordered list drew a boss first.
+      i = i > 0 ? i - 1 : 1;
+    } else {
+      if (bossWarn) bossWarn->SetActive(true);
+      if (bossDiscoverBgTween) bossDiscoverBgTween->Restart();
+      Invoke("HideBossWarn", 1.0f);
+    }
+  }
+  mEnemySpawnData = mSpawnDataList[static_cast<size_t>(i)];
+  mSpawnDataList.erase(mSpawnDataList.begin() + i);
+
+  const engine::Template& t = engine().resources.LoadTemplate("Prefabs/Enemy/" + std::to_string(mEnemySpawnData.enemyId));
+  const float c = mCamera ? mCamera->position().x : 0.0f;
+  const float x = random().Range(0, 4) == 1 ? c - 5 : c + 5;
+  const float y = random().Range(-1.7f, -0.3f);
+  engine::GameObject* enemy = Instantiate(t, {x, y, 0}, {}, mEnemyParent);
+  if (auto* receiver = enemy->GetComponent<EnemyInfoReceiver>()) receiver->SetEnemyInfo(mEnemySpawnData);
+  timerWait = 0;
+  if (mEnemySpawnData.isBoss()) {
+    mWait = 15;
+    enemy->transform().SetPosition({c + 5, -1.45f, 0});
+  }
+}
+
+// The warning goes away; a fight that stopped meanwhile (hero dead, clock
+// out) stays stopped.
+void GameManager2D::HideBossWarn() {
+  if (bossWarn) bossWarn->SetActive(false);
+  if (!fightStopped_) GameSetting::isGame = true;
+}
+
+void GameManager2D::OnCheckEnemySkill() {
+  ++countResult;
+  if (countResult % 50 != 0) return;
+  if (mEnemyParent && mEnemyParent->childCount() == 0 && mSpawnDataList.empty() && static_cast<int>(timerTime) >= 1)
+    OnGameWin();
+}

@@ -1,0 +1,10 @@
+#include "hero/ShadowFollow.h"
+
+#include "engine/scene/GameObject.h"
+
+void ShadowFollow::Update() {
+  engine::GameObject* t = target.get();
+  if (!t || !mTransform) return;
+  const engine::Vector3 lp = t->transform().localPosition;
+  mTransform->localPosition = {lp.x + 0.1f, lp.y, 0};
+}

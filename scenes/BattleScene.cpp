@@ -1,0 +1,132 @@
+#include "scenes/BattleScene.h"
+
+#include "battle/GameManager2D.h"
+#include "battle/MainCamera.h"
+#include "battle/Map.h"
+#include "data/HeroInfoManager2D.h"
+#include "data/SkillManager2D.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+using engine::Vector2;
+namespace anchor = ui::anchor;
+
+const engine::Font* Bold(engine::Scene& s) { return s.engine().resources.LoadFont("DejaVuSans-Bold"); }
+
+void BuildWorld(engine::Scene& s) {
+  engine::GameObject* cam = s.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<engine::Camera>()->orthographicSize = 2.4f;
+  cam->AddComponent<MainCamera>();
+
+  s.CreateObject("Map")->AddComponent<Map>();
+  s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
+  s.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
+  s.CreateObject("Enemies");
+}
+
+// The fight screen: clock, coins, combo counter, go arrows, boss banner, joystick.
+void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
+  engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
+  engine::Transform* root = &canvas->transform();
+  ui::Stretched(s, "BarManager", root);
+
+  engine::Transform* fight = &ui::Stretched(s, "Fight", root)->transform();
+  gm.fightGameObject = &fight->gameObject();
+
+  gm.timeImage = ui::Picture(s, "timeImage", fight, anchor::Top, {-46, -44}, "ui/battle/clock");
+  auto* warn = gm.timeImage->gameObject().AddComponent<engine::tween::TweenColor<engine::Image>>();
+  warn->to = {1, 0.35f, 0.3f, 1};
+  warn->duration = 0.6f;
+  warn->ignoreTimeScale = false;
+  warn->SetEnabled(false);
+  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {38, -44}, {90, 50}, 34, "0", engine::TextAnchor::MiddleLeft);
+  gm.myTime_text->font = Bold(s);
+
+  ui::Picture(s, "coinIcon", fight, anchor::TopRight, {-150, -36}, "ui/icon/coin");
+  gm.myMoney_text = ui::Label(s, "money", fight, anchor::TopRight, {-70, -36}, {110, 40}, 26, "0",
+                              engine::TextAnchor::MiddleLeft);
+  gm.myMoney_text->font = Bold(s);
+  gm.myMoney_text->color = {1.0f, 0.88f, 0.35f, 1};
+
+  // The combo counter pops up from nothing on each hit.
+  engine::RectTransform* combo = ui::Element(s, "combo", fight, anchor::Right, {-130, 90}, {200, 90});
+  combo->transform().localScale = {0, 0, 1};
+  ui::Picture(s, "caption", &combo->transform(), anchor::Centre, {20, -18}, "ui/battle/combo");
+  gm._countText = ui::Label(s, "count", &combo->transform(), anchor::Centre, {-60, 12}, {120, 60}, 44, "0");
+  gm._countText->font = Bold(s);
+  gm._countText->color = {1.0f, 0.75f, 0.2f, 1};
+  auto* pop = combo->gameObject().AddComponent<engine::tween::TweenScale>();
+  pop->from = {0, 0, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.18f;
+  pop->ease = engine::tween::Ease::OutBack;
+  pop->ignoreTimeScale = false;
+  pop->SetEnabled(false);
+  gm.hitTween = pop;
+
+  gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-90, 40}, "ui/battle/go_right")->gameObject(),
+               &ui::Picture(s, "goLeft", fight, anchor::Left, {90, 40}, "ui/battle/go_left")->gameObject()};
+
+  engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 60}, "ui/battle/boss_warn");
+  auto* grow = banner->gameObject().AddComponent<engine::tween::TweenScale>();
+  grow->from = {0.4f, 0.4f, 1};
+  grow->to = {1, 1, 1};
+  grow->duration = 0.35f;
+  grow->ease = engine::tween::Ease::OutBack;
+  grow->ignoreTimeScale = false;
+  grow->SetEnabled(false);
+  gm.bossWarn = &banner->gameObject();
+  gm.bossDiscoverBgTween = grow;
+  gm.bossWarn->SetActive(false);
+
+  auto& res = s.engine().resources;
+  gm.myJoystick = engine::CreateJoystick(s, "myJoystick", fight, anchor::BottomLeft, {130, 120},
+                                         res.LoadSprite("ui/joystick/base"), res.LoadSprite("ui/joystick/center"));
+}
+
+void BuildBattle(engine::Scene& s) {
+  BuildWorld(s);
+  engine::GameObject* director = s.CreateObject("GameManager");
+  auto* sound = director->AddComponent<engine::AudioSource>();
+  sound->group = engine::AudioGroup::Effect;
+  auto* music = director->AddComponent<engine::AudioSource>();
+  music->group = engine::AudioGroup::Music;
+  music->loop = true;
+
+  auto* gm = director->AddComponent<GameManager2D>();
+  auto& res = s.engine().resources;
+  gm->isTest = true;  // the desktop build talks to no phone host
+  gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
+  for (const char* bg : {"map/bg_01", "map/bg_02", "map/bg_03", "map/bg_04"}) gm->mapSprites.push_back(res.LoadSprite(bg));
+  for (const char* m : {"Music/battle_01", "Music/battle_02", "Music/battle_03", "Music/battle_boss"})
+    gm->bgms.push_back(res.LoadClip(m));
+  gm->readyGo = res.LoadClip("Sound/ui/ready_go");
+  gm->_gameing = res.LoadClip("Music/revive");
+  gm->_gameWin = res.LoadClip("Music/win");
+  gm->_gameLose = res.LoadClip("Music/lose");
+  gm->_soundSource = sound;
+  gm->_bgmSource = music;
+  gm->mEnemyParent = &s.Find("Enemies")->transform();
+  BuildFightScreen(s, *gm);
+}
+
+}  // namespace
+
+engine::SceneDefinition BattleScene() {
+  engine::SceneDefinition def;
+  def.name = "Battle";
+  def.build = BuildBattle;
+  def.preload = {"map", "enemy/1001", "enemy/1002", "enemy/1003", "enemy/1004"};
+  return def;
+}
+
+}  // namespace bandbrawl

@@ -1,0 +1,43 @@
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl::ui {
+
+engine::RectTransform* Element(engine::Scene& s, const std::string& name, engine::Transform* parent,
+                               engine::Vector2 at, engine::Vector2 pos, engine::Vector2 size) {
+  engine::RectTransform* rt = engine::CreateUIObject(s, name, parent);
+  rt->anchorMin = rt->anchorMax = at;
+  rt->SetSize(size);
+  rt->SetAnchoredPosition(pos);
+  return rt;
+}
+
+engine::RectTransform* Stretched(engine::Scene& s, const std::string& name, engine::Transform* parent) {
+  engine::RectTransform* rt = engine::CreateUIObject(s, name, parent);
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {1, 1};
+  rt->sizeDelta = {0, 0};
+  rt->SetAnchoredPosition({0, 0});
+  return rt;
+}
+
+engine::Image* Picture(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                       engine::Vector2 pos, const std::string& spritePath) {
+  const engine::Sprite* sprite = s.engine().resources.LoadSprite(spritePath);
+  engine::RectTransform* rt = Element(s, name, parent, at, pos, {sprite->rect.width, sprite->rect.height});
+  auto* image = rt->gameObject().AddComponent<engine::Image>();
+  image->sprite = sprite;
+  return image;
+}
+
+engine::Text* Label(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                    engine::Vector2 pos, engine::Vector2 box, int fontSize, const std::string& text,
+                    engine::TextAnchor align) {
+  engine::RectTransform* rt = Element(s, name, parent, at, pos, box);
+  auto* t = rt->gameObject().AddComponent<engine::Text>();
+  t->fontSize = fontSize;
+  t->text = text;
+  t->alignment = align;
+  return t;
+}
+
+}  // namespace bandbrawl::ui

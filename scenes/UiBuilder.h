@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers for building interfaces in code, the way an editor would lay
+// them out: an element anchored at a point of its parent, offset in design
+// pixels, showing a sprite at its own size.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace bandbrawl::ui {
+
+/// Anchors of a parent's rectangle, (0,0) bottom-left to (1,1) top-right.
+namespace anchor {
+constexpr engine::Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1}, Left{0, 0.5f}, Centre{0.5f, 0.5f},
+    Right{1, 0.5f}, BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+}
+
+/// An empty element anchored at `at`, offset by `pos`, of `size`.
+engine::RectTransform* Element(engine::Scene& s, const std::string& name, engine::Transform* parent,
+                               engine::Vector2 at, engine::Vector2 pos, engine::Vector2 size);
+/// An element stretched over the whole parent.
+engine::RectTransform* Stretched(engine::Scene& s, const std::string& name, engine::Transform* parent);
+/// An image of `spritePath` at its own size.
+engine::Image* Picture(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                       engine::Vector2 pos, const std::string& spritePath);
+/// A text of `size` pixels, white with the given alignment.
+engine::Text* Label(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                    engine::Vector2 pos, engine::Vector2 box, int fontSize, const std::string& text,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+}  // namespace bandbrawl::ui

@@ -1,0 +1,79 @@
+#pragma once
+// A small battle scene for director tests: camera, map, profile, enemy
+// parent, clock and coin texts, and the documents it reads, all in memory.
+#include "battle/GameManager2D.h"
+#include "battle/MainCamera.h"
+#include "battle/Map.h"
+#include "core/GameSetting.h"
+#include "data/HeroInfoManager2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineHarness.h"
+#include "support/XmlStoreFixture.h"
+
+namespace testing_support {
+
+class BattleFixture : public XmlStoreFixture {
+ protected:
+  EngineHarness h;
+  GameManager2D* director = nullptr;
+  engine::Text* clockText = nullptr;
+  engine::Text* moneyText = nullptr;
+  engine::Transform* enemies = nullptr;
+  engine::Transform* cameraT = nullptr;
+  std::vector<engine::Sprite> pictures = std::vector<engine::Sprite>(3);
+  engine::Template tile{"Tile", [](engine::GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); }};
+  engine::Template enemy{"1001", [](engine::GameObject& root) { root.tag = "Enemy"; }};
+
+  void SetUp() override {
+    XmlStoreFixture::SetUp();
+    GameSetting::Reset();
+    shipped["xml/HeroInfo"] =
+        "<Infos><Info hp=\"200\" mp=\"100\" atk=\"10\" def=\"0\" CHM=\"3\" CMM=\"4\" CAM=\"20\" CDM=\"30\" "
+        "money=\"400\"/></Infos>";
+    shipped["xml/MapInfo"] =
+        "<Infos><Info levelId=\"0\" time=\"60\" mapId=\"0\" music=\"0\" course=\"1\"/>"
+        "<Info levelId=\"1\" time=\"95\" mapId=\"1\" music=\"0\" course=\"0\"/></Infos>";
+    shipped["xml/EnemyList"] =
+        "<Infos><level1><Info enemyId=\"1001\" hp=\"30\" atk=\"5\" thinkTime=\"2\" addMoney=\"10\"/></level1></Infos>";
+    shipped["xml/levelLock"] = "<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/><Info id=\"2\" lock=\"0\"/></Infos>";
+    for (size_t i = 0; i < pictures.size(); ++i) pictures[i].path = "map/bg_0" + std::to_string(i);
+    h.engine.resources.RegisterTemplate("Prefabs/Enemy/1001", enemy);
+  }
+  void TearDown() override {
+    GameSetting::Reset();
+    XmlStoreFixture::TearDown();
+  }
+
+  /// Builds the scene for `level`; `adjust` may change the director's scene values.
+  void Build(int level, std::function<void(GameManager2D&)> adjust = {}) {
+    GameSetting::curLevelId = level;
+    h.Load([&](engine::Scene& s) {
+      engine::GameObject* cam = s.CreateObject("Main Camera");
+      cam->tag = "MainCamera";
+      cam->AddComponent<engine::Camera>();
+      cam->AddComponent<MainCamera>();
+      cameraT = &cam->transform();
+      s.CreateObject("Map")->AddComponent<Map>();
+      s.CreateObject("HeroInfo")->AddComponent<HeroInfoManager2D>();
+      enemies = &s.CreateObject("Enemies")->transform();
+      engine::GameObject* ui = s.CreateObject("UI");
+      clockText = s.CreateObject("time", &ui->transform())->AddComponent<engine::Text>();
+      moneyText = s.CreateObject("money", &ui->transform())->AddComponent<engine::Text>();
+      director = s.CreateObject("GameManager")->AddComponent<GameManager2D>();
+      director->mapPrefab = &tile;
+      for (auto& p : pictures) director->mapSprites.push_back(&p);
+      director->bgms = {nullptr};
+      director->mEnemyParent = enemies;
+      director->myTime_text = clockText;
+      director->myMoney_text = moneyText;
+      if (adjust) adjust(*director);
+    });
+  }
+  void AddEnemyAt(float x) {
+    engine::GameObject* e = h.scene().Instantiate(enemy, {x, -1, 0}, {}, enemies);
+    e->tag = "Enemy";
+  }
+};
+
+}  // namespace testing_support
