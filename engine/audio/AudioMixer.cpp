@@ -1,0 +1,213 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr double kForever = std::numeric_limits<double>::infinity();
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+AudioMixer::AudioMixer(Engine& engine, ChannelAllocator::Layout layout) : engine_(engine), channels_(layout) {
+  channelVoice_.assign(static_cast<size_t>(channels_.total()), 0);
+  if (engine.headless()) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(Log::Str("audio: no device (", SDL_GetError(), "); playing silently"));
+    return;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(Log::Str("audio: Mix_OpenAudio failed (", Mix_GetError(), "); playing silently"));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(channels_.total());
+  for (int g = 0; g < kAudioGroupCount; ++g) {
+    const auto group = static_cast<AudioGroup>(g);
+    if (channels_.count(group) > 0)
+      Mix_GroupChannels(channels_.first(group), channels_.first(group) + channels_.count(group) - 1, g);
+  }
+  device_ = true;
+}
+
+AudioMixer::~AudioMixer() {
+  if (!device_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [file, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* AudioMixer::Chunk(const AudioClip& clip) {
+  auto it = chunks_.find(clip.file);
+  if (it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+  if (!c) Log::Warning(Log::Str("audio: cannot decode ", clip.file, ": ", Mix_GetError()));
+  chunks_[clip.file] = c;  // a failure is remembered too: no retry every hit
+  return c;
+}
+
+void AudioMixer::DevicePlay(Voice& v) {
+  if (!device_ || v.channel < 0) return;
+  Mix_Chunk* chunk = Chunk(*v.clip);
+  if (!chunk) return;
+  Mix_Volume(v.channel, MixVolume(v.volume));
+  v.deviceLoop = v.loop;
+  if (Mix_PlayChannel(v.channel, chunk, v.loop ? -1 : 0) < 0)
+    Log::Warning(Log::Str("audio: cannot play ", v.clip->path, ": ", Mix_GetError()));
+  if (v.paused || focusPaused_) Mix_Pause(v.channel);
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
+  auto it = voices_.find(id);
+  return it == voices_.end() ? nullptr : &it->second;
+}
+const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
+  auto it = voices_.find(id);
+  return it == voices_.end() ? nullptr : &it->second;
+}
+
+void AudioMixer::End(VoiceId id, Voice& v, bool halt) {
+  if (v.channel >= 0 && channelVoice_[static_cast<size_t>(v.channel)] == id) {
+    if (halt && device_) Mix_HaltChannel(v.channel);
+    channelVoice_[static_cast<size_t>(v.channel)] = 0;
+    channels_.Release(v.channel);
+  }
+  voices_.erase(id);
+}
+
+AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, bool loop, AudioGroup group,
+                                     std::string source, bool oneShot) {
+  if (!clip) return 0;
+  const ChannelAllocator::Pick pick = channels_.Acquire(group);
+  if (pick.channel < 0) return 0;
+  auto& slot = channelVoice_[static_cast<size_t>(pick.channel)];
+  if (slot) {
+    // Stolen: the oldest sound of the group gives way.
+    if (device_) Mix_HaltChannel(pick.channel);
+    voices_.erase(slot);
+    slot = 0;
+  }
+  const VoiceId id = nextId_++;
+  Voice v;
+  v.clip = clip;
+  v.channel = pick.channel;
+  v.volume = volume;
+  v.loop = loop;
+  v.endAt = loop ? kForever : clip->length;
+  v.record = played_.size();
+  played_.push_back({clip->path, engine_.time.unscaledTime, engine_.time.frameCount, std::clamp(volume, 0.0f, 1.0f),
+                     loop, oneShot, std::move(source), group, pick.channel, pick.stolen});
+  slot = id;
+  voices_[id] = v;  // the device starts it in LateFrame, with the frame's last settings
+  return id;
+}
+
+void AudioMixer::Stop(VoiceId id) {
+  if (Voice* v = Find(id)) End(id, *v, true);
+  if (id == music_) music_ = 0;
+}
+
+void AudioMixer::SetPaused(VoiceId id, bool paused) {
+  Voice* v = Find(id);
+  if (!v || v->paused == paused) return;
+  v->paused = paused;
+  if (device_ && !focusPaused_) paused ? Mix_Pause(v->channel) : Mix_Resume(v->channel);
+}
+
+void AudioMixer::SetVolume(VoiceId id, float volume) {
+  Voice* v = Find(id);
+  if (!v || v->volume == volume) return;
+  v->volume = volume;
+  if (v->fresh) played_[v->record].volume = std::clamp(volume, 0.0f, 1.0f);
+  if (device_) Mix_Volume(v->channel, MixVolume(volume));
+}
+
+void AudioMixer::SetLoop(VoiceId id, bool loop) {
+  Voice* v = Find(id);
+  if (!v || v->loop == loop) return;
+  v->loop = loop;
+  if (v->fresh) played_[v->record].loop = loop;
+  const double len = v->clip->length;
+  // Off: the pass under way is the last one.
+  v->endAt = loop ? kForever : (len > 0 ? (std::floor(v->elapsed / len) + 1) * len : 0);
+  if (device_ && !v->fresh && !loop && v->deviceLoop) {
+    Mix_ExpireChannel(v->channel, static_cast<int>((v->endAt - v->elapsed) * 1000));
+    v->deviceLoop = false;
+  }
+}
+
+bool AudioMixer::IsPlaying(VoiceId id) const { return Find(id) != nullptr; }
+
+bool AudioMixer::IsPaused(VoiceId id) const {
+  const Voice* v = Find(id);
+  return v && v->paused;
+}
+
+float AudioMixer::Time(VoiceId id) const {
+  const Voice* v = Find(id);
+  if (!v) return 0;
+  const double len = v->clip->length;
+  return static_cast<float>(len > 0 ? std::fmod(v->elapsed, len) : 0);
+}
+
+void AudioMixer::PlayMusic(const AudioClip* clip, bool loop, float volume) {
+  Stop(music_);
+  music_ = Play(clip, volume, loop, AudioGroup::Music);
+}
+
+void AudioMixer::StopMusic() { Stop(music_); }
+
+void AudioMixer::Register(AudioSource& source) { sources_.emplace_back(&source); }
+
+void AudioMixer::LateFrame() {
+  const bool pause = !engine_.hasFocus;
+  if (pause != focusPaused_) {
+    focusPaused_ = pause;
+    if (device_) {
+      if (pause) {
+        Mix_Pause(-1);
+      } else {
+        for (auto& [id, v] : voices_)
+          if (!v.paused) Mix_Resume(v.channel);
+      }
+    }
+  }
+
+  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+  for (auto& s : sources_) s->Sync(*this);
+
+  const double dt = engine_.time.unscaledDeltaTime;
+  std::vector<VoiceId> ended;
+  for (auto& [id, v] : voices_) {
+    if (!focusPaused_ && !v.paused && !v.fresh) v.elapsed += dt;
+    bool over = v.elapsed >= v.endAt;
+    if (v.fresh) {
+      DevicePlay(v);
+    } else if (device_ && !v.paused && !focusPaused_ && Mix_Playing(v.channel) == 0) {
+      if (v.loop)
+        DevicePlay(v);  // looping was turned on after a one-pass start
+      else
+        over = true;
+    }
+    if (over) ended.push_back(id);
+    v.fresh = false;
+  }
+  for (VoiceId id : ended)
+    if (Voice* v = Find(id)) End(id, *v, true);
+  if (music_ && !Find(music_)) music_ = 0;
+}
+
+void PlayClipAtPoint(Engine& engine, const AudioClip* clip, Vector3 /*position*/, float volume) {
+  engine.service<AudioMixer>().Play(clip, volume, false, AudioGroup::Effect, {}, true);
+}
+
+}  // namespace engine
