@@ -93,6 +93,9 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   engine::Image* musicToggle = nullptr;
   const engine::Sprite* toggle_open = nullptr;
   const engine::Sprite* toggle_close = nullptr;
+  /// The sound switch's own pictures; without them it shows toggle_open/close too.
+  const engine::Sprite* soundToggle_open = nullptr;
+  const engine::Sprite* soundToggle_close = nullptr;
 
   /// Half-width of the band around the camera where enemies need no arrow.
   static constexpr float kArrowReach = 4.0f;
@@ -137,6 +140,10 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void OnGameWin();
   void OnGameLose();
   void OnGaemResultContinueClick();
+  /// The hero's death sequence has ended: offer the revive, or lose a second time.
+  void OnHeroDie();
+  /// The revive button: the hero stands again and the clock gains half the level's time.
+  void OnReliveClick();
   void OnRelive(std::string key);
 
   // --- Pause, knapsack, audio -----------------------------------------------------------
@@ -156,6 +163,7 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
 
  private:
   void SetJoystickEnabled(bool on);
+  const engine::Sprite* SoundPicture(bool on) const;
   void ShowResults(const engine::Sprite* title);
   HeroInfo emptyHeroInfo_;
   // Set while the fight stands stopped by its end or the hero's death.

@@ -74,8 +74,13 @@ void GameManager2D::UpdateMusicState() {
   }
 }
 
+const engine::Sprite* GameManager2D::SoundPicture(bool on) const {
+  const engine::Sprite* own = on ? soundToggle_open : soundToggle_close;
+  return own ? own : (on ? toggle_open : toggle_close);
+}
+
 void GameManager2D::UpdateSoundState() {
-  if (soundToggle) soundToggle->sprite = GameSetting::isSound ? toggle_open : toggle_close;
+  if (soundToggle) soundToggle->sprite = SoundPicture(GameSetting::isSound);
 }
 
 void GameManager2D::OnToggleMusicClick() {
@@ -90,7 +95,7 @@ void GameManager2D::OnToggleMusicClick() {
 void GameManager2D::OnToggleSoundClick() {
   GameSetting::isSound = !GameSetting::isSound;
   if (soundToggle) {
-    soundToggle->sprite = GameSetting::isSound ? toggle_open : toggle_close;
+    soundToggle->sprite = SoundPicture(GameSetting::isSound);
     soundToggle->SetNativeSize();
   }
 }

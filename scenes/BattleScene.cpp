@@ -93,6 +93,78 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
                                          res.LoadSprite("ui/joystick/base"), res.LoadSprite("ui/joystick/center"));
 }
 
+// The pause button and its panel: resume, restart, main menu, music and sound.
+void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* root, engine::Transform* fight) {
+  engine::GameObject* panel = &ui::Stretched(s, "PausePanel", root)->gameObject();
+  auto* dim = panel->AddComponent<engine::Image>();
+  dim->color = {0, 0, 0, 0.55f};
+  engine::Transform* box = &ui::Picture(s, "box", &panel->transform(), anchor::Centre, {0, 0}, "ui/panel/pause")->transform();
+  ui::PictureButton(s, "resume", box, anchor::Centre, {0, 30}, "ui/btn/resume", [&gm, panel] {
+    panel->SetActive(false);
+    gm.OnPauseCloseClick();
+  });
+  ui::PictureButton(s, "restart", box, anchor::Centre, {0, -45}, "ui/btn/restart", [&gm] { gm.OnPasueRestartClick(); });
+  ui::PictureButton(s, "home", box, anchor::Centre, {0, -120}, "ui/btn/home", [&gm] { gm.OnPauseMenuClick(); });
+  gm.musicToggle = ui::PictureButton(s, "music", box, anchor::TopLeft, {60, -40}, "ui/btn/music_on",
+                                     [&gm] { gm.OnToggleMusicClick(); })
+                       ->gameObject()
+                       .GetComponent<engine::Image>();
+  gm.soundToggle = ui::PictureButton(s, "sound", box, anchor::TopRight, {-60, -40}, "ui/btn/sound_on",
+                                     [&gm] { gm.OnToggleSoundClick(); })
+                       ->gameObject()
+                       .GetComponent<engine::Image>();
+  panel->SetActive(false);
+  ui::PictureButton(s, "pause", fight, anchor::TopRight, {-44, -90}, "ui/btn/pause", [&gm, panel] {
+    panel->SetActive(true);
+    panel->transform().SetAsLastSibling();
+    gm.OnPauseClick();
+  });
+  auto& res = s.engine().resources;
+  gm.toggle_open = res.LoadSprite("ui/btn/music_on");
+  gm.toggle_close = res.LoadSprite("ui/btn/music_off");
+  gm.soundToggle_open = res.LoadSprite("ui/btn/sound_on");
+  gm.soundToggle_close = res.LoadSprite("ui/btn/sound_off");
+}
+
+// The results panel grows into view when a fight ends; the fight screen
+// slides away meanwhile.
+void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* root, engine::Transform* fight) {
+  engine::Image* panel = ui::Picture(s, "ResultPanel", root, anchor::Centre, {0, -10}, "ui/result/panel");
+  engine::Transform* p = &panel->transform();
+  p->localScale = {0, 0, 1};
+  auto* show = panel->gameObject().AddComponent<engine::tween::TweenScale>();
+  show->from = {0, 0, 1};
+  show->to = {1, 1, 1};
+  show->duration = 0.45f;
+  show->ease = engine::tween::Ease::OutBack;
+  show->SetEnabled(false);
+  gm.mTween = show;
+  gm.GameResultTitle = ui::Picture(s, "title", p, anchor::Top, {0, 10}, "ui/result/win");
+  auto row = [&](const char* name, const char* caption, float y) {
+    ui::Label(s, std::string(name) + "Caption", p, anchor::Centre, {-70, y}, {180, 40}, 24, caption,
+              engine::TextAnchor::MiddleLeft);
+    engine::Text* value = ui::Label(s, name, p, anchor::Centre, {110, y}, {120, 40}, 28, "0", engine::TextAnchor::MiddleRight);
+    value->font = Bold(s);
+    value->color = {1.0f, 0.85f, 0.3f, 1};
+    return value;
+  };
+  gm.comboCount = row("comboCount", "Best combo", 40);
+  gm.timeCount = row("timeCount", "Time left", 0);
+  gm.coinCount = row("coinCount", "Coins", -40);
+  ui::PictureButton(s, "continue", p, anchor::Bottom, {0, 50}, "ui/btn/next", [&gm] { gm.OnGaemResultContinueClick(); });
+  auto& res = s.engine().resources;
+  gm.winTitleSprite = res.LoadSprite("ui/result/win");
+  gm.loseTitleSprite = res.LoadSprite("ui/result/lose");
+
+  auto* away = fight->gameObject().AddComponent<engine::tween::TweenPosition>();
+  away->from = {0, 0, 0};
+  away->to = {0, -520, 0};
+  away->duration = 0.4f;
+  away->ease = engine::tween::Ease::InQuad;
+  away->SetEnabled(false);
+  gm.GameUI = away;
+}
+
 void BuildBattle(engine::Scene& s) {
   BuildWorld(s);
   engine::GameObject* director = s.CreateObject("GameManager");
@@ -117,6 +189,10 @@ void BuildBattle(engine::Scene& s) {
   gm->_bgmSource = music;
   gm->mEnemyParent = &s.Find("Enemies")->transform();
   BuildFightScreen(s, *gm);
+  engine::Transform* root = &s.Find("UI")->transform();
+  engine::Transform* fight = &s.Find("UI/Fight")->transform();
+  BuildPausePanel(s, *gm, root, fight);
+  BuildResultsPanel(s, *gm, root, fight);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/EnemyTemplates.h"
 #include "scenes/SandboxScene.h"
 
 namespace bandbrawl {
@@ -15,6 +16,7 @@ void SetUpGame(engine::Engine& engine) {
   engine.layers.Set(9, "Effect");
   engine.layers.Set(10, "Item");
   RegisterBattleTemplates(engine);
+  RegisterEnemyTemplates(engine);
   // The game's own scenes take these indices as they are built.
   for (int index = 0; index <= 2; ++index) engine.scenes.Register(index, SandboxScene());
   engine.scenes.Register(3, BattleScene());

@@ -40,4 +40,12 @@ engine::Text* Label(engine::Scene& s, const std::string& name, engine::Transform
   return t;
 }
 
+engine::Button* PictureButton(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                              engine::Vector2 pos, const std::string& spritePath, std::function<void()> onClick) {
+  engine::Image* image = Picture(s, name, parent, at, pos, spritePath);
+  auto* button = image->gameObject().AddComponent<engine::Button>();
+  button->onClick.Add(std::move(onClick));
+  return button;
+}
+
 }  // namespace bandbrawl::ui

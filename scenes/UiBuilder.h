@@ -2,10 +2,12 @@
 // Small helpers for building interfaces in code, the way an editor would lay
 // them out: an element anchored at a point of its parent, offset in design
 // pixels, showing a sprite at its own size.
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,5 +32,9 @@ engine::Image* Picture(engine::Scene& s, const std::string& name, engine::Transf
 engine::Text* Label(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
                     engine::Vector2 pos, engine::Vector2 box, int fontSize, const std::string& text,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+/// A picture that is a button calling `onClick`.
+engine::Button* PictureButton(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                              engine::Vector2 pos, const std::string& spritePath, std::function<void()> onClick);
 
 }  // namespace bandbrawl::ui

@@ -8,30 +8,13 @@
 #include <string>
 
 #include "scenes/SandboxScene.h"
+#include "support/RunGame.h"
 
 namespace fs = std::filesystem;
+using testing_support::ReadAll;
+using testing_support::TempDir;
 
 namespace {
-
-// A fresh folder under the system temp, removed with the fixture.
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bandbrawl-determinism-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Determinism : ::testing::Test {
   TempDir tmp;

@@ -24,6 +24,7 @@ class BattleFixture : public XmlStoreFixture {
   std::vector<engine::Sprite> pictures = std::vector<engine::Sprite>(3);
   engine::Template tile{"Tile", [](engine::GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); }};
   engine::Template enemy{"1001", [](engine::GameObject& root) { root.tag = "Enemy"; }};
+  engine::Template boss{"2001", [](engine::GameObject& root) { root.tag = "Enemy"; }};
 
   void SetUp() override {
     XmlStoreFixture::SetUp();
@@ -39,6 +40,7 @@ class BattleFixture : public XmlStoreFixture {
     shipped["xml/levelLock"] = "<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/><Info id=\"2\" lock=\"0\"/></Infos>";
     for (size_t i = 0; i < pictures.size(); ++i) pictures[i].path = "map/bg_0" + std::to_string(i);
     h.engine.resources.RegisterTemplate("Prefabs/Enemy/1001", enemy);
+    h.engine.resources.RegisterTemplate("Prefabs/Enemy/2001", boss);
   }
   void TearDown() override {
     GameSetting::Reset();
@@ -69,6 +71,16 @@ class BattleFixture : public XmlStoreFixture {
       director->myMoney_text = moneyText;
       if (adjust) adjust(*director);
     });
+  }
+  /// Spawn entries for the level, as EnemyList elements.
+  static std::string Entries(std::initializer_list<int> ids) {
+    std::string out;
+    for (int id : ids)
+      out += "<Info enemyId=\"" + std::to_string(id) + "\" hp=\"30\" atk=\"5\" thinkTime=\"2\" addMoney=\"10\"/>";
+    return out;
+  }
+  void SetLevelOneEnemies(std::initializer_list<int> ids) {
+    shipped["xml/EnemyList"] = "<Infos><level1>" + Entries(ids) + "</level1></Infos>";
   }
   void AddEnemyAt(float x) {
     engine::GameObject* e = h.scene().Instantiate(enemy, {x, -1, 0}, {}, enemies);

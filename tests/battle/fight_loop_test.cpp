@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "battle/MessageToJava.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Host.h"
+#include "support/BattleFixture.h"
+
+using testing_support::BattleFixture;
+
+namespace {
+
+class FightLoop : public BattleFixture {
+ protected:
+  engine::RecordingHost host;
+  engine::Text* comboText = nullptr;
+  void TearDown() override {
+    MessageToJava::AttachHost(nullptr);
+    BattleFixture::TearDown();
+  }
+  // The director with a results panel's combo text and a talking host.
+  void BuildTalking(int level) {
+    MessageToJava::AttachHost(&host);
+    Build(level, [&](GameManager2D& d) {
+      d.isTest = false;
+      comboText = h.scene().CreateObject("comboCount")->AddComponent<engine::Text>();
+      d.comboCount = comboText;
+    });
+    h.Frames(1);
+  }
+  int Alive() const { return enemies->childCount(); }
+};
+
+TEST_F(FightLoop, TheBestComboCountsOnlyWhenACombLapses) {
+  SetLevelOneEnemies({1001, 1001, 1001, 1001, 1001, 1001, 1001});
+  BuildTalking(1);
+  for (int i = 0; i < 7; ++i) director->AddHitCount();
+  h.Frames(30);
+  director->OnGameWin();
+  EXPECT_EQ(comboText->text, "0") << "a running combo is not counted";
+
+  BuildTalking(1);
+  for (int i = 0; i < 7; ++i) director->AddHitCount();
+  h.Frames(65);
+  EXPECT_EQ(director->hitCount_max, 7);
+  director->OnGameWin();
+  EXPECT_EQ(comboText->text, "7");
+}
+
+TEST_F(FightLoop, AHitWithinASecondContinuesTheCombo) {
+  BuildTalking(1);
+  director->AddHitCount();
+  h.Frames(54);  // 0.9 s
+  director->AddHitCount();
+  EXPECT_EQ(director->hitCount, 2);
+  h.Frames(66);  // 1.1 s
+  director->AddHitCount();
+  EXPECT_EQ(director->hitCount, 1);
+  EXPECT_EQ(director->hitCount_max, 2);
+}
+
+TEST_F(FightLoop, CoinsHaveNoLowerBound) {
+  Build(1);
+  h.Frames(1);
+  director->myMoney = 30;
+  director->CostMoney(50);
+  EXPECT_EQ(moneyText->text, "-20");
+  director->AddMoney(25);
+  EXPECT_EQ(moneyText->text, "5");
+}
+
+TEST_F(FightLoop, AnEmptyListWinsAtTheFiftiethRunningFrameButNotInTheLastSecond) {
+  SetLevelOneEnemies({});
+  BuildTalking(1);  // one frame run
+  h.Frames(48);
+  EXPECT_TRUE(GameSetting::isGame);
+  h.Frames(1);
+  EXPECT_FALSE(GameSetting::isGame);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"pass"});
+
+  BuildTalking(1);
+  director->timerTime = 0.9f;
+  director->countResult = 10;
+  h.Frames(40);  // the check comes at 0 whole seconds and does not win
+  EXPECT_TRUE(GameSetting::isGame);
+  h.Frames(20);  // the clock settles it: nobody alive is a win
+  EXPECT_FALSE(GameSetting::isGame);
+  EXPECT_EQ(host.calls.back(), "pass");
+}
+
+TEST_F(FightLoop, WinningLevelThreeOpensTheElementWithIdFourWhereverItStands) {
+  shipped["xml/levelLock"] = "<Infos><Info id=\"4\" lock=\"0\"/><Info id=\"3\" lock=\"1\"/></Infos>";
+  shipped["xml/MapInfo"] = "<Infos><Info levelId=\"3\" time=\"60\" mapId=\"0\" music=\"0\"/></Infos>";
+  Build(3);
+  director->OnGameWin();
+  EXPECT_STREQ(XmlManager::GetXml("levelLock", "/Infos/Info")[0].attribute("lock").value(), "1");
+}
+
+TEST_F(FightLoop, PauseAndResumeTellTheHostOnceAndTheClockGoesOn) {
+  SetLevelOneEnemies({1001, 1001, 1001});
+  BuildTalking(1);
+  const float before = director->timerTime;
+  director->OnPauseClick();
+  h.Frames(120);
+  EXPECT_FLOAT_EQ(director->timerTime, before);
+  director->OnPauseCloseClick();
+  h.Frames(60);
+  EXPECT_NEAR(director->timerTime, before - 1.0f, 1e-3);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(FightLoop, ClosingTheTutorialKnapsackStartsTheFightAndEndsTheTutorialEverywhere) {
+  engine::Ref<engine::GameObject> overlay;
+  BuildTalking(0);
+  EXPECT_TRUE(director->isCourse);
+  overlay = h.scene().CreateObject("course");
+  director->courseWindow = overlay.get();
+  director->OnOpenKnapsackClick();
+  EXPECT_FLOAT_EQ(h.engine.time.timeScale, 0);
+  director->OnCloseKnapsackClick();
+  h.Frames(1);
+  EXPECT_TRUE(GameSetting::isGame);
+  EXPECT_FALSE(overlay);
+  for (auto& node : XmlManager::GetXml("MapInfo", "/Infos/Info")) EXPECT_STREQ(node.attribute("course").value(), "0");
+  EXPECT_TRUE(host.calls.empty()) << "no \"shop\" in the tutorial";
+}
+
+TEST_F(FightLoop, TheSoundSwitchSilencesLaterSoundsAndTheMusicSwitchStopsTheMusic) {
+  engine::AudioSource* music = nullptr;
+  const engine::AudioClip* clip = h.engine.resources.LoadClip("Sound/ui/ready_go");
+  Build(1, [&](GameManager2D& d) {
+    engine::GameObject* o = h.scene().CreateObject("Audio");
+    d._soundSource = o->AddComponent<engine::AudioSource>();
+    music = o->AddComponent<engine::AudioSource>();
+    d.bgms = {h.engine.resources.LoadClip("Music/battle_01")};
+    d._bgmSource = music;
+  });
+  auto& mixer = h.engine.service<engine::AudioMixer>();
+  h.Frames(1);
+  EXPECT_TRUE(music->isPlaying());
+  director->OnToggleMusicClick();
+  h.Frames(1);
+  EXPECT_FALSE(GameSetting::isMusic);
+  EXPECT_FALSE(music->isPlaying());
+  director->OnToggleMusicClick();
+  h.Frames(1);
+  EXPECT_TRUE(music->isPlaying());
+
+  mixer.ClearPlayed();
+  director->OnToggleSoundClick();
+  GameManager2D::PlaySound(clip);
+  h.Frames(1);
+  EXPECT_TRUE(mixer.played().empty());
+  director->OnToggleSoundClick();
+  GameManager2D::PlaySound(clip);
+  h.Frames(1);
+  ASSERT_EQ(mixer.played().size(), 1u);
+  EXPECT_EQ(mixer.played()[0].clip, "Sound/ui/ready_go");
+}
+
+TEST_F(FightLoop, SpawningPacesItselfByTheLivingCount) {
+  SetLevelOneEnemies({1001, 1001, 1001, 1001, 1001, 1001, 1001, 1001});
+  Build(1);
+  h.Frames(1);
+  EXPECT_EQ(Alive(), 1) << "the first spawn comes at once";
+  h.Frames(4 * 121 + 4);  // a spawn every 2 s
+  EXPECT_EQ(Alive(), 5);
+  h.Frames(600);
+  EXPECT_EQ(Alive(), 5) << "nothing spawns while five are alive";
+  h.scene().Destroy(&enemies->GetChild(0)->gameObject());
+  h.Frames(119);
+  EXPECT_EQ(Alive(), 4) << "the wait counts only frames with four or fewer alive";
+  h.Frames(3);
+  EXPECT_EQ(Alive(), 5);
+  for (engine::Transform* e : enemies->children()) {
+    const engine::Vector3 p = e->position();
+    EXPECT_TRUE(std::fabs(p.x - 5) < 1e-4 || std::fabs(p.x + 5) < 1e-4) << p.x;
+    EXPECT_GE(p.y, -1.7f);
+    EXPECT_LE(p.y, -0.3f);
+  }
+}
+
+TEST_F(FightLoop, TheBossComesLastBehindItsWarning) {
+  SetLevelOneEnemies({2001, 1001});  // out of order on purpose: a boss drawn first takes the other entry
+  engine::GameObject* banner = nullptr;
+  Build(1, [&](GameManager2D& d) {
+    banner = h.scene().CreateObject("bossWarn");
+    banner->SetActive(false);
+    d.bossWarn = banner;
+  });
+  h.Frames(1);
+  ASSERT_EQ(Alive(), 1);
+  EXPECT_EQ(director->mEnemySpawnData.enemyId, 1001);
+  cameraT->SetPosition({2, 0, -10});
+  h.Frames(122);
+  ASSERT_EQ(Alive(), 2);
+  EXPECT_EQ(director->mEnemySpawnData.enemyId, 2001);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_EQ(director->mWait, 15);
+  const engine::Vector3 p = enemies->GetChild(1)->position();
+  EXPECT_FLOAT_EQ(p.x, 7);
+  EXPECT_FLOAT_EQ(p.y, -1.45f);
+  h.Frames(61);
+  EXPECT_FALSE(banner->activeSelf());
+}
+
+TEST_F(FightLoop, TheWarningEndingAfterTheFightStoppedDoesNotRestartIt) {
+  SetLevelOneEnemies({2001});
+  Build(1, [&](GameManager2D& d) { d.bossWarn = h.scene().CreateObject("bossWarn"); });
+  h.Frames(1);
+  ASSERT_TRUE(director->IsInvoking("HideBossWarn"));
+  director->OnGameLose();
+  h.Frames(70);
+  EXPECT_FALSE(director->bossWarn->activeSelf());
+  EXPECT_FALSE(GameSetting::isGame);
+}
+
+}  // namespace
