@@ -1,11 +1,11 @@
 #include "engine/platform/WindowFactory.h"
 
+#include "engine/platform/SdlWindow.h"
+
 namespace engine {
 
-// Until the SDL renderer lands the game runs headless only.
-std::unique_ptr<Window> CreateWindow(Engine&, const WindowOptions&, std::string& error) {
-  error = "this build has no renderer yet; run with --headless";
-  return nullptr;
+std::unique_ptr<Window> CreateWindow(Engine& engine, const WindowOptions& options, std::string& error) {
+  return SdlWindow::Open(engine, options, error);
 }
 
 }  // namespace engine

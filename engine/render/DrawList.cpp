@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
 namespace engine {
 
 void DrawList::AddLayer(ScreenLayer* l) {
@@ -26,6 +29,22 @@ std::vector<WorldDrawable*> DrawList::world() const {
     return a->sortingOrder() < b->sortingOrder();
   });
   return out;
+}
+
+void DrawList::Draw(Painter& painter) {
+  Scene& s = scene();
+  if (const Camera* cam = Camera::main(s)) {
+    const Affine m = cam->worldToScreen();
+    for (WorldDrawable* d : world()) {
+      if (!d->owner().activeInHierarchy()) continue;
+      try {
+        d->DrawWorld(painter, m);
+      } catch (const std::exception& e) {
+        Log::Error(Log::Str(d->owner().path(), ": DrawWorld: ", e.what()));
+      }
+    }
+  }
+  for (ScreenLayer* l : layers()) s.Guarded(nullptr, "DrawScreen", [&] { l->DrawScreen(painter); });
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class ScreenLayer {
 class WorldDrawable {
  public:
   virtual ~WorldDrawable() = default;
-  /// Higher draws later (on top). Ties keep hierarchy order.
+  /// Higher draws later (on top). Ties keep registration order.
   virtual int sortingOrder() const = 0;
   /// Draws with `worldToScreen` mapping world units to screen pixels.
   virtual void DrawWorld(Painter& painter, const struct Affine& worldToScreen) = 0;
@@ -42,6 +42,10 @@ class DrawList : public SceneSystem {
   std::vector<ScreenLayer*> layers() const;
   /// World drawables in draw order (sorting order, then registration order).
   std::vector<WorldDrawable*> world() const;
+  /// Phase 7: the world through the main camera (nothing without one), then
+  /// the screen layers. A drawable that throws is logged and skipped.
+  /// Costs a sort of each list plus the draws.
+  void Draw(Painter& painter);
 
  private:
   std::vector<ScreenLayer*> layers_;

@@ -1,0 +1,312 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Key KeyFromScancode(int scancode) {
+  const auto sc = static_cast<SDL_Scancode>(scancode);
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
+  // SDL orders the digit row 1..9, 0.
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
+  switch (sc) {
+    case SDL_SCANCODE_0: return Key::Num0;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Return;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back button
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+    case SDL_SCANCODE_LALT: return Key::LeftAlt;
+    case SDL_SCANCODE_RALT: return Key::RightAlt;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_F1: return Key::F1;
+    case SDL_SCANCODE_F11: return Key::F11;
+    case SDL_SCANCODE_F12: return Key::F12;
+    default: return Key::Unknown;
+  }
+}
+
+Vector2 PadStickFrom(float axisX, float axisY, bool up, bool down, bool left, bool right) {
+  // Per axis, so a stick pushed up does not also creep sideways with its drift.
+  auto axis = [](float a) {
+    const float m = std::fabs(a);
+    if (m < SdlWindow::kDeadZone) return 0.0f;
+    // Rescaled so the stick leaves the dead zone at 0 rather than jumping to it.
+    return std::copysign(std::min(1.0f, (m - SdlWindow::kDeadZone) / (1 - SdlWindow::kDeadZone)), a);
+  };
+  Vector2 v{axis(axisX), -axis(axisY)};
+  if (left != right) v.x = left ? -1.0f : 1.0f;
+  if (up != down) v.y = down ? -1.0f : 1.0f;
+  return v;
+}
+
+namespace {
+
+void SetIcon(SDL_Window* window, Engine& engine, const std::string& path) {
+  if (path.empty()) return;
+  const Sprite* s = engine.resources.FindSprite(path);
+  if (!s) return;
+  SDL_Surface* picture = IMG_Load(s->file.c_str());
+  if (!picture) return;
+  SDL_SetWindowIcon(window, picture);
+  SDL_FreeSurface(picture);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& options, std::string& error) {
+  // Audio is left to the audio service, which opens its own device.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("cannot open a display: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    error = std::string("cannot start the font renderer: ") + TTF_GetError();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  // Batching is off by default once a backend is named (SDL_RENDER_DRIVER).
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  w->engine_ = &engine;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->fullscreen_ = options.fullscreen;
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+  if (!w->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SetIcon(w->window_, engine, options.iconSprite);
+
+  // Vsync first; some drivers (the dummy one) refuse it, so try without.
+  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                          SDL_RENDERER_SOFTWARE};
+  for (Uint32 t : tries)
+    if ((w->renderer_ = SDL_CreateRenderer(w->window_, -1, t))) break;
+  if (!w->renderer_) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(w->renderer_, &info);
+  w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  Log::Debug(Log::Str("renderer ", info.name, w->software_ ? " (software)" : ""));
+  // Smooth scaling costs nothing on a GPU; on the CPU nearest is far cheaper.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, w->software_ ? "0" : "1");
+  w->painter_ = std::make_unique<SdlPainter>(w->renderer_);
+
+  const std::string mappings = (std::filesystem::path(engine.resources.root()) / "gamecontrollerdb.txt").string();
+  if (std::filesystem::is_regular_file(mappings)) SDL_GameControllerAddMappingsFromFile(mappings.c_str());
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  painter_.reset();
+  if (pad_) SDL_GameControllerClose(pad_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+Vector2 SdlWindow::screenSize() const { return painter_->screenSize(); }
+
+void SdlWindow::SetFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+Vector2 SdlWindow::FromWindow(int x, int y) const {
+  // Window points to drawable pixels (they differ on high-DPI screens), y flipped.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const Vector2 size = screenSize();
+  const float sx = ww > 0 ? size.x / static_cast<float>(ww) : 1.0f;
+  const float sy = wh > 0 ? size.y / static_cast<float>(wh) : 1.0f;
+  return {static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
+}
+
+void SdlWindow::OpenPad(int deviceIndex) {
+  if (pad_) return;
+  if (!SDL_IsGameController(deviceIndex)) {
+    Log::Warning(Log::Str("joystick \"", SDL_JoystickNameForIndex(deviceIndex) ? SDL_JoystickNameForIndex(deviceIndex) : "?",
+                          "\" has no controller mapping; it is ignored"));
+    return;
+  }
+  pad_ = SDL_GameControllerOpen(deviceIndex);
+  if (!pad_) return;
+  padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+  Log::Info(Log::Str("game controller ", SDL_GameControllerName(pad_)));
+}
+
+void SdlWindow::UpdatePad(Input& input) {
+  if (!pad_) return;
+  auto axis = [&](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(pad_, a) / 32767.0f; };
+  auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
+  input.SetPadStick(PadStickFrom(std::max(-1.0f, axis(SDL_CONTROLLER_AXIS_LEFTX)),
+                                 std::max(-1.0f, axis(SDL_CONTROLLER_AXIS_LEFTY)), held(SDL_CONTROLLER_BUTTON_DPAD_UP),
+                                 held(SDL_CONTROLLER_BUTTON_DPAD_DOWN), held(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                                 held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)));
+  static constexpr std::pair<SDL_GameControllerButton, PadButton> kButtons[] = {
+      {SDL_CONTROLLER_BUTTON_A, PadButton::South},
+      {SDL_CONTROLLER_BUTTON_B, PadButton::East},
+      {SDL_CONTROLLER_BUTTON_X, PadButton::West},
+      {SDL_CONTROLLER_BUTTON_Y, PadButton::North},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
+      {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+      {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DPadUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DPadDown},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight},
+  };
+  for (auto [sdl, ours] : kButtons) input.SetPadButton(ours, held(sdl));
+}
+
+void SdlWindow::Handle(Engine& engine, const SDL_Event& e, bool& open) {
+  Input& in = engine.input;
+  switch (e.type) {
+    case SDL_QUIT:
+      open = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+      // The camera reads the new size in this frame's steps, not after the next draw.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) painter_->RefreshSize();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        engine.hasFocus = false;
+        in.ReleaseAll();
+        hasFinger_ = false;
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.hasFocus = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool down = e.type == SDL_KEYDOWN;
+      if (down && !e.key.repeat &&
+          (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+           (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+        SetFullscreen(!fullscreen_);
+      in.SetKey(KeyFromScancode(e.key.keysym.scancode), down);
+      break;
+    }
+    // A touch also arrives as a synthetic mouse event; the finger events handle it.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        in.PointerDown(FromWindow(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        in.PointerUp(FromWindow(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) in.PointerMove(FromWindow(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Vector2 size = screenSize();
+      const Vector2 p{e.tfinger.x * size.x, (1 - e.tfinger.y) * size.y};
+      const long id = static_cast<long>(e.tfinger.fingerId);
+      const bool primary = hasFinger_ && id == primaryFinger_;
+      if (e.type == SDL_FINGERDOWN) {
+        in.TouchDown(id, p);
+        if (!hasFinger_) {
+          hasFinger_ = true;
+          primaryFinger_ = id;
+          in.PointerDown(p);
+        }
+      } else if (e.type == SDL_FINGERMOTION) {
+        in.TouchMove(id, p);
+        if (primary) in.PointerMove(p);
+      } else {
+        in.TouchUp(id, p);
+        if (primary) {
+          hasFinger_ = false;
+          in.PointerUp(p);
+        }
+      }
+      break;
+    }
+    case SDL_JOYDEVICEADDED:
+      // Mapped pads come again as controller events; this only reports the rest.
+      if (!SDL_IsGameController(e.jdevice.which)) OpenPad(e.jdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (pad_ && e.cdevice.which == padId_) {
+        SDL_GameControllerClose(pad_);
+        pad_ = nullptr;
+        padId_ = -1;
+        for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) in.SetPadButton(static_cast<PadButton>(b), false);
+        in.SetPadStick({});
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlWindow::PollEvents(Engine& engine) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(engine, e, open);
+  engine.input.SetPadConnected(pad_ != nullptr);
+  UpdatePad(engine.input);
+  return open;
+}
+
+void SdlWindow::Draw(Engine& engine) {
+  painter_->BeginFrame();
+  if (Scene* s = engine.scene())
+    if (DrawList* list = s->findSystem<DrawList>()) list->Draw(*painter_);
+}
+
+void SdlWindow::Render(Engine& engine) {
+  engine_ = &engine;
+  Draw(engine);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::Screenshot(const std::string& file) {
+  Draw(*engine_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  if (!ok) Log::Error(Log::Str("cannot read the frame back: ", SDL_GetError()));
+  ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

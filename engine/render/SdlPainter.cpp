@@ -1,0 +1,184 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) { RefreshSize(); }
+
+void SdlPainter::RefreshSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  size_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SdlPainter::~SdlPainter() {
+  for (auto& [file, t] : pictures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [key, l] : lines_) SDL_DestroyTexture(l.image.texture);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+void SdlPainter::BeginFrame() {
+  ++frame_;
+  RefreshSize();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& height) {
+  if (file != lastFile_) {
+    auto it = pictures_.find(file);
+    if (it == pictures_.end()) {
+      Texture t;
+      t.texture = IMG_LoadTexture(renderer_, file.c_str());
+      if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
+      } else {
+        Log::Error(Log::Str("cannot load picture ", file, ": ", IMG_GetError()));
+      }
+      it = pictures_.emplace(file, t).first;
+    }
+    lastFile_ = file;
+    lastPicture_ = it->second;
+  }
+  width = lastPicture_.width;
+  height = lastPicture_.height;
+  return lastPicture_.texture;
+}
+
+void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) {
+  if (count <= 0) return;
+  SDL_Texture* texture = nullptr;
+  float u0 = 0, v0 = 0, du = 1, dv = 1;
+  if (sprite && !sprite->file.empty()) {
+    int w = 0, h = 0;
+    texture = Picture(sprite->file, w, h);
+    if (!texture) return;
+    // Vertex uvs span the sprite's own rectangle; the texture holds the whole file.
+    const bool whole = sprite->rect.width <= 0 || sprite->rect.height <= 0;
+    u0 = whole ? 0 : sprite->rect.x / static_cast<float>(w);
+    v0 = whole ? 0 : sprite->rect.y / static_cast<float>(h);
+    du = whole ? 1 : sprite->rect.width / static_cast<float>(w);
+    dv = whole ? 1 : sprite->rect.height / static_cast<float>(h);
+  }
+  // Quads come as (a b c, a c d); given as four indexed corners, SDL's software
+  // renderer recognises an axis-aligned one and copies it as a rectangle
+  // instead of rasterising two triangles (several times faster).
+  scratch_.clear();
+  indices_.clear();
+  auto add = [&](const Vertex& v) {
+    SDL_Vertex o;
+    o.position = {v.position.x, size_.y - v.position.y};
+    o.color = ToSdl(v.color);
+    o.tex_coord = {u0 + v.uv.x * du, v0 + v.uv.y * dv};
+    scratch_.push_back(o);
+    return static_cast<int>(scratch_.size() - 1);
+  };
+  auto same = [](const Vertex& a, const Vertex& b) { return a.position == b.position && a.uv == b.uv && a.color == b.color; };
+  const int usable = count - count % 3;  // a stray vertex or two is no triangle
+  int i = 0;
+  for (; i + 6 <= usable; i += 6) {
+    const Vertex* q = vertices + i;
+    if (same(q[0], q[3]) && same(q[2], q[4])) {
+      const int k[4] = {add(q[0]), add(q[1]), add(q[2]), add(q[5])};
+      // SDL only takes the shortcut when the shared diagonal runs from the
+      // top-left to the bottom-right corner on screen (mirrored sprites flip it).
+      const SDL_FPoint p0 = scratch_[k[0]].position, p2 = scratch_[k[2]].position;
+      const int s = (p2.x - p0.x) * (p2.y - p0.y) > 0 ? 0 : 1;
+      indices_.insert(indices_.end(), {k[s], k[s + 1], k[s + 2], k[s], k[s + 2], k[(s + 3) % 4]});
+    } else {
+      for (int k = 0; k < 6; ++k) indices_.push_back(add(q[k]));
+    }
+  }
+  for (; i < usable; ++i) indices_.push_back(add(vertices[i]));
+  if (indices_.empty()) return;
+  if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+TTF_Font* SdlPainter::FontAt(const Font& font, int pixelSize) {
+  std::string key = font.file;
+  key += '\n';
+  key += std::to_string(pixelSize);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    TTF_Font* f = TTF_OpenFont(font.file.c_str(), std::max(1, pixelSize));
+    if (!f) Log::Error(Log::Str("cannot open font ", font.file, ": ", TTF_GetError()));
+    it = fonts_.emplace(std::move(key), f).first;
+  }
+  return it->second;
+}
+
+Vector2 SdlPainter::MeasureText(const Font& font, int pixelSize, std::string_view line) {
+  TTF_Font* f = FontAt(font, pixelSize);
+  if (!f) return {};
+  int w = 0, h = TTF_FontHeight(f);
+  if (!line.empty()) TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+const SdlPainter::Line* SdlPainter::LineFor(const Font& font, int pixelSize, std::string_view text, Color color) {
+  // Alpha is left out of the key and applied as a modulation, so a fading
+  // line does not fill the cache.
+  const SDL_Color c = ToSdl(color);
+  std::string key = font.file;
+  key += '\n';
+  key += std::to_string(pixelSize);
+  key += '\n';
+  key += std::to_string((c.r << 16) | (c.g << 8) | c.b);
+  key += '\n';
+  key += text;
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* f = FontAt(font, pixelSize);
+  if (!f) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::string(text).c_str(), {c.r, c.g, c.b, 255});
+  if (!surface) return nullptr;
+  Line line;
+  line.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  line.image.width = surface->w;
+  line.image.height = surface->h;
+  line.lastUsed = frame_;
+  SDL_FreeSurface(surface);
+  if (!line.image.texture) return nullptr;
+  SDL_SetTextureBlendMode(line.image.texture, SDL_BLENDMODE_BLEND);
+  if (lines_.size() >= kTextCacheCapacity) {
+    auto oldest = std::min_element(lines_.begin(), lines_.end(),
+                                   [](auto& a, auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    SDL_DestroyTexture(oldest->second.image.texture);
+    lines_.erase(oldest);
+  }
+  return &lines_.emplace(std::move(key), line).first->second;
+}
+
+void SdlPainter::DrawText(const Font& font, int pixelSize, std::string_view text, Vector2 topLeft, Color color) {
+  if (text.empty() || color.a <= 0) return;
+  const Line* line = LineFor(font, pixelSize, text, color);
+  if (!line) return;
+  SDL_SetTextureAlphaMod(line->image.texture, Channel(color.a));
+  const SDL_FRect dst{topLeft.x, size_.y - topLeft.y, static_cast<float>(line->image.width),
+                      static_cast<float>(line->image.height)};
+  SDL_RenderCopyF(renderer_, line->image.texture, nullptr, &dst);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The Painter of an SDL2 renderer: textured triangles through
+// SDL_RenderGeometry (one texture per picture file, loaded on first use with
+// SDL_image, alpha-blended, colour-modulated per vertex) and text through
+// SDL_ttf (rendered lines kept in a cache, the least recently used going
+// first once it is full). Screen positions come in with the origin
+// bottom-left and are flipped to SDL's top-left here. Main thread only.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct _TTF_Font;
+
+namespace engine {
+
+class SdlPainter : public Painter {
+ public:
+  /// Draws into `renderer` (not owned; it must outlive the painter). SDL_ttf
+  /// must be initialised for text.
+  explicit SdlPainter(SDL_Renderer* renderer);
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  /// Start of a frame: reads the output size, clears to black, ages the text cache.
+  void BeginFrame();
+  /// Reads the output size again (the window was resized). Cheap.
+  void RefreshSize();
+
+  void DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) override;
+  /// Cheap after the first call for a font and size (SDL_ttf measures, nothing is drawn).
+  Vector2 MeasureText(const Font& font, int pixelSize, std::string_view line) override;
+  /// A cache hit costs one texture copy; a miss renders the line with SDL_ttf.
+  void DrawText(const Font& font, int pixelSize, std::string_view line, Vector2 topLeft, Color color) override;
+  /// The renderer's output size in pixels, as of the last BeginFrame.
+  Vector2 screenSize() const override { return size_; }
+
+  /// The texture of a picture file and its size, loaded once and kept for the
+  /// painter's life; nullptr (logged once) when it cannot be read.
+  SDL_Texture* Picture(const std::string& file, int& width, int& height);
+  /// Rendered lines kept.
+  size_t textCacheSize() const { return lines_.size(); }
+  /// Most rendered lines kept at once.
+  static constexpr size_t kTextCacheCapacity = 256;
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  struct Line {
+    Texture image;
+    uint64_t lastUsed = 0;
+  };
+  _TTF_Font* FontAt(const Font& font, int pixelSize);
+  const Line* LineFor(const Font& font, int pixelSize, std::string_view line, Color color);
+
+  SDL_Renderer* renderer_;
+  Vector2 size_;
+  uint64_t frame_ = 0;
+  std::unordered_map<std::string, Texture> pictures_;  // by file; a failed load keeps a null entry
+  std::string lastFile_;                                // the last picture looked up, to skip the hash
+  Texture lastPicture_;
+  std::unordered_map<std::string, _TTF_Font*> fonts_;  // by file and size
+  std::unordered_map<std::string, Line> lines_;        // by font, size, colour and text
+  std::vector<::SDL_Vertex> scratch_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,395 @@
+// The SDL window and painter in process, on SDL's dummy video driver (which
+// only has the software renderer and refuses vsync).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineHarness.h"
+
+namespace fs = std::filesystem;
+using engine::Key;
+using engine::Vector2;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+// A resource folder with one 1x1 white picture, and a dummy-driver window on it.
+struct WindowFixture : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("bandbrawl-render-" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Engine> engine;
+  engine::SdlWindow* window = nullptr;
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    fs::create_directories(dir);
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    IMG_SavePNG(white, (dir / "white.png").c_str());
+    SDL_FreeSurface(white);
+    // Left pixel white, right pixel green: shows which way a sprite faces.
+    SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 255, 255, 255, 255));
+    const SDL_Rect right{1, 0, 1, 1};
+    SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
+    IMG_SavePNG(halves, (dir / "halves.png").c_str());
+    SDL_FreeSurface(halves);
+
+    auto o = testing_support::HeadlessOptions();
+    o.headless = false;
+    o.resourceDir = dir.string();
+    engine = std::make_unique<engine::Engine>(o);
+    std::string error;
+    auto w = engine::CreateWindow(*engine, {.title = "test", .width = 854, .height = 480}, error);
+    ASSERT_TRUE(w) << error;
+    window = dynamic_cast<engine::SdlWindow*>(w.get());
+    ASSERT_NE(window, nullptr);
+    engine->SetWindow(std::move(w));
+  }
+  void TearDown() override {
+    engine.reset();
+    fs::remove_all(dir);
+  }
+
+  engine::SpriteRenderer* Block(engine::Scene& s, engine::Vector3 at, engine::Color c, int order) {
+    auto* o = s.CreateObject("Block");
+    o->transform().localPosition = at;
+    o->transform().localScale = {100, 100, 1};  // the 1 px picture becomes one unit
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine->resources.LoadSprite("white");
+    r->color = c;
+    r->sortingOrder = order;
+    return r;
+  }
+
+  // Drains what the driver queued at start-up (shown, focus) into the input.
+  void Poll() {
+    engine->input.BeginFrame();
+    window->PollEvents(*engine);
+  }
+};
+
+// Pixel at (x, y), y from the top as in the file.
+Rgb PixelAt(SDL_Surface* s, int x, int y) {
+  Uint8 r, g, b;
+  const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 p = 0;
+  std::memcpy(&p, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+// Draws white text in the top-left corner.
+struct Caption : engine::ScreenLayer {
+  const engine::Font* font;
+  void DrawScreen(engine::Painter& p) override { p.DrawText(*font, 32, "Brawl", {10, 470}, engine::Color::white()); }
+};
+
+TEST_F(WindowFixture, ScreenshotShowsSpritesBlendedInOrderAndText) {
+  Caption caption;
+  caption.font = engine->resources.LoadFont("DejaVuSans");
+  ASSERT_NE(caption.font, nullptr);
+  engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                auto* cam = s.CreateObject("Main Camera");
+                                cam->tag = "MainCamera";
+                                cam->transform().localPosition = {0, 0, -10};
+                                cam->AddComponent<engine::Camera>();
+                                // A half-clear blue block drawn over the left half of an opaque red one.
+                                Block(s, {-0.5f, 0, 0}, {0, 0, 1, 0.5f}, 2);
+                                Block(s, {0, 0, 0}, {1, 0, 0, 1}, 1);
+                                s.system<engine::DrawList>().AddLayer(&caption);
+                              }, {}});
+  engine->scenes.LoadNow(0);
+  engine->Frame(1 / 60.f);
+  EXPECT_EQ(window->screenSize(), (Vector2{854, 480}));
+  EXPECT_TRUE(window->software());
+
+  const std::string file = (dir / "shot.png").string();
+  ASSERT_TRUE(window->Screenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 854);
+  EXPECT_EQ(shot->h, 480);
+  // Red block: world x -0.5..0.5 is screen x 377..477; blue covers 327..427.
+  EXPECT_EQ(PixelAt(shot, 460, 240), (Rgb{255, 0, 0}));
+  const Rgb both = PixelAt(shot, 400, 240);
+  EXPECT_NEAR(both.r, 128, 2);
+  EXPECT_NEAR(both.b, 128, 2);
+  const Rgb blueOnBlack = PixelAt(shot, 340, 240);
+  EXPECT_NEAR(blueOnBlack.r, 0, 1);
+  EXPECT_NEAR(blueOnBlack.b, 128, 2);
+  EXPECT_EQ(PixelAt(shot, 700, 400), (Rgb{0, 0, 0}));
+  // Somewhere in the caption's box a pixel is lit.
+  bool lit = false;
+  for (int y = 10; y < 50 && !lit; ++y)
+    for (int x = 10; x < 110 && !lit; ++x) lit = PixelAt(shot, x, y).r > 128;
+  EXPECT_TRUE(lit);
+  SDL_FreeSurface(shot);
+  engine->scene()->system<engine::DrawList>().RemoveLayer(&caption);
+}
+
+// Mirrored sprites must stay mirrored when the software renderer turns a quad into a plain copy.
+TEST_F(WindowFixture, MirroredSpritesShowTheirPictureMirrored) {
+  struct Case {
+    const char* what;
+    bool flipX;
+    engine::Vector3 scale, euler;
+    bool greenOnLeft;
+  };
+  const Case cases[] = {
+      {"plain", false, {100, 100, 1}, {}, false},
+      {"flipX", true, {100, 100, 1}, {}, true},
+      {"negative x scale", false, {-100, 100, 1}, {}, true},
+      {"flipX and negative scale", true, {-100, 100, 1}, {}, false},
+      {"y rotation 180", false, {100, 100, 1}, {0, 180, 0}, true},
+  };
+  engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                s.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+                                float y = -2;
+                                for (const Case& c : cases) {
+                                  auto* o = s.CreateObject(c.what);
+                                  o->transform().localPosition = {0, y += 0.8f, 0};
+                                  o->transform().localScale = c.scale;
+                                  o->transform().localEulerAngles = c.euler;
+                                  auto* r = o->AddComponent<engine::SpriteRenderer>();
+                                  r->sprite = engine->resources.LoadSprite("halves");
+                                  r->flipX = c.flipX;
+                                }
+                              }, {}});
+  engine->scenes.LoadNow(0);
+  engine->Frame(1 / 60.f);
+  const std::string file = (dir / "mirror.png").string();
+  ASSERT_TRUE(window->Screenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  float y = -2;
+  for (const Case& c : cases) {
+    // The sprite spans world x -1..1: screen x 327..527; its row is at world y.
+    const int row = 240 - static_cast<int>((y += 0.8f) * 100);
+    const Rgb left = PixelAt(shot, 377, row), right = PixelAt(shot, 477, row);
+    const Rgb green{0, 255, 0}, white{255, 255, 255};
+    EXPECT_EQ(left, c.greenOnLeft ? green : white) << c.what;
+    EXPECT_EQ(right, c.greenOnLeft ? white : green) << c.what;
+  }
+  SDL_FreeSurface(shot);
+}
+
+// Fans and odd counts (a dial, a stick's ring) must draw every whole triangle.
+TEST_F(WindowFixture, TrianglesOutsideQuadsAreAllDrawn) {
+  engine::SdlPainter& p = window->painter();
+  p.BeginFrame();
+  std::vector<engine::Vertex> v;
+  for (int t = 0; t < 3; ++t) {
+    const float x = 100.0f + 200.0f * static_cast<float>(t);
+    for (Vector2 at : {Vector2{x, 100}, Vector2{x + 100, 100}, Vector2{x + 50, 200}})
+      v.push_back({at, {}, {1, 1, 0, 1}});
+  }
+  v.push_back({{0, 0}, {}, {1, 1, 1, 1}});  // a stray vertex is ignored
+  p.DrawTriangles(nullptr, v.data(), static_cast<int>(v.size()));
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 854, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch), 0);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(PixelAt(frame, 150 + 200 * t, 480 - 130), (Rgb{255, 255, 0})) << "triangle " << t;
+  EXPECT_EQ(PixelAt(frame, 50, 240), (Rgb{0, 0, 0}));
+  SDL_FreeSurface(frame);
+}
+
+TEST_F(WindowFixture, TextCacheStaysBoundedAndMeasures) {
+  const engine::Font* font = engine->resources.LoadFont("DejaVuSans");
+  engine::SdlPainter& p = window->painter();
+  const Vector2 small = p.MeasureText(*font, 16, "Brawl");
+  const Vector2 large = p.MeasureText(*font, 32, "Brawl");
+  EXPECT_GT(small.x, 0);
+  EXPECT_GT(large.x, small.x * 1.5f);
+  EXPECT_GT(large.y, small.y * 1.5f);
+  for (int i = 0; i < static_cast<int>(engine::SdlPainter::kTextCacheCapacity) + 40; ++i) {
+    p.BeginFrame();
+    p.DrawText(*font, 16, "combo " + std::to_string(i), {0, 480}, engine::Color::white());
+  }
+  EXPECT_EQ(p.textCacheSize(), engine::SdlPainter::kTextCacheCapacity);
+  // Fading the same line does not add entries.
+  const size_t before = p.textCacheSize();
+  for (float a : {1.0f, 0.6f, 0.2f}) p.DrawText(*font, 16, "combo 0", {0, 480}, {1, 1, 1, a});
+  EXPECT_EQ(p.textCacheSize(), before);
+}
+
+TEST_F(WindowFixture, ATouchCountsOnceAndLeadsThePointer) {
+  Poll();
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.touchId = 1;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.25f;
+  finger.tfinger.y = 0.75f;
+  SDL_PushEvent(&finger);
+  SDL_Event synthetic{};
+  synthetic.type = SDL_MOUSEBUTTONDOWN;
+  synthetic.button.which = SDL_TOUCH_MOUSEID;
+  synthetic.button.button = SDL_BUTTON_LEFT;
+  synthetic.button.x = 600;
+  synthetic.button.y = 10;
+  SDL_PushEvent(&synthetic);
+  Poll();
+  const auto& in = engine->input;
+  EXPECT_TRUE(in.pointerDown());
+  EXPECT_EQ(in.pointerPosition(), (Vector2{213.5f, 120}));
+  ASSERT_EQ(in.touches().size(), 1u);
+  EXPECT_EQ(in.touches()[0].fingerId, 7);
+
+  // A second finger is a touch but not the pointer; lifting the first releases it.
+  finger.tfinger.fingerId = 8;
+  finger.tfinger.x = 0.9f;
+  SDL_PushEvent(&finger);
+  Poll();
+  EXPECT_EQ(in.touches().size(), 2u);
+  EXPECT_EQ(in.pointerPosition(), (Vector2{213.5f, 120}));
+  finger.type = SDL_FINGERUP;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.5f;
+  SDL_PushEvent(&finger);
+  Poll();
+  EXPECT_TRUE(in.pointerUp());
+  EXPECT_EQ(in.pointerPosition(), (Vector2{427, 120}));
+}
+
+TEST_F(WindowFixture, MouseKeysFocusAndClose) {
+  Poll();
+  SDL_Event mouse{};
+  mouse.type = SDL_MOUSEBUTTONDOWN;
+  mouse.button.which = 0;
+  mouse.button.button = SDL_BUTTON_LEFT;
+  mouse.button.x = 100;
+  mouse.button.y = 80;
+  SDL_PushEvent(&mouse);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_A;
+  SDL_PushEvent(&key);
+  Poll();
+  EXPECT_TRUE(engine->input.pointerDown());
+  EXPECT_EQ(engine->input.pointerPosition(), (Vector2{100, 400}));  // y flipped to bottom-left
+  EXPECT_TRUE(engine->input.GetKeyDown(Key::A));
+
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&focus);
+  Poll();
+  EXPECT_FALSE(engine->hasFocus);
+  EXPECT_FALSE(engine->input.GetKey(Key::A));
+  EXPECT_FALSE(engine->input.pointerHeld());
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&focus);
+  Poll();
+  EXPECT_TRUE(engine->hasFocus);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  engine->input.BeginFrame();
+  EXPECT_FALSE(window->PollEvents(*engine));
+}
+
+TEST_F(WindowFixture, F11AndAltEnterToggleFullscreen) {
+  Poll();
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_F11;
+  SDL_PushEvent(&key);
+  Poll();
+  EXPECT_TRUE(window->fullscreen());
+  key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  SDL_PushEvent(&key);  // Enter alone is a game key
+  Poll();
+  EXPECT_TRUE(window->fullscreen());
+  EXPECT_TRUE(engine->input.GetKeyDown(Key::Return));
+  key.key.keysym.mod = KMOD_LALT;
+  key.key.repeat = 1;  // a held key's repeats do not toggle back and forth
+  SDL_PushEvent(&key);
+  Poll();
+  EXPECT_TRUE(window->fullscreen());
+  key.key.repeat = 0;
+  SDL_PushEvent(&key);
+  Poll();
+  EXPECT_FALSE(window->fullscreen());
+}
+
+// SDL's virtual joysticks stand in for a plugged-in pad.
+TEST_F(WindowFixture, GameControllerFeedsStickAndButtonsAndUnmappedPadsAreLogged) {
+  // The dummy driver's window never has focus, and SDL drops pad input without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  testing_support::LogCapture log;
+  const int wheel = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_WHEEL, 2, 2, 0);
+  Poll();
+  EXPECT_FALSE(engine->input.padConnected());
+  EXPECT_TRUE(log.Contains("no controller mapping"));
+
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  Poll();
+  ASSERT_TRUE(engine->input.padConnected());
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed up
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 3000);    // a drift inside the dead zone
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  Poll();
+  EXPECT_NEAR(engine->input.padStick().x, 0, 0.02);
+  EXPECT_NEAR(engine->input.padStick().y, 1, 0.02);
+  EXPECT_TRUE(engine->input.GetPadButtonDown(engine::PadButton::South));
+  EXPECT_FALSE(engine->input.GetPadButton(engine::PadButton::East));
+
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  Poll();
+  EXPECT_FALSE(engine->input.padConnected());
+  EXPECT_FALSE(engine->input.GetPadButton(engine::PadButton::South));
+  SDL_JoystickDetachVirtual(wheel);
+}
+
+TEST(SdlInputMapping, Scancodes) {
+  const std::pair<SDL_Scancode, Key> cases[] = {
+      {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_Z, Key::Z},          {SDL_SCANCODE_1, Key::Num1},
+      {SDL_SCANCODE_9, Key::Num9},        {SDL_SCANCODE_0, Key::Num0},       {SDL_SCANCODE_KP_ENTER, Key::Return},
+      {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_LEFT, Key::Left},
+      {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_F5, Key::Unknown},
+  };
+  for (auto [sc, key] : cases) EXPECT_EQ(engine::KeyFromScancode(sc), key) << SDL_GetScancodeName(sc);
+}
+
+TEST(SdlInputMapping, PadStickDeadZoneAndDPad) {
+  struct Case {
+    float x, y;
+    bool up, down, left, right;
+    Vector2 expected;
+  };
+  const Case cases[] = {
+      {0.2f, -0.1f, false, false, false, false, {0, 0}},      // inside the dead zone
+      {0.625f, 0, false, false, false, false, {0.5f, 0}},     // half of the travel beyond it
+      {0.2f, -1, false, false, false, false, {0, 1}},         // drift is dropped per axis
+      {-1, 0.625f, false, false, false, false, {-1, -0.5f}},
+      {0, -1, false, false, false, false, {0, 1}},            // SDL's y is down
+      {1, 0, false, false, true, false, {-1, 0}},             // the d-pad wins over the stick
+      {0, 0, true, false, false, true, {1, 1}},               // d-pad diagonal
+      {0.625f, 0, false, false, true, true, {0.5f, 0}},       // opposite d-pad directions cancel
+  };
+  for (const Case& c : cases) {
+    const Vector2 v = engine::PadStickFrom(c.x, c.y, c.up, c.down, c.left, c.right);
+    EXPECT_NEAR(v.x, c.expected.x, 1e-5) << c.x << "," << c.y;
+    EXPECT_NEAR(v.y, c.expected.y, 1e-5) << c.x << "," << c.y;
+  }
+}
+
+}  // namespace
