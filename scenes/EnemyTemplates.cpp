@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "enemies/SpawnedEnemy.h"
 #include "hero/TilvoAnimation.h"
 
@@ -50,6 +52,23 @@ void BuildEnemy(engine::GameObject& root, SpriteArray idle, const engine::Sprite
 
 void RegisterEnemyTemplates(engine::Engine& engine) {
   engine::Resources& r = engine.resources;
+  // The overhead health bar: a back picture with the fill "enemyBar" on it.
+  r.RegisterTemplate("Prefabs/Enemy/enemyBar", {"enemyBar", [](engine::GameObject& root) {
+                                                  auto& res = root.scene().engine().resources;
+                                                  auto* rt = root.AddComponent<engine::RectTransform>();
+                                                  rt->SetSize({80, 12});
+                                                  auto* back = root.AddComponent<engine::Image>();
+                                                  back->sprite = res.LoadSprite("ui/enemyBar/back");
+                                                  back->raycastTarget = false;
+                                                  engine::RectTransform* fillRt =
+                                                      engine::CreateUIObject(root.scene(), "enemyBar", &root.transform());
+                                                  fillRt->SetSize({76, 8});
+                                                  auto* fill = fillRt->gameObject().AddComponent<engine::Image>();
+                                                  fill->sprite = res.LoadSprite("ui/enemyBar/enemyBar");
+                                                  fill->type = engine::Image::Type::Filled;
+                                                  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+                                                  fill->raycastTarget = false;
+                                                }});
   for (int id = 1001; id <= 1004; ++id) {
     const std::string name = std::to_string(id);
     r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [id](engine::GameObject& root) {

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <set>
+
+#include "core/GameSetting.h"
+#include "scenes/GameSetup.h"
+#include "support/EngineHarness.h"
+
+using testing_support::EngineHarness;
+using testing_support::LogCapture;
+
+namespace {
+
+// Every enemy id the shipped waves name.
+std::set<int> ShippedEnemyIds() {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_file(BB_SOURCE_DIR "/xml/EnemyList.xml"));
+  std::set<int> ids;
+  for (auto& n : doc.select_nodes("/Infos/*/Info")) ids.insert(n.node().attribute("enemyId").as_int());
+  return ids;
+}
+
+struct ContentPaths : ::testing::Test {
+  EngineHarness h;
+  void SetUp() override { bandbrawl::SetUpGame(h.engine); }
+};
+
+TEST_F(ContentPaths, EveryFixedPathTheGameLoadsExists) {
+  auto& r = h.engine.resources;
+  for (const char* t : {"Prefabs/tips", "Prefabs/tips_hero", "Prefabs/tips_image", "Prefabs/Enemy/enemyBar"})
+    EXPECT_NE(r.FindTemplate(t), nullptr) << t;
+  for (const char* s : {"button/2001", "button/2002", "button/2003", "button/2004", "button/null"})
+    EXPECT_NE(r.FindSprite(s), nullptr) << s;
+  EXPECT_EQ(r.LoadAllSprites("Drug/Drug").size(), 6u);
+  EXPECT_FALSE(r.LoadAllClips("Sound/button").empty());
+  for (int id : ShippedEnemyIds()) {
+    EXPECT_NE(r.FindTemplate("Prefabs/Enemy/" + std::to_string(id)), nullptr) << id;
+    if (id <= 1999) EXPECT_FALSE(r.LoadAllSprites("enemy/" + std::to_string(id)).empty()) << id;
+  }
+}
+
+TEST_F(ContentPaths, EveryLevelOfTheBattleBuildsAndRunsWithoutAMissingResource) {
+  for (int level = 0; level <= 11; ++level) {
+    GameSetting::curLevelId = level;
+    LogCapture log;
+    h.engine.scenes.LoadNow(3);
+    for (int i = 0; i < 600; ++i) h.engine.Frame(1.0f / 60.0f);  // ten seconds: waves come out
+    for (const std::string& line : log.lines) ADD_FAILURE() << "level " << level << ": " << line;
+  }
+  GameSetting::Reset();
+}
+
+}  // namespace
