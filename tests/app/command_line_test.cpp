@@ -2,6 +2,7 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "support/RunGame.h"
 
 using bandbrawl::InputScript;
 using bandbrawl::ParseOptions;
@@ -61,4 +62,19 @@ TEST(InputScriptFile, ReportsTheLineOfAMistake) {
   std::string error;
   EXPECT_TRUE(InputScript::Parse("0 key down D # walk\nf30 key up D\n1 host Video ReliveFromJava true\n", error))
       << error;
+}
+
+TEST(CommandLine, TheProgramExitsWithTwoOnABadCommandLineOrFile) {
+  testing_support::TempDir tmp;
+  auto run = [&](const std::string& args) {
+    return testing_support::RunGame("--data-dir '" + tmp.path.string() + "' " + args);
+  };
+  EXPECT_EQ(run("--fly"), 2);
+  EXPECT_EQ(run("--input /nonexistent/script.txt"), 2);
+  EXPECT_EQ(run("--scene 42"), 2);
+  EXPECT_EQ(run("--resources /nonexistent/folder"), 2);
+  const auto script = tmp.path / "bad.txt";
+  std::ofstream(script) << "0 key down Banana\n";
+  EXPECT_EQ(run("--input '" + script.string() + "'"), 2);
+  EXPECT_EQ(run("--frames 1"), 0);
 }
