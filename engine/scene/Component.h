@@ -124,8 +124,10 @@ class Component : public Object {
 /// Demangled, unqualified class name of T.
 std::string DemangledName(const char* mangled);
 
-template <class Derived>
-class Behaviour : public Component {
+/// The class name and methods by name of Derived. Base is Component, or a
+/// component class Derived extends (Behaviour<Image, Graphic>).
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
  public:
   std::string typeName() const override {
     static const std::string n = DemangledName(typeid(Derived).name());

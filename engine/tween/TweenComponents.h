@@ -74,27 +74,15 @@ class TweenComponent : public Component {
   bool delayDone_ = false;
 };
 
-/// Component boilerplate (class name, callable methods) for a tween type.
+/// A tween component's class name and its calls by name.
 template <class Derived>
-class TweenBehaviour : public TweenComponent {
+class TweenBehaviour : public Behaviour<Derived, TweenComponent> {
  public:
   static void BindMethods(MethodTable<Derived>& m) {
     m.Add("PlayForward", &Derived::PlayForward);
     m.Add("PlayReverse", &Derived::PlayReverse);
     m.Add("ResetToBeginning", &Derived::ResetToBeginning);
     m.Add("Restart", &Derived::Restart);
-  }
-  std::string typeName() const override {
-    static const std::string n = DemangledName(typeid(Derived).name());
-    return n;
-  }
-  const MethodTableBase& methods() const override {
-    static const MethodTable<Derived> table = [] {
-      MethodTable<Derived> t;
-      Derived::BindMethods(t);
-      return t;
-    }();
-    return table;
   }
 };
 

@@ -16,24 +16,6 @@ namespace engine {
 class Painter;
 class Canvas;
 
-/// Behaviour<Derived> for classes that derive from another component class.
-template <class Derived, class Base>
-class DerivedBehaviour : public Base {
- public:
-  std::string typeName() const override {
-    static const std::string n = DemangledName(typeid(Derived).name());
-    return n;
-  }
-  const MethodTableBase& methods() const override {
-    static const MethodTable<Derived> table = [] {
-      MethodTable<Derived> t;
-      if constexpr (requires { Derived::BindMethods(t); }) Derived::BindMethods(t);
-      return t;
-    }();
-    return table;
-  }
-};
-
 /// A component on the same object as a graphic may veto hits on it
 /// (an item being dragged lets the drop target under the finger be found).
 class IRaycastFilter {

@@ -9,7 +9,7 @@ namespace engine {
 
 struct Sprite;
 
-class Image : public DerivedBehaviour<Image, Graphic> {
+class Image : public Behaviour<Image, Graphic> {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };

@@ -15,7 +15,7 @@ struct Font;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class Text : public DerivedBehaviour<Text, Graphic> {
+class Text : public Behaviour<Text, Graphic> {
  public:
   std::string text;
   /// nullptr: the default font, "DejaVuSans", loaded on first draw.
