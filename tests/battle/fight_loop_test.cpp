@@ -108,6 +108,23 @@ TEST_F(FightLoop, PauseAndResumeTellTheHostOnceAndTheClockGoesOn) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"pause", "resume"}));
 }
 
+TEST_F(FightLoop, AFightTellsTheHostItsEventsInOrder) {
+  SetLevelOneEnemies({1001});
+  BuildTalking(1);
+  director->OnPauseClick();
+  director->OnPauseCloseClick();
+  director->OnOpenKnapsackClick();
+  director->OnCloseKnapsackClick();
+  director->timerTime = 0.01f;
+  h.Frames(2);  // time out with the enemy alive
+  h.engine.scenes.Register(3, {"Battle again", [](engine::Scene&) {}, {}});
+  director->OnPasueRestartClick();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"pause", "resume", "shop", "gameOver", "restart"}));
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(h.engine.time.timeScale, 1);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), 3) << "the battle again";
+}
+
 TEST_F(FightLoop, ClosingTheTutorialKnapsackStartsTheFightAndEndsTheTutorialEverywhere) {
   engine::Ref<engine::GameObject> overlay;
   BuildTalking(0);

@@ -125,6 +125,26 @@ TEST(CameraMain, PrefersTheTaggedCameraThenTheFirstEnabled) {
   EXPECT_EQ(Camera::main(h.scene()), nullptr);
 }
 
+// The battle director looks the camera up in its Awake, which may run first.
+TEST(CameraMain, FoundFromAnAwakeThatRunsBeforeTheCamerasOwn) {
+  struct Looker : engine::Behaviour<Looker> {
+    Camera* seen = nullptr;
+    void Awake() override { seen = Camera::main(scene()); }
+  };
+  testing_support::EngineHarness h;
+  Looker* looker = nullptr;
+  Camera* tagged = nullptr;
+  h.Load([&](engine::Scene& s) {
+    looker = s.CreateObject("Director")->AddComponent<Looker>();
+    s.CreateObject("Other")->AddComponent<Camera>();
+    auto* o = s.CreateObject("Main Camera");
+    o->tag = "MainCamera";
+    tagged = o->AddComponent<Camera>();
+  });
+  EXPECT_EQ(looker->seen, tagged);
+  EXPECT_EQ(Camera::main(h.scene()), tagged);
+}
+
 TEST(CameraMain, NoneInAnEmptyScene) {
   testing_support::EngineHarness h;
   h.Load([](engine::Scene& s) { s.CreateObject("Nothing"); });
