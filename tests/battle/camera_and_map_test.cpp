@@ -77,7 +77,9 @@ TEST_F(CameraAndMap, FollowsOnlyWhenTheHeroIsAheadOfItsLeftMarginAndAllowed) {
     hero->SetPosition({5 + c.heroOffset, -1, 0});
     PhysicsStep();
     EXPECT_EQ(CameraX() != 5.0f, c.moves) << c.heroOffset;
-    if (c.moves) EXPECT_LE(CameraX(), 5 + c.heroOffset + 1 + 1e-4f) << "never past the target";
+    if (c.moves) {
+      EXPECT_LE(CameraX(), 5 + c.heroOffset + 1 + 1e-4f) << "never past the target";
+    }
   }
 }
 

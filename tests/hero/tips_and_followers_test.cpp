@@ -56,7 +56,9 @@ TEST_F(TipsAndFollowers, MotionsByType) {
   } cases[] = {{TweenType::ToScale, true}, {TweenType::ToUp, true}, {TweenType::ToTarget, false}};
   for (const Case& c : cases) {
     Ref<GameObject> tip = Tips::DrawText(h.scene(), "-12", {0, 0}, c.type);
-    if (c.type == TweenType::ToScale) EXPECT_FLOAT_EQ(tip->transform().localScale.x, 0);
+    if (c.type == TweenType::ToScale) {
+      EXPECT_FLOAT_EQ(tip->transform().localScale.x, 0);
+    }
     h.Frames(60);
     EXPECT_EQ(!tip, c.destroyed) << static_cast<int>(c.type);
   }

@@ -37,7 +37,9 @@ TEST_F(ContentPaths, EveryFixedPathTheGameLoadsExists) {
   EXPECT_FALSE(r.LoadAllClips("Sound/button").empty());
   for (int id : ShippedEnemyIds()) {
     EXPECT_NE(r.FindTemplate("Prefabs/Enemy/" + std::to_string(id)), nullptr) << id;
-    if (id <= 1999) EXPECT_FALSE(r.LoadAllSprites("enemy/" + std::to_string(id)).empty()) << id;
+    if (id <= 1999) {
+      EXPECT_FALSE(r.LoadAllSprites("enemy/" + std::to_string(id)).empty()) << id;
+    }
   }
 }
 
