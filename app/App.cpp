@@ -100,7 +100,8 @@ int RunApp(int argc, char** argv) {
   long frameLimit = -1;
   if (o.frames) frameLimit = *o.frames;
   if (o.seconds) frameLimit = std::lround(*o.seconds / frameTime);
-  if (o.headless && frameLimit < 0) frameLimit = 600;  // a headless run without a limit stops after 10 s
+  // A headless run without a limit plays its script and a moment after it, or 10 s.
+  if (o.headless && frameLimit < 0) frameLimit = script ? script->lastFrame() + 13 : 600;
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

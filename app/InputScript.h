@@ -29,6 +29,8 @@ class InputScript {
   /// Feeds everything due by the engine's current frame.
   void Apply(engine::Engine& engine);
   bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+  /// Frame of the last event (0 for an empty script).
+  long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
 
  private:
   enum class Kind { KeyDown, KeyUp, KeyTap, PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Stick, PadDown, PadUp, Host };

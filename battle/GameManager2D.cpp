@@ -24,6 +24,7 @@ void GameManager2D::BindMethods(engine::MethodTable<GameManager2D>& m) {
   m.Add("OnToggleMusicClick", &GameManager2D::OnToggleMusicClick);
   m.Add("OnToggleSoundClick", &GameManager2D::OnToggleSoundClick);
   m.Add("OnGaemResultContinueClick", &GameManager2D::OnGaemResultContinueClick);
+  m.Add("OnReliveClick", &GameManager2D::OnReliveClick);
 }
 
 void GameManager2D::Awake() {

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "scenes/BattleHero.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -42,13 +43,13 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   engine::Transform* fight = &ui::Stretched(s, "Fight", root)->transform();
   gm.fightGameObject = &fight->gameObject();
 
-  gm.timeImage = ui::Picture(s, "timeImage", fight, anchor::Top, {-46, -44}, "ui/battle/clock");
+  gm.timeImage = ui::Picture(s, "timeImage", fight, anchor::Top, {30, -44}, "ui/battle/clock");
   auto* warn = gm.timeImage->gameObject().AddComponent<engine::tween::TweenColor<engine::Image>>();
   warn->to = {1, 0.35f, 0.3f, 1};
   warn->duration = 0.6f;
   warn->ignoreTimeScale = false;
   warn->SetEnabled(false);
-  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {38, -44}, {90, 50}, 34, "0", engine::TextAnchor::MiddleLeft);
+  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {114, -44}, {90, 50}, 34, "0", engine::TextAnchor::MiddleLeft);
   gm.myTime_text->font = Bold(s);
 
   ui::Picture(s, "coinIcon", fight, anchor::TopRight, {-150, -36}, "ui/icon/coin");
@@ -73,8 +74,8 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   pop->SetEnabled(false);
   gm.hitTween = pop;
 
-  gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-90, 40}, "ui/battle/go_right")->gameObject(),
-               &ui::Picture(s, "goLeft", fight, anchor::Left, {90, 40}, "ui/battle/go_left")->gameObject()};
+  gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-230, 120}, "ui/battle/go_right")->gameObject(),
+               &ui::Picture(s, "goLeft", fight, anchor::Left, {230, 120}, "ui/battle/go_left")->gameObject()};
 
   engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 60}, "ui/battle/boss_warn");
   auto* grow = banner->gameObject().AddComponent<engine::tween::TweenScale>();
@@ -189,6 +190,7 @@ void BuildBattle(engine::Scene& s) {
   gm->_bgmSource = music;
   gm->mEnemyParent = &s.Find("Enemies")->transform();
   BuildFightScreen(s, *gm);
+  BuildHero(s, *gm);
   engine::Transform* root = &s.Find("UI")->transform();
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);

@@ -5,6 +5,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/HeroTemplates.h"
 #include "scenes/SandboxScene.h"
 
 namespace bandbrawl {
@@ -17,6 +18,7 @@ void SetUpGame(engine::Engine& engine) {
   engine.layers.Set(10, "Item");
   RegisterBattleTemplates(engine);
   RegisterEnemyTemplates(engine);
+  RegisterHeroTemplates(engine);
   // The game's own scenes take these indices as they are built.
   for (int index = 0; index <= 2; ++index) engine.scenes.Register(index, SandboxScene());
   engine.scenes.Register(3, BattleScene());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "battle/MessageToJava.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Host.h"
@@ -123,6 +125,34 @@ TEST_F(FightLoop, AFightTellsTheHostItsEventsInOrder) {
   h.Frames(1);
   EXPECT_FLOAT_EQ(h.engine.time.timeScale, 1);
   EXPECT_EQ(h.engine.scenes.currentIndex(), 3) << "the battle again";
+}
+
+TEST_F(FightLoop, AReviveGivesBackHalfTheLevelsTimeAndTheSecondDeathIsFinal) {
+  struct Case {
+    int levelTime;
+    float left, after;
+  } cases[] = {{90, 20, 65}, {90, 70, 90}, {25, 10, 22}};
+  for (const Case& c : cases) {
+    shipped["xml/MapInfo"] = "<Infos><Info levelId=\"1\" time=\"" + std::to_string(c.levelTime) +
+                             "\" mapId=\"0\" music=\"0\"/></Infos>";
+    std::filesystem::remove(XmlManager::CopyPath("MapInfo"));
+    engine::GameObject* window = nullptr;
+    BuildTalking(1);
+    window = h.scene().CreateObject("revive");
+    window->SetActive(false);
+    director->showVedioWindow = window;
+    director->timerTime = c.left;
+    director->OnHeroDie();
+    EXPECT_FALSE(GameSetting::isGame);
+    EXPECT_TRUE(window->activeSelf()) << "the first death offers the revive";
+    director->OnReliveClick();
+    EXPECT_FLOAT_EQ(director->timerTime, c.after) << c.levelTime << " " << c.left;
+    EXPECT_TRUE(GameSetting::isGame);
+    EXPECT_FALSE(window->activeSelf());
+    director->OnHeroDie();
+    EXPECT_FALSE(window->activeSelf()) << "no second revive";
+    EXPECT_EQ(host.calls.back(), "gameOver");
+  }
 }
 
 TEST_F(FightLoop, ClosingTheTutorialKnapsackStartsTheFightAndEndsTheTutorialEverywhere) {

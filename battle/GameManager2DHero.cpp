@@ -1,0 +1,31 @@
+// The hero's death and revival, as the director sees them.
+#include "battle/GameManager2D.h"
+#include "core/GameSetting.h"
+#include "core/Tilvo.h"
+#include "hero/Hero2D.h"
+
+void GameManager2D::OnHeroDie() {
+  fightStopped_ = true;
+  GameSetting::isGame = false;
+  if (isVedio) {
+    OnGameLose();
+    if (GameUI) GameUI->PlayForward();
+  } else {
+    if (showVedioWindow) showVedioWindow->SetActive(true);
+    SaveMyMoneyToXml();
+  }
+  SetJoystickEnabled(false);
+}
+
+void GameManager2D::OnReliveClick() {
+  if (Hero2D::share) Hero2D::share->OnRelive();
+  fightStopped_ = false;
+  GameSetting::isGame = true;
+  SetJoystickEnabled(true);
+  if (GameUI) GameUI->PlayReverse();
+  if (showVedioWindow) showVedioWindow->SetActive(false);
+  PlayBGM(_gameing, true);
+  // Half the level's time back (whole seconds), never above the full time.
+  timerTime = Tilvo::ClampMax(timerTime + static_cast<float>(myTime / 2), static_cast<float>(myTime));
+  isVedio = true;
+}

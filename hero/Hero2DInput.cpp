@@ -1,0 +1,83 @@
+// Once per display frame: joystick, pad and keys into the latches. Only the
+// physics step acts on them.
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "hero/Hero2D.h"
+
+namespace {
+constexpr float kPadDeadZone = 0.2f;
+}
+
+void Hero2D::Update() { SampleInput(); }
+
+void Hero2D::SampleInput() {
+  using engine::Key;
+  using engine::PadButton;
+  const engine::Input& in = input();
+
+  if (in.GetKeyDown(Key::R)) CheckHP(static_cast<int>(_hp));  // test key: a blow of the current health
+
+  // The on-screen joystick leads; the pad's stick (or d-pad) steers while it rests.
+  engine::Vector2 axis = myJoystick ? myJoystick->axis() : engine::Vector2{};
+  if (axis.x == 0 && axis.y == 0 && in.padConnected()) {
+    // Worn sticks rest a little off centre; that must not walk the hero.
+    const engine::Vector2 pad = in.padStick();
+    axis = {std::fabs(pad.x) < kPadDeadZone ? 0.0f : pad.x, std::fabs(pad.y) < kPadDeadZone ? 0.0f : pad.y};
+  }
+
+  if (axis.x > 0) {
+    btnLeftPressed = false;
+    btnRightPressed = true;
+    horizonDistance = 4;
+  }
+  if (axis.x < 0) {
+    btnRightPressed = false;
+    btnLeftPressed = true;
+    horizonDistance = -4;
+  }
+  if (axis.x == 0) {
+    btnLeftPressed = btnRightPressed = false;
+    if (!isBossDamage) horizonDistance = 0;  // a knock-down keeps its drift
+  }
+
+  if (axis.y > 0.3f) {
+    btnUpPressed = true;
+  } else if (axis.y < -0.3f) {
+    btnDownPressed = true;
+  } else {
+    btnUpPressed = btnDownPressed = false;
+  }
+
+  if (in.GetKey(Key::D)) {
+    btnRightPressed = true;
+    horizonDistance = 4;
+  }
+  if (in.GetKeyUp(Key::D)) {
+    btnRightPressed = false;
+    horizonDistance = 0;
+  }
+  if (in.GetKey(Key::A)) {
+    btnLeftPressed = true;
+    horizonDistance = -4;
+  }
+  if (in.GetKeyUp(Key::A)) {
+    btnLeftPressed = false;
+    if (!isBossDamage) horizonDistance = 0;
+  }
+  if (in.GetKey(Key::W)) btnUpPressed = true;
+  if (in.GetKeyUp(Key::W)) btnUpPressed = false;
+  if (in.GetKey(Key::S)) btnDownPressed = true;
+  if (in.GetKeyUp(Key::S)) btnDownPressed = false;
+  if (in.GetKeyDown(Key::J)) btnAtkPressed = true;
+  if (in.GetKeyDown(Key::U)) btnSkill1Pressed = true;
+  if (in.GetKeyDown(Key::I)) btnSkill2Pressed = true;
+  if (in.GetKeyDown(Key::O)) btnSkill3Pressed = true;
+
+  if (in.padConnected()) {
+    if (in.GetPadButtonDown(PadButton::South)) btnAtkPressed = true;
+    if (in.GetPadButtonDown(PadButton::West)) btnSkill1Pressed = true;
+    if (in.GetPadButtonDown(PadButton::North)) btnSkill2Pressed = true;
+    if (in.GetPadButtonDown(PadButton::East)) btnSkill3Pressed = true;
+  }
+}

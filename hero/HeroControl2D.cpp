@@ -1,0 +1,48 @@
+#include "hero/HeroControl2D.h"
+
+#include "hero/Hero2D.h"
+#include "hero/SkillShortcut2D.h"
+
+void HeroControl2D::BindMethods(engine::MethodTable<HeroControl2D>& m) {
+  m.Add("OnAtkClick", &HeroControl2D::OnAtkClick);
+  m.Add("OnJumpClick", &HeroControl2D::OnJumpClick);
+  m.Add("OnSkillClick", &HeroControl2D::OnSkillClick);
+}
+
+void HeroControl2D::OnDestroy() {
+  if (share == this) share = nullptr;
+}
+
+// The tutorial's step reports join here once the tutorial exists.
+void HeroControl2D::OnAtkClick() {
+  if (Hero2D::share) Hero2D::share->btnAtkPressed = true;
+}
+
+void HeroControl2D::OnSkillClick(int skillId) {
+  Hero2D* hero = Hero2D::share;
+  if (!hero) return;
+  switch (skillId) {
+    case 2001: hero->btnSkill1Pressed = true; break;
+    case 2002: hero->btnSkill2Pressed = true; break;
+    case 2003: hero->btnSkill3Pressed = true; break;
+    default: break;
+  }
+}
+
+void HeroControl2D::SetSkillToShortcut(int skillId, bool isLock) {
+  if (isLock) {
+    for (SkillShortcut2D* b : skillShortcuts)
+      if (b && b->isEmpty) {
+        b->SetSkillToButton(skillId, true);
+        return;
+      }
+    return;
+  }
+  for (SkillShortcut2D* b : skillShortcuts)
+    if (b && b->id == skillId) b->SetSkillToButton(skillId, false);
+}
+
+void HeroControl2D::RefreshSkillButton() {
+  for (SkillShortcut2D* b : skillShortcuts)
+    if (b) b->Refresh();
+}

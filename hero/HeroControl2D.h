@@ -1,0 +1,28 @@
+#pragma once
+// The fight screen's control bar: the attack, jump and skill buttons only set
+// the hero's latches; the hero's physics step acts on them.
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class SkillShortcut2D;
+
+class HeroControl2D : public engine::Behaviour<HeroControl2D> {
+ public:
+  static inline HeroControl2D* share = nullptr;
+  static void BindMethods(engine::MethodTable<HeroControl2D>& m);
+
+  /// The skill buttons, in slot order.
+  std::vector<SkillShortcut2D*> skillShortcuts;
+
+  void Awake() override { share = this; }
+  void OnDestroy() override;
+
+  void OnAtkClick();
+  /// The hero has no jump of its own; the button is there for the layout.
+  void OnJumpClick() {}
+  void OnSkillClick(int skillId);
+  /// Loads onto the first empty button, or unloads from every button holding it.
+  void SetSkillToShortcut(int skillId, bool isLock);
+  void RefreshSkillButton();
+};

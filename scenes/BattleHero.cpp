@@ -1,0 +1,172 @@
+#include "scenes/BattleHero.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/GameManager2D.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "hero/AnimaController.h"
+#include "hero/AnimaSprites.h"
+#include "hero/EJRefence.h"
+#include "hero/Hero2D.h"
+#include "hero/HeroControl2D.h"
+#include "hero/JoystickLook.h"
+#include "hero/SkillShortcut2D.h"
+#include "scenes/HeroTemplates.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+using engine::Vector2;
+namespace anchor = ui::anchor;
+
+void FillSprites(engine::Resources& r, AnimaSprites& a) {
+  a.anima_idle = r.LoadAllSprites("hero/idle");
+  a.anima_run = r.LoadAllSprites("hero/run");
+  a.anima_atk1 = r.LoadAllSprites("hero/atk1");
+  a.anima_atk2 = r.LoadAllSprites("hero/atk2");
+  a.anima_atk3 = r.LoadAllSprites("hero/atk3");
+  a.anima_damage = r.LoadAllSprites("hero/damage");
+  a.anima_die = r.LoadAllSprites("hero/die");
+  a.anima_skill1 = r.LoadAllSprites("hero/skill1");
+  a.anima_skill2 = r.LoadAllSprites("hero/skill2");
+  a.anima_skill3 = r.LoadAllSprites("hero/skill3");
+  // Motions no handler plays.
+  a.anima_walk = a.anima_jump = a.anima_jumpAtk = a.anima_bigDamage = a.anima_atk4 = a.anima_skill4 = a.anima_idle;
+}
+
+void FillSounds(engine::Resources& r, Hero2D& h) {
+  auto clip = [&](const char* p) { return r.LoadClip(p); };
+  h.heSounds = {clip("Sound/hero/he_01"), clip("Sound/hero/he_02")};
+  h.huijianSound = {clip("Sound/hero/huijian_01"), clip("Sound/hero/huijian_02"), clip("Sound/hero/huijian_03")};
+  h.huijianZhongjiSound = clip("Sound/hero/huijian_zhongji");
+  h.skillSounds = {clip("Sound/hero/skill_01"), clip("Sound/hero/skill_02"), clip("Sound/hero/skill_03"),
+                   clip("Sound/hero/skill_04"), clip("Sound/hero/skill_05")};
+  h.baoqiSound = clip("Sound/hero/baoqi");
+  h.damageSound = clip("Sound/hero/hurt");
+  h.dieSound = clip("Sound/hero/die");
+  h.hitSounds = {clip("Sound/hit/hit_01"), clip("Sound/hit/hit_02"), clip("Sound/hit/hit_03")};
+}
+
+engine::GameObject* BuildHeroObject(engine::Scene& s) {
+  engine::Resources& r = s.engine().resources;
+  engine::GameObject* hero = s.CreateObject("Hero");
+  hero->tag = "Hero";
+  hero->layer = std::max(s.engine().layers.NameToLayer("People"), 0);
+  hero->transform().localPosition = {-2, -1.25f, 0};
+
+  auto* body = hero->AddComponent<engine::Rigidbody2D>();
+  body->mass = 1;  // the knock-down impulse is the launch velocity
+  body->gravityScale = 0;
+  auto* box = hero->AddComponent<engine::BoxCollider2D>();
+  box->size = {0.8f, 1.5f};
+  box->offset = {0, 0.75f};  // the pivot is at the feet
+
+  auto* sr = hero->AddComponent<engine::SpriteRenderer>();
+  sr->sortingOrder = 5;
+  auto* animator = hero->AddComponent<AnimaController>();
+  animator->sr = sr;
+  auto* sprites = hero->AddComponent<AnimaSprites>();
+  FillSprites(r, *sprites);
+  if (!sprites->anima_idle.empty()) sr->sprite = sprites->anima_idle.front();
+  auto* voice = hero->AddComponent<engine::AudioSource>();
+  voice->group = engine::AudioGroup::Effect;
+
+  engine::GameObject* shadow = s.CreateObject("shadow", &hero->transform());
+  auto* shadowSr = shadow->AddComponent<engine::SpriteRenderer>();
+  shadowSr->sprite = r.LoadSprite("effect/shadow");
+  shadowSr->sortingOrder = -10;
+  engine::GameObject* hitPos = s.CreateObject("hitPos", &hero->transform());
+  hitPos->transform().localPosition = {0.9f, 0.8f, 0};
+
+  auto* h = hero->AddComponent<Hero2D>();
+  h->animaSprtes = sprites;
+  h->hitPos = &hitPos->transform();
+  h->shadow = shadow;
+  h->_audioSource = voice;
+  h->hitEffects = HeroEffectTemplates(s.engine());
+  FillSounds(r, *h);
+  return hero;
+}
+
+// A bar: its back picture with a fill stretched by the slider and a label over it.
+engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform* parent, Vector2 pos,
+                    const std::string& back, const std::string& fill, engine::Text*& label) {
+  engine::Image* backImage = ui::Picture(s, name, parent, anchor::TopLeft, pos, back);
+  backImage->raycastTarget = false;
+  engine::RectTransform* fillRt = ui::Stretched(s, "fill", &backImage->transform());
+  fillRt->sizeDelta = {-8, -8};
+  auto* fillImage = fillRt->gameObject().AddComponent<engine::Image>();
+  fillImage->sprite = s.engine().resources.LoadSprite(fill);
+  fillImage->raycastTarget = false;
+  auto* slider = backImage->gameObject().AddComponent<engine::Slider>();
+  slider->fillRect = fillRt;
+  label = ui::Label(s, "text", &backImage->transform(), anchor::Centre, {0, 0}, {200, 24}, 14, "");
+  return slider;
+}
+
+engine::Button* ButtonOn(engine::Image* image) {
+  image->gameObject().AddComponent<EJRefence>();  // a held button does not steer
+  return image->gameObject().AddComponent<engine::Button>();
+}
+
+SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int slot, Vector2 pos, engine::Key hotKey) {
+  engine::Image* icon = ui::Picture(s, "skill" + std::to_string(slot + 1), parent, anchor::BottomRight, pos, "button/null");
+  engine::Image* ring = ui::Picture(s, "ring", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_ring");
+  ring->raycastTarget = false;
+  engine::Image* mask = ui::Picture(s, "mask", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_mask");
+  mask->raycastTarget = false;
+  mask->type = engine::Image::Type::Filled;
+  mask->fillMethod = engine::Image::FillMethod::Radial360;
+  mask->fillOrigin = engine::Image::RadialTop;
+  auto* shortcut = icon->gameObject().AddComponent<SkillShortcut2D>();
+  shortcut->hotKey = hotKey;
+  ButtonOn(icon)->onClick.Add([shortcut] { shortcut->OnClick(); });
+  return shortcut;
+}
+
+void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
+  engine::GameObject* fightObj = s.FindByPath("UI/Fight");
+  if (!fightObj) throw std::runtime_error("the battle scene has no \"UI/Fight\" screen for the hero's controls");
+  engine::Transform* fight = &fightObj->transform();
+  auto& r = s.engine().resources;
+
+  ui::Picture(s, "heroFrame", fight, anchor::TopLeft, {64, -60}, "ui/bar/hero_frame")->raycastTarget = false;
+  hero.hp_bar = Bar(s, "hp_bar", fight, {250, -46}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
+  hero.mp_bar = Bar(s, "mp_bar", fight, {230, -76}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
+
+  auto* control = ui::Element(s, "HeroControl", fight, anchor::Centre, {0, 0}, {0, 0})
+                      ->gameObject()
+                      .AddComponent<HeroControl2D>();
+  ButtonOn(ui::Picture(s, "atk", fight, anchor::BottomRight, {-110, 110}, "ui/btn/attack"))
+      ->onClick.Add([control] { control->OnAtkClick(); });
+  ButtonOn(ui::Picture(s, "jump", fight, anchor::BottomRight, {-270, 62}, "ui/btn/jump"))
+      ->onClick.Add([control] { control->OnJumpClick(); });
+  const Vector2 slots[] = {{-275, 175}, {-215, 265}, {-100, 285}};
+  const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};
+  for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i], keys[i]));
+
+  if (gm.myJoystick) {
+    auto* look = gm.myJoystick->gameObject().AddComponent<JoystickLook>();
+    look->center = r.LoadSprite("ui/joystick/center");
+    look->center_drag = r.LoadSprite("ui/joystick/center_drag");
+  }
+}
+
+}  // namespace
+
+void BuildHero(engine::Scene& scene, GameManager2D& director) {
+  engine::GameObject* hero = BuildHeroObject(scene);
+  BuildControls(scene, director, *hero->GetComponent<Hero2D>());
+}
+
+}  // namespace bandbrawl

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "support/HeroFixture.h"
+
+using engine::Key;
+
+namespace {
+
+class HeroMovement : public testing_support::HeroFixture {
+ protected:
+  void Hold(std::initializer_list<Key> keys, bool held) {
+    for (Key k : keys) h.engine.input.SetKey(k, held);
+  }
+  engine::Vector3 pos() const { return hero->transform().position(); }
+};
+
+TEST_F(HeroMovement, KeysWalkTheHeroAndTurnIt) {
+  const float side = 4 * 0.02f, vertical = 4 * 0.8f * 0.02f;
+  struct Case {
+    std::initializer_list<Key> keys;
+    float dx, dy, scaleX;
+  } cases[] = {
+      {{Key::D}, side, 0, 1},
+      {{Key::A}, -side, 0, -1},
+      {{Key::D, Key::A}, 0, 0, -1},  // both moves cancel, left is applied last
+      {{Key::W}, 0, vertical, 1},
+      {{Key::S}, 0, -vertical, 1},
+      {{Key::W, Key::A}, -side, vertical, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+    BuildHero();
+    Hold(c.keys, true);
+    Step(1);  // the keys reach the latches at the end of this frame
+    const engine::Vector3 before = pos();
+    Step(5);
+    EXPECT_NEAR(pos().x - before.x, 5 * c.dx, 1e-4);
+    EXPECT_NEAR(pos().y - before.y, 5 * c.dy, 1e-4);
+    EXPECT_EQ(hero->heroState, HeroState::WALK);
+    EXPECT_EQ(hero->transform().localScale.x, c.scaleX);
+    EXPECT_EQ(hero->isLeftDrict, c.scaleX < 0);
+    EXPECT_EQ(hero->y_rotation, c.scaleX < 0 ? 180 : 0);
+    Hold(c.keys, false);
+    Step(2);
+    EXPECT_EQ(hero->heroState, HeroState::IDLE);
+  }
+}
+
+TEST_F(HeroMovement, TheBandStopsUpAndDownMoves) {
+  struct Case {
+    Key key;
+    float limit;
+  } cases[] = {{Key::W, -0.5f}, {Key::S, -2.0f}};
+  for (const Case& c : cases) {
+    BuildHero();
+    Hold({c.key}, true);
+    Step(100);
+    EXPECT_FLOAT_EQ(pos().y, c.limit) << engine::KeyName(c.key);
+    EXPECT_TRUE(hero->isGround);
+    Hold({c.key}, false);
+  }
+}
+
+TEST_F(HeroMovement, AStoppedBattleHoldsAnUncontrollableHeroIdle) {
+  BuildHero();
+  GameSetting::isGame = false;
+  hero->canControl = false;
+  hero->transform().localPosition.y = 1;  // far above the band: no clamp runs either
+  hero->btnAtkPressed = true;
+  Step(10);
+  EXPECT_EQ(hero->heroState, HeroState::IDLE);
+  EXPECT_FALSE(hero->isAtk);
+  EXPECT_FLOAT_EQ(pos().y, 1);
+
+  hero->canControl = true;  // alive and controllable: the step runs in full
+  Step(1);
+  EXPECT_TRUE(hero->isAtk);
+  EXPECT_FLOAT_EQ(pos().y, -0.5f);
+}
+
+TEST_F(HeroMovement, AKnockDownThrowsTheHeroBackAndLandsItWhereItRose) {
+  BuildHero();
+  hero->isAtk = true;  // a combo in progress is dropped by the landing
+  hero->atksList = {1};
+  hero->TakeBigDamage(10);
+  ASSERT_TRUE(StepUntil([&] { return hero->isFly; }));
+  Step(2);
+  EXPECT_FALSE(hero->isGround);
+  EXPECT_FLOAT_EQ(hero->_rigidbody->velocity().x, -5);  // facing right, thrown left
+  const float startX = pos().x;
+  float highest = pos().y;
+  ASSERT_TRUE(StepUntil([&] {
+    highest = std::max(highest, pos().y);
+    return !hero->isFly;
+  }));
+  EXPECT_GT(highest, -0.5f) << "a flight may leave the band upward";
+  EXPECT_LT(pos().x, startX);
+  EXPECT_FLOAT_EQ(pos().y, hero->originalPosY);
+  EXPECT_FLOAT_EQ(hero->originalPosY, -1.25f);
+  EXPECT_FALSE(hero->isAtk);
+  ASSERT_TRUE(StepUntil([&] { return hero->canControl && !hero->isBossDamage && hero->heroState == HeroState::IDLE; }));
+  EXPECT_TRUE(hero->isGround);
+}
+
+}  // namespace
