@@ -33,7 +33,7 @@ void Hero2D::CheckHP(int value) {
   UpdateInfo();
   const engine::Vector3 p = transform().position();
   if (damage != 0)
-    Tips::DrawTextForHero(scene(), "-" + std::to_string(damage), {p.x, p.y + 0.5f}, TweenType::ToJump, kRed);
+    Tips::DrawTextForHero(scene(), std::to_string(-damage), {p.x, p.y + 0.5f}, TweenType::ToJump, kRed);
   else
     Tips::DrawTextForHero(scene(), "Miss", {p.x, p.y + 0.5f}, TweenType::ToJump, kGreen);
   GameManager2D::PlaySound(damageSound);
@@ -58,14 +58,14 @@ void Hero2D::OnDamage() {
 void Hero2D::AddHP(int value) {
   _hp = std::min(_hp + static_cast<float>(value), startHp);
   const engine::Vector3 p = transform().position();
-  Tips::DrawTextForHero(scene(), "+" + std::to_string(value), {p.x, p.y}, TweenType::ToUp, kGreen);
+  Tips::DrawTextForHero(scene(), std::string(1, '+').append(std::to_string(value)), {p.x, p.y}, TweenType::ToUp, kGreen);
   UpdateInfo();
 }
 
 void Hero2D::AddMP(int value) {
   _mp = std::min(_mp + static_cast<float>(value), startMp);
   const engine::Vector3 p = transform().position();
-  Tips::DrawTextForHero(scene(), "+" + std::to_string(value), {p.x, p.y}, TweenType::ToUp, kBlue);
+  Tips::DrawTextForHero(scene(), std::string(1, '+').append(std::to_string(value)), {p.x, p.y}, TweenType::ToUp, kBlue);
   UpdateInfo();
 }
 
