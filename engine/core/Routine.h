@@ -13,6 +13,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -28,8 +29,11 @@ struct WaitForSecondsRealtime {
 /// Waits until the next frame's phase 5.
 struct NextFrame {};
 /// Waits until the condition holds (tested once per frame in phase 5).
+/// Trivially destructible on purpose: GCC 12 can destroy a co_await operand
+/// twice, so the condition lives on the heap and the routine takes it over.
 struct WaitUntil {
-  std::function<bool()> condition;
+  explicit WaitUntil(std::function<bool()> c) : condition(new std::function<bool()>(std::move(c))) {}
+  std::function<bool()>* condition;
 };
 
 class Routine {
@@ -39,7 +43,7 @@ class Routine {
   struct promise_type {
     Wait wait = Wait::None;
     float seconds = 0;
-    std::function<bool()> condition;
+    std::unique_ptr<std::function<bool()>> condition;
     std::exception_ptr error;
 
     Routine get_return_object() {
@@ -66,7 +70,7 @@ class Routine {
     }
     std::suspend_always await_transform(WaitUntil w) {
       wait = Wait::Until;
-      condition = std::move(w.condition);
+      condition.reset(w.condition);
       return {};
     }
   };

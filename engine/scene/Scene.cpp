@@ -255,7 +255,7 @@ bool Scene::Resume(RoutineSlot& slot) {
       break;
     case Routine::Wait::Until: {
       bool ready = false;
-      if (!Guarded(owner, "routine", [&] { ready = p.condition(); })) return false;
+      if (!Guarded(owner, "routine", [&] { ready = p.condition && (*p.condition)(); })) return false;
       if (!ready) return true;
       break;
     }

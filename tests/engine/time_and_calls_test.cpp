@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support/EngineHarness.h"
 
 using namespace engine;
@@ -156,6 +158,31 @@ TEST_F(TimeAndCalls, RoutineRunsAtOnceToItsFirstWaitAndCanBeStopped) {
   s->StopCoroutine(id);
   h.Frames(30);
   EXPECT_EQ(s->seen.size(), 3u);
+}
+
+TEST_F(TimeAndCalls, AConditionWaitResumesWhenItHoldsAndDiesCleanlyWithItsScene) {
+  struct Gate : Behaviour<Gate> {
+    std::shared_ptr<int> level = std::make_shared<int>(0);
+    bool passed = false;
+    Routine Wait() {
+      auto l = level;  // captured state that must be freed exactly once
+      co_await WaitUntil{[l] { return *l >= 3; }};
+      passed = true;
+    }
+  };
+  auto* gate = h.scene().CreateObject("Gate")->AddComponent<Gate>();
+  gate->StartCoroutine(gate->Wait());
+  auto* waiting = h.scene().CreateObject("Waiting")->AddComponent<Gate>();
+  waiting->StartCoroutine(waiting->Wait());
+  h.Frames(2);
+  EXPECT_FALSE(gate->passed);
+  *gate->level = 3;
+  h.Frames(1);
+  EXPECT_TRUE(gate->passed);
+  std::weak_ptr<int> left = waiting->level;
+  h.engine.scenes.Register(1, {"Next", [](Scene&) {}, {}});
+  h.engine.scenes.LoadNow(1);  // the other routine is still waiting
+  EXPECT_TRUE(left.expired());
 }
 
 TEST_F(TimeAndCalls, MessagesReachEveryComponentThatAnswersTheName) {
