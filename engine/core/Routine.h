@@ -29,8 +29,11 @@ struct WaitForSecondsRealtime {
 /// Waits until the next frame's phase 5.
 struct NextFrame {};
 /// Waits until the condition holds (tested once per frame in phase 5).
-/// Trivially destructible on purpose: GCC 12 can destroy a co_await operand
-/// twice, so the condition lives on the heap and the routine takes it over.
+/// GCC 12 mishandles temporaries inside a co_await expression (destroying
+/// them twice, or never), so name the wait first and await the name:
+///   WaitUntil ready{[op] { return op->progress() >= 0.9f; }};
+///   co_await ready;
+/// It is trivially destructible and the routine takes its condition over.
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> c) : condition(new std::function<bool()>(std::move(c))) {}
   std::function<bool()>* condition;

@@ -166,7 +166,8 @@ TEST_F(TimeAndCalls, AConditionWaitResumesWhenItHoldsAndDiesCleanlyWithItsScene)
     bool passed = false;
     Routine Wait() {
       auto l = level;  // captured state that must be freed exactly once
-      co_await WaitUntil{[l] { return *l >= 3; }};
+      WaitUntil ready{[l] { return *l >= 3; }};
+      co_await ready;
       passed = true;
     }
   };
