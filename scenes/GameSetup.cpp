@@ -6,6 +6,9 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/LevelSelectScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace bandbrawl {
@@ -19,8 +22,9 @@ void SetUpGame(engine::Engine& engine) {
   RegisterBattleTemplates(engine);
   RegisterEnemyTemplates(engine);
   RegisterHeroTemplates(engine);
-  // The game's own scenes take these indices as they are built.
-  for (int index = 0; index <= 2; ++index) engine.scenes.Register(index, SandboxScene());
+  engine.scenes.Register(0, MenuScene());
+  engine.scenes.Register(1, LevelSelectScene());
+  engine.scenes.Register(2, LoadingScene());
   engine.scenes.Register(3, BattleScene());
   engine.scenes.Register(kSandboxSceneIndex, SandboxScene());
 }

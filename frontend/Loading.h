@@ -1,0 +1,29 @@
+#pragma once
+// The loading scene: loads GameSetting::NextSceneId in the background, fills
+// the bar one percent per frame (never ahead of the load) and switches once
+// the bar is full, so even a ready load shows a full bar first.
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class Loading : public engine::Behaviour<Loading> {
+ public:
+  engine::Image* processBar = nullptr;
+  /// May be absent.
+  engine::Text* loadingText = nullptr;
+  std::shared_ptr<engine::AsyncOperation> async;
+  unsigned int _nowprocess = 0;
+
+  void Start() override;
+  void Update() override;
+
+  engine::Routine loadScene();
+  engine::Routine changeLoadText1();
+  /// One bar step against the load's progress; true once the bar is full.
+  bool StepBar(float progress);
+
+  void DumpFields(engine::FieldWriter& f) const override;
+};

@@ -1,0 +1,127 @@
+#include "frontend/SelectManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/MessageToJava.h"
+#include "core/GameSetting.h"
+#include "data/XmlText.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Button.h"
+
+void SelectManager::BindMethods(engine::MethodTable<SelectManager>& m) {
+  m.Add("ShowAd", &SelectManager::ShowAd);
+  m.Add("OnBackClick", &SelectManager::OnBackClick);
+  m.Add("OnMoreClick", &SelectManager::OnMoreClick);
+  m.Add("HideIOSMore", &SelectManager::HideIOSMore);
+}
+
+void SelectManager::Start() {
+  namespace tw = engine::tween;
+  GameSetting::isTest = false;
+  if (_audioSource) {
+    if (GameSetting::isMusic)
+      _audioSource->Play();
+    else
+      _audioSource->Stop();
+  }
+
+  myXmlList = XmlManager::GetXml("levelLock", "/Infos/Info");
+  levelList.clear();
+  for (const pugi::xml_node& node : myXmlList) {
+    Level l;
+    l.ID = xmltext::Attr(node, "id");
+    l.Name = xmltext::Attr(node, "name");
+    l.UnLock = xmltext::Attr(node, "lock") != "0";
+    levelList.push_back(l);
+  }
+
+  open_.assign(_maps.size(), false);
+  for (size_t i = 0; i < _maps.size(); ++i) ShowLevel(i);
+
+  progress_ = 0;
+  for (size_t i = 0; i + 1 < _maps.size(); ++i) {
+    if (!Open(i)) continue;
+    if (Open(i + 1)) {
+      if (moreBtn && moreSprite) moreBtn->sprite = moreSprite;
+      progress_ = static_cast<int>(_maps.size()) - 1;
+    } else {
+      tw::DOScale(_maps[i]->transform(), 1.1f, 0.2f).SetLoops(-1, tw::LoopType::Yoyo).SetUpdate(true);
+      progress_ = static_cast<int>(i);
+    }
+  }
+
+  stage_ = progress_ <= 2 ? 0 : progress_ <= 5 ? 1 : progress_ <= 8 ? 2 : 3;
+  if (!_stageBtn.empty()) {
+    // A screen with fewer stages than the progress reaches lights what it has.
+    const int last = std::min({stage_, static_cast<int>(_stageBtn.size()) - 1, static_cast<int>(_fightBtn.size()) - 1});
+    for (int k = 0; k <= last; ++k) {
+      _stageBtn[k]->SetEnabled(true);
+      _fightBtn[k]->SetActive(true);
+      _stageBtn[k]->color = engine::Color::white();
+    }
+    if (last >= 0) {
+      if (engine::Transform* image = _fightBtn[last]->transform().Find("Image")) {
+        if (auto* pulse = image->gameObject().GetComponent<engine::tween::TweenComponent>()) pulse->PlayForward();
+        if (auto* picture = image->gameObject().GetComponent<engine::Image>())
+          tw::DOColor(*picture, engine::Color{1, 0, 0, 1}, 0.3f).SetLoops(-1, tw::LoopType::Yoyo).SetUpdate(true);
+      }
+    }
+  }
+  Invoke("ShowAd", 0.2f);
+}
+
+void SelectManager::ShowLevel(size_t i) {
+  LevelEvent* map = _maps[i];
+  auto* button = map->GetComponent<engine::Button>();
+  if (i >= levelList.size()) {
+    if (button) button->interactable = false;
+    return;
+  }
+  map->level = levelList[i];
+  int id = 0;
+  try {
+    id = xmltext::ToInt(levelList[i].ID);
+  } catch (const std::exception&) {
+    engine::Log::Warning(engine::Log::Str("levelLock: id \"", levelList[i].ID, "\" is not a number; shown locked"));
+    if (button) button->interactable = false;
+    return;
+  }
+  if (!levelList[i].UnLock) {
+    if (button) button->interactable = false;
+    return;
+  }
+  open_[i] = true;
+  if (button) button->interactable = true;
+  if (auto* image = map->GetComponent<engine::Image>()) {
+    if (id == 0 || id == 3 || id == 6 || id == 9)
+      image->sprite = level1UnLock;
+    else if (id == 1 || id == 4 || id == 7 || id == 10)
+      image->sprite = level2UnLock;
+    else
+      image->sprite = level3UnLock;
+  }
+}
+
+bool SelectManager::Open(size_t i) const { return i < open_.size() && open_[i]; }
+
+void SelectManager::ShowAd() { MessageToJava::StartButtonToJava(); }
+
+void SelectManager::OnBackClick() { engine().scenes.LoadScene(GameSetting::level_mainMenu); }
+
+void SelectManager::OnMoreClick() { MessageToJava::MoreGame2ToJava(); }
+
+void SelectManager::HideIOSMore() {
+  if (iosMore) iosMore->SetActive(false);
+}
+
+void SelectManager::DumpFields(engine::FieldWriter& f) const {
+  f("levelList", static_cast<int>(levelList.size()));
+  f("progress", progress_);
+  f("stage", stage_);
+  f("moreBtn", moreBtn && moreBtn->sprite ? moreBtn->sprite->path : std::string());
+}

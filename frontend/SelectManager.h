@@ -1,0 +1,64 @@
+#pragma once
+// The level-select screen: reads "levelLock" each time it is entered, opens
+// the buttons of open levels with a picture by their place in the stage,
+// pulses the last open level, lights the stages up to the current one and
+// blinks its fight button.
+//
+// A document shorter than the row of buttons leaves the extra buttons
+// locked, and a level whose id is not a number stays locked; the rest of the
+// screen is still built.
+#include <vector>
+
+#include "data/Level.h"
+#include "data/XmlManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/LevelEvent.h"
+
+class SelectManager : public engine::Behaviour<SelectManager> {
+ public:
+  static void BindMethods(engine::MethodTable<SelectManager>& m);
+
+  engine::AudioSource* _audioSource = nullptr;
+  XmlNodeList myXmlList;
+  std::vector<LevelEvent*> _maps;
+  std::vector<engine::Image*> _stageBtn;
+  /// Each has a child "Image" with a tween component and an image.
+  std::vector<engine::GameObject*> _fightBtn;
+  const engine::Sprite* moreSprite = nullptr;
+  engine::Image* moreBtn = nullptr;
+  std::vector<Level> levelList;
+  std::vector<engine::Vector2> bgPos;
+  engine::RectTransform* bg = nullptr;
+  const engine::Sprite* level1UnLock = nullptr;
+  const engine::Sprite* level1Lock = nullptr;
+  const engine::Sprite* level2UnLock = nullptr;
+  const engine::Sprite* level2Lock = nullptr;
+  const engine::Sprite* level3UnLock = nullptr;
+  const engine::Sprite* level3Lock = nullptr;
+  engine::GameObject* iosMore = nullptr;
+
+  void Start() override;
+
+  void ShowAd();
+  void OnBackClick();
+  void OnMoreClick();
+  void HideIOSMore();
+
+  /// The index of the last open level (the final index once two neighbours are open).
+  int progressIndex() const { return progress_; }
+  /// The stage that holds the progress index.
+  int currentStage() const { return stage_; }
+
+  void DumpFields(engine::FieldWriter& f) const override;
+
+ private:
+  bool Open(size_t i) const;
+  void ShowLevel(size_t i);
+  int progress_ = 0;
+  int stage_ = 0;
+  std::vector<bool> open_;  // shown open: unlocked and a number id
+};

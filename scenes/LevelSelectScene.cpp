@@ -1,0 +1,102 @@
+#include "scenes/LevelSelectScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/LevelEvent.h"
+#include "frontend/PlayButtonSound.h"
+#include "frontend/SelectManager.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+using engine::Vector2;
+namespace anchor = ui::anchor;
+
+constexpr int kStages = 4;
+constexpr float kColumnX[kStages] = {-321, -107, 107, 321};
+// Each stage's three levels wind down its column like a tour road.
+constexpr Vector2 kLevelAt[3] = {{-28, 55}, {28, -32}, {-28, -119}};
+const engine::Color kLockedStage{0.45f, 0.45f, 0.5f, 1};
+
+void Build(engine::Scene& s) {
+  auto& res = s.engine().resources;
+  engine::GameObject* cam = s.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<engine::Camera>();
+
+  engine::GameObject* director = s.CreateObject("SelectManager");
+  auto* music = director->AddComponent<engine::AudioSource>();
+  music->clip = res.LoadClip("Music/select");
+  music->loop = true;
+  music->group = engine::AudioGroup::Music;
+  auto* select = director->AddComponent<SelectManager>();
+  select->_audioSource = music;
+  select->moreSprite = res.LoadSprite("ui/select/more");
+  select->level1UnLock = res.LoadSprite("ui/select/level1_unlock");
+  select->level1Lock = res.LoadSprite("ui/select/level1_lock");
+  select->level2UnLock = res.LoadSprite("ui/select/level2_unlock");
+  select->level2Lock = res.LoadSprite("ui/select/level2_lock");
+  select->level3UnLock = res.LoadSprite("ui/select/level3_unlock");
+  select->level3Lock = res.LoadSprite("ui/select/level3_lock");
+
+  engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
+  engine::Transform* root = &canvas->transform();
+  select->bg = ui::Stretched(s, "bg", root);
+  select->bg->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/select/bg");
+  const engine::Sprite* locked[3] = {select->level1Lock, select->level2Lock, select->level3Lock};
+
+  for (int k = 0; k < kStages; ++k) {
+    engine::Image* stage =
+        ui::Picture(s, "stage" + std::to_string(k), root, anchor::Centre, {kColumnX[k], 145}, "ui/select/stage_" + std::to_string(k));
+    stage->color = kLockedStage;
+    select->_stageBtn.push_back(stage);
+    select->bgPos.push_back({kColumnX[k], 0});
+
+    for (int place = 0; place < 3; ++place) {
+      const int i = k * 3 + place;
+      // The pictures carry the place in the stage; locked ones a padlock.
+      engine::RectTransform* rt = ui::Element(s, "level" + std::to_string(i), root, anchor::Centre,
+                                              {kColumnX[k] + kLevelAt[place].x, kLevelAt[place].y}, {88, 88});
+      rt->gameObject().AddComponent<engine::Image>()->sprite = locked[place];
+      auto* button = rt->gameObject().AddComponent<engine::Button>();
+      button->interactable = false;
+      auto* event = rt->gameObject().AddComponent<LevelEvent>();
+      button->onClick.Add([event] { event->OnClick(); });
+      rt->gameObject().AddComponent<PlayButtonSound>();
+      select->_maps.push_back(event);
+    }
+
+    engine::RectTransform* fight = ui::Element(s, "fight" + std::to_string(k), root, anchor::Centre, {kColumnX[k] + 62, -186}, {72, 72});
+    engine::RectTransform* face = ui::Stretched(s, "Image", &fight->transform());
+    face->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/select/fight");
+    auto* beat = face->gameObject().AddComponent<engine::tween::TweenScale>();
+    beat->from = {1, 1, 1};
+    beat->to = {1.15f, 1.15f, 1};
+    beat->duration = 0.3f;
+    beat->style = engine::tween::TweenStyle::PingPong;
+    beat->SetEnabled(false);
+    fight->gameObject().SetActive(false);
+    select->_fightBtn.push_back(&fight->gameObject());
+  }
+
+  engine::Button* back = ui::PictureButton(s, "back", root, anchor::TopLeft, {82, -30}, "ui/btn/back", [select] { select->OnBackClick(); });
+  back->gameObject().GetComponent<engine::RectTransform>()->SetSize({135, 48});
+  back->gameObject().AddComponent<PlayButtonSound>();
+  engine::Button* more = ui::PictureButton(s, "more", root, anchor::TopRight, {-82, -30}, "ui/btn/more", [select] { select->OnMoreClick(); });
+  more->gameObject().GetComponent<engine::RectTransform>()->SetSize({135, 48});
+  more->gameObject().AddComponent<PlayButtonSound>();
+  select->moreBtn = more->gameObject().GetComponent<engine::Image>();
+  select->iosMore = &more->gameObject();
+}
+
+}  // namespace
+
+engine::SceneDefinition LevelSelectScene() { return {"LevelSelect", Build, {"ui/select"}}; }
+
+}  // namespace bandbrawl

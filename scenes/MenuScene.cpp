@@ -1,0 +1,76 @@
+#include "scenes/MenuScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/ImagePlus.h"
+#include "frontend/PlayButtonSound.h"
+#include "frontend/StartScene.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+using engine::Vector2;
+namespace anchor = ui::anchor;
+
+// The start button answers only inside its rounded outline, not its corners.
+engine::Button* ShapedStartButton(engine::Scene& s, engine::Transform* parent, Vector2 pos) {
+  const engine::Sprite* sprite = s.engine().resources.LoadSprite("ui/btn/start");
+  engine::RectTransform* rt = ui::Element(s, "start", parent, anchor::Centre, pos, {sprite->rect.width, sprite->rect.height});
+  auto* image = rt->gameObject().AddComponent<ImagePlus>();
+  image->sprite = sprite;
+  auto* outline = rt->gameObject().AddComponent<engine::PolygonCollider2D>();
+  const float w = sprite->rect.width / 2, h = sprite->rect.height / 2, c = 14;
+  outline->points = {{-w + c, -h}, {w - c, -h}, {w, -h + c}, {w, h - c}, {w - c, h}, {-w + c, h}, {-w, h - c}, {-w, -h + c}};
+  outline->SetEnabled(false);  // a hit area only; it stays out of the physics world
+  return rt->gameObject().AddComponent<engine::Button>();
+}
+
+engine::Button* Clicky(engine::Button* b) {
+  b->gameObject().AddComponent<PlayButtonSound>();
+  return b;
+}
+
+void Build(engine::Scene& s) {
+  auto& res = s.engine().resources;
+  engine::GameObject* cam = s.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = {0, 0, -10};
+  cam->AddComponent<engine::Camera>();
+
+  engine::GameObject* director = s.CreateObject("StartScene");
+  auto* music = director->AddComponent<engine::AudioSource>();
+  music->clip = res.LoadClip("Music/menu");
+  music->loop = true;
+  music->group = engine::AudioGroup::Music;
+  auto* menu = director->AddComponent<StartScene>();
+  menu->swordSound = res.LoadClip("Sound/ui/sword");
+  menu->musicOpen = res.LoadSprite("ui/btn/music_on");
+  menu->musicClose = res.LoadSprite("ui/btn/music_off");
+
+  engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
+  engine::Transform* root = &canvas->transform();
+  ui::Stretched(s, "bg", root)->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/menu/bg");
+  engine::Image* title = ui::Picture(s, "title", root, anchor::Centre, {0, 112}, "ui/menu/title");
+  title->raycastTarget = false;
+  title->SetEnabled(false);  // the menu shows it once it starts
+
+  Clicky(ShapedStartButton(s, root, {0, -40}))->onClick.Add([menu] { menu->OnStartClick(); });
+  Clicky(ui::PictureButton(s, "more", root, anchor::Centre, {0, -115}, "ui/btn/more", [menu] { menu->OnMoreClick(); }));
+  engine::Button* exit =
+      Clicky(ui::PictureButton(s, "exit", root, anchor::Centre, {0, -190}, "ui/btn/blank", [menu] { menu->OnExitClick(); }));
+  engine::Text* caption = ui::Label(s, "caption", &exit->transform(), anchor::Centre, {0, 0}, {170, 56}, 26, "EXIT");
+  caption->font = res.LoadFont("DejaVuSans-Bold");
+
+  engine::Button* sw = Clicky(
+      ui::PictureButton(s, "music", root, anchor::TopRight, {-56, -56}, "ui/btn/music_on", [menu] { menu->OnMusicClick(); }));
+  menu->musicButton = sw->gameObject().GetComponent<engine::Image>();
+}
+
+}  // namespace
+
+engine::SceneDefinition MenuScene() { return {"MainMenu", Build, {}}; }
+
+}  // namespace bandbrawl

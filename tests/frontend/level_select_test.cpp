@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/MessageToJava.h"
+#include "core/GameSetting.h"
+#include "engine/core/Host.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/LevelEvent.h"
+#include "frontend/SelectManager.h"
+#include "support/EngineHarness.h"
+#include "support/XmlStoreFixture.h"
+
+namespace {
+
+using engine::Image;
+
+// A levelLock document from one "lock" text per level ("-" leaves the attribute out).
+std::string Locks(const std::vector<std::string>& locks, int firstId = 0) {
+  std::string xml = "<Infos>";
+  for (size_t i = 0; i < locks.size(); ++i) {
+    xml += "<Info id=\"" + std::to_string(firstId + static_cast<int>(i)) + "\" name=\"L\"";
+    if (locks[i] != "-") xml += " lock=\"" + locks[i] + "\"";
+    xml += "/>";
+  }
+  return xml + "</Infos>";
+}
+
+// A level-select screen of `buttons` level buttons and four stages, built the
+// way the editor would: stages hidden and grey, fight buttons inactive.
+struct SelectScreen : testing_support::XmlStoreFixture {
+  testing_support::EngineHarness h;
+  engine::RecordingHost host;
+  engine::Sprite l1, l2, l3, lockPic, more, moreDefault;  // told apart by address
+  SelectManager* sm = nullptr;
+
+  void TearDown() override {
+    MessageToJava::AttachHost(nullptr);
+    GameSetting::Reset();
+    XmlStoreFixture::TearDown();
+  }
+
+  void Build(const std::string& doc, int buttons = 9) {
+    shipped["xml/levelLock"] = doc;
+    host.calls.clear();
+    MessageToJava::AttachHost(&host);
+    h.engine.scenes.Register(2, {"LoadingStub", [](engine::Scene&) {}, {}});
+    h.Load(
+        [&](engine::Scene& s) {
+          engine::Transform* root = &engine::CreateCanvas(s, "UI")->transform();
+          sm = s.CreateObject("SelectManager")->AddComponent<SelectManager>();
+          sm->level1UnLock = &l1;
+          sm->level2UnLock = &l2;
+          sm->level3UnLock = &l3;
+          sm->moreSprite = &more;
+          for (int i = 0; i < buttons; ++i) {
+            engine::GameObject* b = &engine::CreateUIObject(s, "level" + std::to_string(i), root)->gameObject();
+            b->AddComponent<Image>()->sprite = &lockPic;
+            b->AddComponent<engine::Button>()->interactable = false;
+            sm->_maps.push_back(b->AddComponent<LevelEvent>());
+          }
+          for (int k = 0; k < 4; ++k) {
+            auto* stage = engine::CreateUIObject(s, "stage" + std::to_string(k), root)->gameObject().AddComponent<Image>();
+            stage->color = {0.5f, 0.5f, 0.5f, 1};
+            stage->SetEnabled(false);
+            sm->_stageBtn.push_back(stage);
+            engine::GameObject* fight = &engine::CreateUIObject(s, "fight" + std::to_string(k), root)->gameObject();
+            engine::GameObject* face = &engine::CreateUIObject(s, "Image", &fight->transform())->gameObject();
+            face->AddComponent<Image>();
+            face->AddComponent<engine::tween::TweenScale>()->SetEnabled(false);
+            fight->SetActive(false);
+            sm->_fightBtn.push_back(fight);
+          }
+          auto* moreBtn = engine::CreateUIObject(s, "more", root)->gameObject().AddComponent<Image>();
+          moreBtn->sprite = &moreDefault;
+          sm->moreBtn = moreBtn;
+        },
+        1);
+    h.Frames(15);  // past 0.2 s: the pulse and the blink are under way, "startbutton" has gone
+  }
+
+  bool Pulsing(int i) const { return sm->_maps[static_cast<size_t>(i)]->transform().localScale.x > 1.001f; }
+  bool Clickable(int i) const { return sm->_maps[static_cast<size_t>(i)]->GetComponent<engine::Button>()->interactable; }
+  const engine::Sprite* Picture(int i) const { return sm->_maps[static_cast<size_t>(i)]->GetComponent<Image>()->sprite; }
+  bool StageLit(int k) const {
+    const Image* st = sm->_stageBtn[static_cast<size_t>(k)];
+    return st->enabled() && st->color == engine::Color::white() && sm->_fightBtn[static_cast<size_t>(k)]->activeSelf();
+  }
+  bool Blinking(int k) const {
+    engine::GameObject& face = sm->_fightBtn[static_cast<size_t>(k)]->transform().Find("Image")->gameObject();
+    return face.GetComponent<engine::tween::TweenScale>()->enabled() && face.GetComponent<Image>()->color.g < 0.99f;
+  }
+};
+
+TEST_F(SelectScreen, ProgressPicksThePulsingLevelTheStagesAndTheBlinkingFightButton) {
+  struct Case {
+    int open;  // levels 0 .. open-1 open, the rest locked
+    int progress, stage;
+    bool moreChanged;
+  };
+  for (const Case c : {Case{1, 0, 0, false}, Case{5, 4, 1, true}, Case{9, 8, 2, true}}) {
+    SCOPED_TRACE("open levels: " + std::to_string(c.open));
+    std::vector<std::string> locks(9, "0");
+    for (int i = 0; i < c.open; ++i) locks[static_cast<size_t>(i)] = "1";
+    Build(Locks(locks));
+    EXPECT_EQ(sm->progressIndex(), c.progress);
+    EXPECT_EQ(sm->currentStage(), c.stage);
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(Clickable(i), i < c.open) << "level " << i;
+      EXPECT_EQ(Pulsing(i), c.open < 9 && i == c.open - 1) << "level " << i;
+    }
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(StageLit(k), k <= c.stage) << "stage " << k;
+      EXPECT_EQ(Blinking(k), k == c.stage) << "stage " << k;
+    }
+    EXPECT_EQ(sm->moreBtn->sprite, c.moreChanged ? &more : &moreDefault);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"startbutton"});
+    EXPECT_FALSE(GameSetting::isTest);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(SelectScreen, OnlyTheTextZeroLocks) {
+  // Absent, "1", a word and "00" all open; only "0" itself locks.
+  Build(Locks({"-", "1", "yes", "00", "0", "0", "0", "0", "0"}));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Clickable(i)) << "level " << i;
+  EXPECT_FALSE(Clickable(4));
+  EXPECT_TRUE(Pulsing(3));
+  EXPECT_EQ(sm->levelList.size(), 9u);
+}
+
+TEST_F(SelectScreen, OpenPictureFollowsThePlaceInTheStageById) {
+  // Ids 6..14: 6 and 9 first place, 7 and 10 second, the rest (8, above 10) third.
+  Build(Locks(std::vector<std::string>(9, "1"), 6));
+  const std::vector<const engine::Sprite*> want = {&l1, &l2, &l3, &l1, &l2, &l3, &l3, &l3, &l3};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(Picture(i), want[static_cast<size_t>(i)]) << "id " << 6 + i;
+  TearDown();
+  SetUp();
+  Build("<Infos><Info id=\"-1\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/></Infos>", 2);
+  EXPECT_EQ(Picture(0), &l3) << "a negative id takes the third picture";
+  EXPECT_EQ(Picture(1), &lockPic) << "a locked level keeps the editor's picture";
+}
+
+TEST_F(SelectScreen, AShortOrDamagedDocumentStillBuildsTheRestOfTheScreen) {
+  Build("<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"x\" lock=\"1\"/><Info id=\"2\" lock=\"1\"/></Infos>", 9);
+  EXPECT_TRUE(Clickable(0));
+  EXPECT_FALSE(Clickable(1)) << "an id that is not a number cannot be started";
+  EXPECT_TRUE(Clickable(2));
+  for (int i = 3; i < 9; ++i) EXPECT_FALSE(Clickable(i)) << "no element for level " << i;
+  EXPECT_TRUE(Pulsing(0));
+  EXPECT_TRUE(Pulsing(2));
+  EXPECT_TRUE(StageLit(0));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"startbutton"});
+}
+
+TEST_F(SelectScreen, ChoosingALevelGoesThroughTheLoadingSceneToItsBattle) {
+  Build(Locks({"1", "1", "1", "1", "1", "0", "0", "0", "0"}, 0));
+  sm->_maps[4]->OnClick();
+  EXPECT_EQ(GameSetting::curLevelId, 4);
+  EXPECT_EQ(GameSetting::NextSceneId, GameSetting::level_play);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"startbutton", "levelStart"}));
+  h.Frames(1);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_loading);
+}
+
+TEST(LevelEvent, ALevelWithoutANumberIdChangesNothing) {
+  testing_support::EngineHarness h;
+  h.engine.scenes.Register(2, {"LoadingStub", [](engine::Scene&) {}, {}});
+  LevelEvent* ev = nullptr;
+  h.Load([&](engine::Scene& s) { ev = s.CreateObject("level")->AddComponent<LevelEvent>(); }, 1);
+  GameSetting::NextSceneId = GameSetting::level_select;
+  ev->level.ID = "four";
+  ev->OnClick();
+  h.Frames(1);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), 1);
+  EXPECT_EQ(GameSetting::NextSceneId, GameSetting::level_select);
+  GameSetting::Reset();
+}
+
+}  // namespace
