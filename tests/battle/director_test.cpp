@@ -28,12 +28,21 @@ TEST_F(Director, AnOrdinaryLevelLaysTilesStartsTheClockAndTakesTheCoins) {
 }
 
 TEST_F(Director, ATutorialLevelHoldsTheClockStill) {
-  Build(0);
+  engine::GameObject* overlay = nullptr;
+  Build(0, [&](GameManager2D& d) {
+    overlay = h.scene().CreateObject("course");
+    d.courseWindow = overlay;
+  });
   EXPECT_TRUE(director->isCourse);
+  EXPECT_TRUE(overlay->activeSelf());
   EXPECT_FALSE(GameSetting::isGame);
   h.Frames(120);
   EXPECT_FLOAT_EQ(director->timerTime, 60.0f);
   EXPECT_FALSE(director->IsInvoking("PlayReadyGo"));
+
+  Build(0);  // no tutorial overlay in the scene: the level is fought as it is
+  EXPECT_FALSE(director->isCourse);
+  EXPECT_TRUE(GameSetting::isGame);
 }
 
 TEST_F(Director, TheLaterOfTwoMapEntriesWinsAndAMissingLevelNeverStarts) {

@@ -157,10 +157,14 @@ TEST_F(FightLoop, AReviveGivesBackHalfTheLevelsTimeAndTheSecondDeathIsFinal) {
 
 TEST_F(FightLoop, ClosingTheTutorialKnapsackStartsTheFightAndEndsTheTutorialEverywhere) {
   engine::Ref<engine::GameObject> overlay;
-  BuildTalking(0);
+  MessageToJava::AttachHost(&host);
+  Build(0, [&](GameManager2D& d) {
+    d.isTest = false;
+    overlay = h.scene().CreateObject("course");
+    d.courseWindow = overlay.get();
+  });
+  h.Frames(1);
   EXPECT_TRUE(director->isCourse);
-  overlay = h.scene().CreateObject("course");
-  director->courseWindow = overlay.get();
   director->OnOpenKnapsackClick();
   EXPECT_FLOAT_EQ(h.engine.time.timeScale, 0);
   director->OnCloseKnapsackClick();
