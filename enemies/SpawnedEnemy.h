@@ -1,6 +1,6 @@
 #pragma once
-// What a freshly spawned enemy knows before its behaviour takes over: the
-// entry it was spawned from. The enemy and boss behaviours build on it.
+// What a freshly spawned boss knows before its behaviour takes over: the
+// entry it was spawned from. The boss templates carry it until Boss exists.
 #include "battle/EnemySpawnData.h"
 #include "engine/scene/Component.h"
 
