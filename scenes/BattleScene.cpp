@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "scenes/BattleHero.h"
+#include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -22,11 +23,7 @@ namespace anchor = ui::anchor;
 const engine::Font* Bold(engine::Scene& s) { return s.engine().resources.LoadFont("DejaVuSans-Bold"); }
 
 void BuildWorld(engine::Scene& s) {
-  engine::GameObject* cam = s.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
-  cam->AddComponent<engine::Camera>()->orthographicSize = 2.4f;
-  cam->AddComponent<MainCamera>();
+  AddMainCamera(s)->AddComponent<MainCamera>();
 
   s.CreateObject("Map")->AddComponent<Map>();
   s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();

@@ -1,4 +1,5 @@
 #include "scenes/LevelSelectScene.h"
+#include "scenes/SceneParts.h"
 
 #include <string>
 
@@ -25,16 +26,10 @@ const engine::Color kLockedStage{0.45f, 0.45f, 0.5f, 1};
 
 void Build(engine::Scene& s) {
   auto& res = s.engine().resources;
-  engine::GameObject* cam = s.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
-  cam->AddComponent<engine::Camera>();
+  AddMainCamera(s);
 
   engine::GameObject* director = s.CreateObject("SelectManager");
-  auto* music = director->AddComponent<engine::AudioSource>();
-  music->clip = res.LoadClip("Music/select");
-  music->loop = true;
-  music->group = engine::AudioGroup::Music;
+  auto* music = AddMusic(*director, "Music/select");
   auto* select = director->AddComponent<SelectManager>();
   select->_audioSource = music;
   select->moreSprite = res.LoadSprite("ui/select/more");

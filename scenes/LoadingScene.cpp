@@ -1,4 +1,5 @@
 #include "scenes/LoadingScene.h"
+#include "scenes/SceneParts.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,10 +13,7 @@ namespace anchor = ui::anchor;
 
 void Build(engine::Scene& s) {
   auto& res = s.engine().resources;
-  engine::GameObject* cam = s.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
-  cam->AddComponent<engine::Camera>();
+  AddMainCamera(s);
 
   engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
   engine::Transform* root = &canvas->transform();

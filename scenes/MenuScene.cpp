@@ -1,4 +1,5 @@
 #include "scenes/MenuScene.h"
+#include "scenes/SceneParts.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -35,16 +36,10 @@ engine::Button* Clicky(engine::Button* b) {
 
 void Build(engine::Scene& s) {
   auto& res = s.engine().resources;
-  engine::GameObject* cam = s.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
-  cam->AddComponent<engine::Camera>();
+  AddMainCamera(s);
 
   engine::GameObject* director = s.CreateObject("StartScene");
-  auto* music = director->AddComponent<engine::AudioSource>();
-  music->clip = res.LoadClip("Music/menu");
-  music->loop = true;
-  music->group = engine::AudioGroup::Music;
+  auto* music = AddMusic(*director, "Music/menu");
   auto* menu = director->AddComponent<StartScene>();
   menu->swordSound = res.LoadClip("Sound/ui/sword");
   menu->musicOpen = res.LoadSprite("ui/btn/music_on");
