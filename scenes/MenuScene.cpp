@@ -39,7 +39,7 @@ void Build(engine::Scene& s) {
   AddMainCamera(s);
 
   engine::GameObject* director = s.CreateObject("StartScene");
-  auto* music = AddMusic(*director, "Music/menu");
+  AddMusic(*director, "Music/menu");  // StartScene takes it from its object
   auto* menu = director->AddComponent<StartScene>();
   menu->swordSound = res.LoadClip("Sound/ui/sword");
   menu->musicOpen = res.LoadSprite("ui/btn/music_on");
