@@ -1,5 +1,8 @@
 #pragma once
 // A headless engine with one scene built by the test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,15 +14,31 @@
 
 namespace testing_support {
 
+/// A player folder of this test process alone: ctest runs binaries side by side.
+inline std::string TestDataDir() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+  return (std::filesystem::temp_directory_path() / ("bandbrawl-test-" + std::to_string(::getpid()) + "-" + name))
+      .string();
+}
+
 inline engine::EngineOptions HeadlessOptions() {
   engine::EngineOptions o;
   o.headless = true;
   o.resourceDir = BB_DEFAULT_RESOURCE_DIR;
-  o.dataDir = (std::filesystem::temp_directory_path() / "bandbrawl-test-data").string();
+  o.dataDir = TestDataDir();
   return o;
 }
 
 struct EngineHarness {
+  // Declared before the engine so that it goes after it.
+  struct Folder {
+    std::string path = TestDataDir();
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } folder;
   engine::Engine engine{HeadlessOptions()};
 
   engine::Scene& Load(std::function<void(engine::Scene&)> build, int index = 0) {
