@@ -1,6 +1,7 @@
 #pragma once
 // A fresh player folder and a set of shipped documents held in memory.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,9 @@ class XmlStoreFixture : public ::testing::Test {
   std::map<std::string, std::string> shipped;  // "xml/<name>" -> text
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("bb-store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() / ("bb-store-" + std::to_string(::getpid()) + "-" +
+                                                       test->test_suite_name() + "." + test->name());
     std::filesystem::remove_all(folder);
     XmlManager::Configure(folder.string(), [this](const std::string& path) {
       auto it = shipped.find(path);
