@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ namespace testing_support {
 /// A player folder of this test process alone: ctest runs binaries side by side.
 inline std::string TestDataDir() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+  std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
+  std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes
   return (std::filesystem::temp_directory_path() / ("bandbrawl-test-" + std::to_string(::getpid()) + "-" + name))
       .string();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,8 +23,9 @@ class XmlStoreFixture : public ::testing::Test {
 
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() / ("bb-store-" + std::to_string(::getpid()) + "-" +
-                                                       test->test_suite_name() + "." + test->name());
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes
+    folder = std::filesystem::temp_directory_path() / ("bb-store-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     XmlManager::Configure(folder.string(), [this](const std::string& path) {
       auto it = shipped.find(path);
