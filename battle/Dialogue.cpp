@@ -1,0 +1,44 @@
+#include "battle/Dialogue.h"
+
+#include "battle/GameManager2D.h"
+#include "engine/core/Fields.h"
+
+void Dialogue::BindMethods(engine::MethodTable<Dialogue>& m) { m.Add("Hide", &Dialogue::Hide); }
+
+void Dialogue::Awake() {
+  share = this;
+  tweener = gameObject().AddComponent<engine::tween::TweenScale>();
+  tweener->from = transform().localScale;
+  tweener->to = {1, 1, 1};
+  tweener->duration = duration;
+  tweener->ignoreTimeScale = true;
+  tweener->SetEnabled(false);
+}
+
+void Dialogue::Start() {
+  if (engine::Transform* t = transform().Find("tips")) tips = t->gameObject().GetComponent<engine::Text>();
+}
+
+void Dialogue::OnDestroy() {
+  if (share == this) share = nullptr;
+}
+
+void Dialogue::Show(const std::string& t) { Show(engine::Color::white(), t); }
+
+void Dialogue::Show(engine::Color color, const std::string& t) {
+  if (tips) {
+    tips->text = t;
+    tips->color = color;
+  }
+  tweener->PlayForward();
+}
+
+void Dialogue::Hide() {
+  tweener->PlayReverse();
+  if (GameManager2D::share && GameManager2D::share->isCourse && courseStep) courseStep(5);
+}
+
+void Dialogue::DumpFields(engine::FieldWriter& f) const {
+  if (tips) f("tips", tips->text);
+  f("open", tweener && tweener->forward() && tweener->factor() > 0);
+}

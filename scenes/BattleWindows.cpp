@@ -1,0 +1,64 @@
+#include "scenes/BattleWindows.h"
+
+#include "battle/Dialogue.h"
+#include "battle/GameManager2D.h"
+#include "battle/ShowVedioWindow.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+using engine::Vector2;
+namespace anchor = ui::anchor;
+
+// A dimmed full-screen layer keeps the fight underneath from taking presses.
+void BuildReviveWindow(engine::Scene& s, GameManager2D& gm, engine::Transform* root) {
+  engine::GameObject* layer = &ui::Stretched(s, "ShowVedioWindow", root)->gameObject();
+  layer->AddComponent<engine::Image>()->color = {0, 0, 0, 0.55f};
+  auto* window = layer->AddComponent<ShowVedioWindow>();
+  engine::Transform* box = &ui::Picture(s, "box", &layer->transform(), anchor::Centre, {0, 0}, "ui/revive/window")->transform();
+
+  // The art carries the heading and a play mark; the message goes under the mark, the count beside it.
+  window->title_text = ui::Label(s, "title", box, anchor::Centre, {0, -42}, {420, 50}, 18, "");
+  window->count_text = ui::Label(s, "count", box, anchor::Centre, {150, 22}, {100, 70}, 56, "5");
+  window->count_text->font = s.engine().resources.LoadFont("DejaVuSans-Bold");
+  window->count_text->color = {1.0f, 0.85f, 0.3f, 1};
+  window->count_text->SetEnabled(false);
+
+  auto button = [&](const char* name, Vector2 pos, const char* picture, std::function<void()> click) {
+    return &ui::PictureButton(s, name, box, anchor::Bottom, pos, picture, std::move(click))->gameObject();
+  };
+  auto ok = [window] { window->OnOkClick(); };
+  auto no = [window] { window->OnNoClick(); };
+  window->btns = {
+      button("watch", {-100, 48}, "ui/btn/revive", ok),
+      button("giveUp", {100, 48}, "ui/btn/cancel", no),
+      button("revive", {0, 48}, "ui/btn/confirm", [&gm] { gm.OnReliveClick(); }),
+      button("menu", {0, 48}, "ui/btn/home", no),
+      button("tryAgain", {-100, 48}, "ui/btn/revive", ok),
+      button("giveUpAgain", {100, 48}, "ui/btn/cancel", no),
+  };
+  for (size_t i = 2; i < window->btns.size(); ++i) window->btns[i]->SetActive(false);
+  window->btn_relive_ok = window->btns[2];
+
+  layer->SetActive(false);
+  gm.showVedioWindow = layer;
+}
+
+// The box rests shrunk to nothing; a press on it closes it.
+void BuildNotice(engine::Scene& s, engine::Transform* root) {
+  engine::Image* box = ui::Picture(s, "Dialogue", root, anchor::Centre, {0, 40}, "ui/notice/box");
+  box->transform().localScale = {0, 0, 1};
+  ui::Label(s, "tips", &box->transform(), anchor::Centre, {0, 0}, {380, 70}, 26, "");
+  auto* notice = box->gameObject().AddComponent<Dialogue>();
+  box->gameObject().AddComponent<engine::Button>()->onClick.Add([notice] { notice->Hide(); });
+}
+
+}  // namespace
+
+void BuildBattleWindows(engine::Scene& s, GameManager2D& gm, engine::Transform* uiRoot) {
+  BuildReviveWindow(s, gm, uiRoot);
+  BuildNotice(s, uiRoot);
+}
+
+}  // namespace bandbrawl

@@ -1,0 +1,13 @@
+#pragma once
+// The battle's small windows over the fight screen: the revive window the
+// director shows after the hero's first death, and the notice box the
+// knapsack reports through. Build them last so they sit above the rest.
+#include "engine/scene/Scene.h"
+
+class GameManager2D;
+
+namespace bandbrawl {
+
+void BuildBattleWindows(engine::Scene& s, GameManager2D& gm, engine::Transform* uiRoot);
+
+}  // namespace bandbrawl
