@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "scenes/BattleHero.h"
+#include "scenes/BattleWindows.h"
+#include "scenes/BossBar.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
 
@@ -187,11 +189,13 @@ void BuildBattle(engine::Scene& s) {
   gm->_bgmSource = music;
   gm->mEnemyParent = &s.Find("Enemies")->transform();
   BuildFightScreen(s, *gm);
+  BuildBossBar(s, &s.Find("UI")->transform());
   BuildHero(s, *gm);
   engine::Transform* root = &s.Find("UI")->transform();
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);
   BuildResultsPanel(s, *gm, root, fight);
+  BuildBattleWindows(s, *gm, root);  // last: the notice box draws above everything
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -11,7 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "enemies/EnemyAI2D.h"
-#include "enemies/SpawnedEnemy.h"
+#include "enemies/BossCharacters.h"
+#include "enemies/BossEffect.h"
 #include "hero/AnimaController.h"
 #include "hero/AnimaSprites.h"
 #include "hero/BarFollow.h"
@@ -26,32 +28,6 @@ SpriteArray IdleFrames(engine::Resources& r, int id) {
   for (const engine::Sprite* s : r.LoadAllSprites("enemy/" + std::to_string(id)))
     if (s->name.rfind("idl", 0) == 0) idle.push_back(s);
   return idle;
-}
-
-// A boss: a stand-in that idles until the boss behaviour exists.
-void BuildEnemy(engine::GameObject& root, SpriteArray idle, const engine::Sprite* shadow, engine::Vector2 bodySize) {
-  engine::Scene& s = root.scene();
-  root.tag = "Enemy";
-  root.layer = s.engine().layers.NameToLayer("People");
-  root.AddComponent<engine::Rigidbody2D>();
-  auto* box = root.AddComponent<engine::BoxCollider2D>();
-  box->size = bodySize;
-  box->offset = {0, bodySize.y / 2};
-  root.AddComponent<SpawnedEnemy>();
-
-  engine::GameObject* shadowObj = s.CreateObject("shadow", &root.transform());
-  auto* shadowSr = shadowObj->AddComponent<engine::SpriteRenderer>();
-  shadowSr->sprite = shadow;
-  shadowSr->sortingOrder = -10;
-
-  engine::GameObject* body = s.CreateObject("body", &root.transform());
-  auto* sr = body->AddComponent<engine::SpriteRenderer>();
-  sr->sortingOrder = 5;
-  auto* idleLoop = body->AddComponent<TilvoAnimation>();
-  idleLoop->sr = sr;
-  idleLoop->sprites = std::move(idle);
-  idleLoop->useDestroy = false;
-  if (!idleLoop->sprites.empty()) sr->sprite = idleLoop->sprites.front();
 }
 
 // Per-kind tuning of an ordinary enemy; the rest keeps EnemyAI2D's defaults.
@@ -109,6 +85,130 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryTuning& k) {
   ai->dieSound = res.LoadClip("Sound/enemy/die_" + id);
 }
 
+
+// --- Bosses ---------------------------------------------------------------------
+
+// A boss skill effect: frames played once over (then removed), a trigger
+// that knocks the hero down when the boss sets its damage, maybe travelling.
+struct BossEffectLook {
+  const char* name;  // "boss2001_skill1": art "effect/<name>", template "Prefabs/Effect/<name>"
+  /// Raises the picture so its ground line sits on the spawn point (only for
+  /// effects not turned within the screen plane, which would flip it).
+  float pictureY;
+  bool hurts, isMove;
+  engine::Vector2 triggerSize;
+  /// Physics steps shown on the last frame before it goes; about 5 per run of the frames.
+  int loop;
+};
+constexpr BossEffectLook kBossEffects[] = {
+    {"boss2001_skill1", 0.7f, true, true, {2.4f, 1.2f}, 16},
+    {"boss2001_skill2", 0, true, true, {1.6f, 1.6f}, 21},
+    {"boss2002_skill1", 0, false, false, {0, 0}, 1},
+    {"boss2003_skill2", 0.7f, false, false, {0, 0}, 1},
+    {"boss2004_skill1", 0, true, true, {2.0f, 1.6f}, 16},
+    {"boss2004_skill2", 0.4f, true, true, {2.6f, 1.0f}, 16},
+};
+
+void BuildBossEffect(engine::GameObject& root, const BossEffectLook& k) {
+  engine::Scene& s = root.scene();
+  engine::GameObject* picture = s.CreateObject("picture", &root.transform());
+  picture->transform().localPosition = {0, k.pictureY, 0};
+  auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+  sr->sortingOrder = 20;
+  // On the root, so running out removes the whole effect, trigger included.
+  auto* frames = root.AddComponent<TilvoAnimation>();
+  frames->sr = sr;
+  frames->sprites = s.engine().resources.LoadAllSprites(std::string("effect/") + k.name);
+  frames->loop = k.loop;
+  if (!frames->sprites.empty()) sr->sprite = frames->sprites.front();
+  if (!k.hurts) return;
+  auto* box = root.AddComponent<engine::BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = k.triggerSize;
+  box->offset = {0, k.pictureY};
+  auto* effect = root.AddComponent<BossEffect>();
+  effect->isMove = k.isMove;
+}
+
+const engine::Template* EffectTemplate(engine::Resources& r, const char* name) {
+  return &r.LoadTemplate(std::string("Prefabs/Effect/") + name);
+}
+
+struct BossLook {
+  int id;
+  /// Where the skill effects appear, from the feet of a boss facing right.
+  engine::Vector2 effectPos;
+  std::vector<const char*> effects;
+};
+
+template <class Character>
+Boss* AddCharacter(engine::GameObject& root) {
+  return root.AddComponent<Character>();
+}
+
+void BuildBoss(engine::GameObject& root, const BossLook& k) {
+  engine::Scene& s = root.scene();
+  engine::Resources& res = s.engine().resources;
+  const std::string art = "boss/" + std::to_string(k.id) + "/";
+  const std::string voice = "Sound/boss/" + std::to_string(k.id) + "/";
+  root.tag = "Enemy";
+  root.layer = std::max(s.engine().layers.NameToLayer("People"), 0);
+  auto* rb = root.AddComponent<engine::Rigidbody2D>();
+  rb->mass = 1;
+  rb->gravityScale = 0;  // the flight's fall is the boss's own
+  auto* box = root.AddComponent<engine::BoxCollider2D>();
+  box->size = {1.4f, 2.2f};
+  box->offset = {0, 1.1f};  // the pivot is at the feet
+
+  engine::GameObject* shadowObj = s.CreateObject("shadow", &root.transform());
+  auto* shadowSr = shadowObj->AddComponent<engine::SpriteRenderer>();
+  shadowSr->sprite = res.LoadSprite("effect/shadow_boss");
+  shadowSr->sortingOrder = -10;
+
+  engine::GameObject* bodyObj = s.CreateObject("body", &root.transform());
+  auto* sr = bodyObj->AddComponent<engine::SpriteRenderer>();
+  sr->sortingOrder = 5;
+  engine::GameObject* fx = s.CreateObject("effectPos", &root.transform());
+  fx->transform().localPosition = {k.effectPos.x, k.effectPos.y, 0};
+  engine::GameObject* barPos = s.CreateObject("barPos", &root.transform());
+  barPos->transform().localPosition = {0, 2.6f, 0};
+
+  root.AddComponent<AnimaController>()->sr = sr;
+  auto* frames = root.AddComponent<AnimaSprites>();
+  frames->anima_idle = res.LoadAllSprites(art + "idle");
+  frames->anima_walk = res.LoadAllSprites(art + "walk");
+  frames->anima_damage = res.LoadAllSprites(art + "damage");
+  frames->anima_die = res.LoadAllSprites(art + "die");
+  frames->anima_atk1 = res.LoadAllSprites(art + "atk1");
+  frames->anima_skill1 = res.LoadAllSprites(art + "skill1");
+  frames->anima_skill2 = res.LoadAllSprites(art + "skill2");
+  if (k.id == 2003) frames->anima_skill3 = res.LoadAllSprites(art + "skill3");
+  // Shown until the first physics step plays the idle motion.
+  if (!frames->anima_idle.empty()) sr->sprite = frames->anima_idle.front();
+  root.AddComponent<BarFollow>()->target = barPos;
+
+  Boss* boss = nullptr;
+  switch (k.id) {
+    case 2001: boss = AddCharacter<BinNvAI2D>(root); break;
+    case 2002: boss = AddCharacter<HeShangAI2D>(root); break;
+    case 2003: boss = AddCharacter<HouZiAI2D>(root); break;
+    default: boss = AddCharacter<PanZiAI2D>(root); break;
+  }
+  for (const char* e : k.effects) boss->effects.push_back(EffectTemplate(res, e));
+  boss->dieSound = res.LoadClip(voice + "die");
+  boss->damageSounds = {res.LoadClip(voice + "hurt_01"), res.LoadClip(voice + "hurt_02"), res.LoadClip(voice + "hurt_03")};
+  boss->heSound = res.LoadClip(voice + "he");
+  boss->skillSound = {res.LoadClip(voice + "skill_01"), res.LoadClip(voice + "skill_02")};
+  boss->runSpeed = 1.3f;
+}
+
+const BossLook kBosses[] = {
+    {2001, {0.6f, 0.9f}, {"boss2001_skill1", "boss2001_skill2"}},
+    {2002, {0.3f, 1.1f}, {"boss2002_skill1"}},
+    {2003, {0.5f, 1.1f}, {"boss2003_skill2"}},
+    {2004, {0.7f, 1.1f}, {"boss2004_skill1", "boss2004_skill2"}},
+};
+
 }  // namespace
 
 void RegisterEnemyTemplates(engine::Engine& engine) {
@@ -134,13 +234,11 @@ void RegisterEnemyTemplates(engine::Engine& engine) {
     const std::string name = std::to_string(k.id);
     r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [&k](engine::GameObject& root) { BuildOrdinaryEnemy(root, k); }});
   }
-  for (int id = 2001; id <= 2004; ++id) {
-    const std::string name = std::to_string(id);
-    r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [id](engine::GameObject& root) {
-                                                   auto& res = root.scene().engine().resources;
-                                                   BuildEnemy(root, res.LoadAllSprites("boss/" + std::to_string(id) + "/idle"),
-                                                              res.LoadSprite("effect/shadow_boss"), {1.4f, 2.2f});
-                                                 }});
+  for (const BossEffectLook& k : kBossEffects)
+    r.RegisterTemplate(std::string("Prefabs/Effect/") + k.name, {k.name, [&k](engine::GameObject& root) { BuildBossEffect(root, k); }});
+  for (const BossLook& k : kBosses) {
+    const std::string name = std::to_string(k.id);
+    r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [&k](engine::GameObject& root) { BuildBoss(root, k); }});
   }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The boss portrait of the battle screen; the boss picks it when spawned.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+
+class BossIcon : public engine::Behaviour<BossIcon> {
+ public:
+  static inline BossIcon* share = nullptr;
+  engine::Image* bossIcon = nullptr;
+  /// By icon number: 2001 -> 0, 2002 -> 1, 2004 -> 2, 2003 -> 3.
+  std::vector<const engine::Sprite*> bossIcons;
+
+  void Awake() override { share = this; }
+  void OnDestroy() override {
+    if (share == this) share = nullptr;
+  }
+  /// A number without a portrait leaves the picture as it is.
+  void SetBossIcon(int bossID);
+  void DumpFields(engine::FieldWriter& f) const override;
+};

@@ -1,0 +1,61 @@
+#include "scenes/BossBar.h"
+
+#include <string>
+
+#include "enemies/BossIcon.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Slider.h"
+#include "hero/UITilvoAnimation.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+namespace anchor = ui::anchor;
+
+// One half of the bar: a fill over the back, stretched by its slider.
+void Half(engine::Scene& s, const std::string& name, engine::Transform* parent, const std::string& fill) {
+  engine::RectTransform* rt = ui::Element(s, name, parent, anchor::Centre, {0, 0}, {408, 22});
+  engine::RectTransform* fillRt = ui::Stretched(s, "fill", &rt->transform());
+  auto* image = fillRt->gameObject().AddComponent<engine::Image>();
+  image->sprite = s.engine().resources.LoadSprite(fill);
+  image->raycastTarget = false;
+  auto* slider = rt->gameObject().AddComponent<engine::Slider>();
+  slider->fillRect = fillRt;
+}
+
+}  // namespace
+
+void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
+  auto& res = s.engine().resources;
+  engine::RectTransform* bar = ui::Element(s, "BossBar", uiRoot, anchor::Top, {120, -135}, {460, 60});
+  engine::Image* back = ui::Picture(s, "back", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/back");
+  back->raycastTarget = false;
+  Half(s, "bossBar", &bar->transform(), "ui/bossbar/fill1");
+  Half(s, "bossBar2", &bar->transform(), "ui/bossbar/fill2");
+  ui::Picture(s, "frame", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/frame")->raycastTarget = false;
+
+  engine::Image* fire = ui::Picture(s, "fire", &bar->transform(), anchor::Right, {-10, 20}, "ui/bossbar/fire");
+  fire->raycastTarget = false;
+  auto* flicker = fire->gameObject().AddComponent<UITilvoAnimation>();
+  flicker->UIAniamtionImage = fire;
+  flicker->sprites = res.LoadAllSprites("ui/bossbar/fire_anim");
+
+  engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-40, 0}, "ui/boss/2001");
+  portrait->raycastTarget = false;
+  auto* icon = portrait->gameObject().AddComponent<BossIcon>();
+  icon->bossIcon = portrait;
+  for (const char* id : {"2001", "2002", "2004", "2003"}) icon->bossIcons.push_back(res.LoadSprite(std::string("ui/boss/") + id));
+
+  // Shrunk to nothing until the boss comes out and pops it up.
+  bar->transform().localScale = {0, 0, 1};
+  auto* pop = bar->gameObject().AddComponent<engine::tween::TweenScale>();
+  pop->from = {0, 0, 1};
+  pop->to = {0.8f, 0.8f, 1};  // keeps clear of the hero bars and the pause button
+  pop->duration = 0.4f;
+  pop->ease = engine::tween::Ease::OutBack;
+  pop->ignoreTimeScale = false;
+  pop->SetEnabled(false);
+}
+
+}  // namespace bandbrawl
