@@ -12,18 +12,11 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/BarFollow.h"
+#include "enemies/DepthOrder.h"
 #include "hero/Hero2D.h"
 
 namespace {
 const SpriteArray kNoFrames;
-
-// The renderer that carries a character's draw order: its child "body", or
-// its own when it has none (the hero draws itself).
-engine::SpriteRenderer* DrawOrderOf(engine::GameObject& o) {
-  if (engine::Transform* b = o.transform().Find("body"))
-    if (auto* sr = b->gameObject().GetComponent<engine::SpriteRenderer>()) return sr;
-  return o.GetComponent<engine::SpriteRenderer>();
-}
 }  // namespace
 
 const char* BossStateName(Boss::BossState s) {
@@ -221,7 +214,7 @@ void Boss::FinishCloseAtk() {
 }
 
 void Boss::SetDrict(int i) {
-  transform().localScale = {static_cast<float>(i), 1, 0};
+  transform().localScale = {static_cast<float>(i), 1, 1};  // z 1: a flat z would make the transform singular
   z_rotation = i == -1 ? 0.0f : 180.0f;
   isLeftDriction = i == -1;
 }
@@ -229,16 +222,7 @@ void Boss::SetDrict(int i) {
 void Boss::CheckOverlap() {
   const float x = transform().position().x;
   if (!body || !(cameraLeftPosX < x && x < cameraRightPosX)) return;
-  const engine::Vector3 me = transform().position();
-  for (engine::Collider2D* c : scene().system<engine::PhysicsWorld2D>().OverlapCircleAll({me.x, me.y}, 2, HitLayer)) {
-    engine::SpriteRenderer* other = DrawOrderOf(c->gameObject());
-    if (!other || other == body) continue;
-    const float y = c->gameObject().transform().position().y;
-    if (y < me.y)
-      body->sortingOrder = other->sortingOrder - 1;
-    else if (y > me.y)
-      body->sortingOrder = other->sortingOrder + 1;
-  }
+  depthorder::SortAgainstNeighbours(scene(), *body, transform().position(), HitLayer);
 }
 
 float Boss::DisY() const { return target ? Tilvo::GetDisY(target->position(), transform().position()) : 1e9f; }

@@ -13,18 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "hero/BarFollow.h"
+#include "enemies/DepthOrder.h"
 #include "hero/Hero2D.h"
 
 namespace {
 const SpriteArray kNoFrames;
-
-// The renderer that carries a character's draw order: its child "body", or
-// its own when it has none (the hero draws itself).
-engine::SpriteRenderer* DrawOrderOf(engine::GameObject& o) {
-  if (engine::Transform* b = o.transform().Find("body"))
-    if (auto* sr = b->gameObject().GetComponent<engine::SpriteRenderer>()) return sr;
-  return o.GetComponent<engine::SpriteRenderer>();
-}
 }  // namespace
 
 const char* EnemyAIStateName(EnemyAIState s) {
@@ -287,21 +280,13 @@ void EnemyAI2D::MakeAtk() {
   }
 }
 
-void EnemyAI2D::SetDrict(int i) { transform().localScale = {static_cast<float>(i), 1, 0}; }
+// z stays 1: a flat z would make the transform singular (children are placed through it).
+void EnemyAI2D::SetDrict(int i) { transform().localScale = {static_cast<float>(i), 1, 1}; }
 
 void EnemyAI2D::CheckOverlap() {
   const float x = transform().position().x;
   if (!body || !(cameraLeftPosX < x && x < cameraRightPosX)) return;
-  const engine::Vector3 me = transform().position();
-  for (engine::Collider2D* c : scene().system<engine::PhysicsWorld2D>().OverlapCircleAll({me.x, me.y}, 2, HitLayer)) {
-    engine::SpriteRenderer* other = DrawOrderOf(c->gameObject());
-    if (!other || other == body) continue;
-    const float y = c->gameObject().transform().position().y;
-    if (y < me.y)
-      body->sortingOrder = other->sortingOrder - 1;
-    else if (y > me.y)
-      body->sortingOrder = other->sortingOrder + 1;
-  }
+  depthorder::SortAgainstNeighbours(scene(), *body, transform().position(), HitLayer);
 }
 
 void EnemyAI2D::DumpFields(engine::FieldWriter& f) const {
