@@ -22,6 +22,19 @@ void SetEffectAtk(engine::GameObject* effect, float atk) {
 }
 
 int Truncated(float v) { return static_cast<int>(v); }
+
+// A skill is drawn once per use; its frame script then runs every step until it ends.
+template <class B, class Draw>
+void RunTwoSkills(B& boss, Draw draw) {
+  if (!boss.isRandSkill) {
+    boss.skillState = draw();
+    boss.isRandSkill = true;
+  }
+  if (boss.skillState == B::SkillState::Skill1)
+    boss.Skill1();
+  else
+    boss.Skill2();
+}
 }  // namespace
 
 // --- BinNvAI2D ----------------------------------------------------------------
@@ -43,16 +56,11 @@ void BinNvAI2D::OnAtk() {
 }
 
 void BinNvAI2D::OnSkill() {
-  if (!isRandSkill) {
+  RunTwoSkills(*this, [this] {
     const int r = random().Range(0, 3);
     engine::Log::Debug(engine::Log::Str("BinNv skill draw ", r));
-    skillState = r == 1 ? SkillState::Skill1 : SkillState::Skill2;
-    isRandSkill = true;
-  }
-  if (skillState == SkillState::Skill1)
-    Skill1();
-  else
-    Skill2();
+    return r == 1 ? SkillState::Skill1 : SkillState::Skill2;
+  });
 }
 
 void BinNvAI2D::Skill1() {
@@ -109,14 +117,7 @@ void HeShangAI2D::OnAtk() {
 }
 
 void HeShangAI2D::OnSkill() {
-  if (!isRandSkill) {
-    skillState = random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2;
-    isRandSkill = true;
-  }
-  if (skillState == SkillState::Skill1)
-    Skill1();
-  else
-    Skill2();
+  RunTwoSkills(*this, [this] { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; });
 }
 
 void HeShangAI2D::Skill1() {
@@ -315,14 +316,7 @@ void PanZiAI2D::OnAtk() {
 }
 
 void PanZiAI2D::OnSkill() {
-  if (!isRandSkill) {
-    skillState = random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2;
-    isRandSkill = true;
-  }
-  if (skillState == SkillState::Skill1)
-    Skill1();
-  else
-    Skill2();
+  RunTwoSkills(*this, [this] { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; });
 }
 
 void PanZiAI2D::Skill1() {
