@@ -11,7 +11,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "core/GameSetting.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowFactory.h"
 #include "scenes/GameSetup.h"

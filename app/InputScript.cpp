@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace bandbrawl {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/Dialogue.h"
 
 #include "battle/GameManager2D.h"
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 
 void Dialogue::BindMethods(engine::MethodTable<Dialogue>& m) { m.Add("Hide", &Dialogue::Hide); }
 

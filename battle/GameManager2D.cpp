@@ -5,7 +5,7 @@
 #include "data/HeroInfoManager2D.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"

@@ -4,7 +4,7 @@
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/XmlManager.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 void GameManager2D::AddHitCount() {

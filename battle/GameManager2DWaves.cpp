@@ -3,7 +3,7 @@
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 void GameManager2D::InitEnemy() {

@@ -1,7 +1,7 @@
 #include "battle/MainCamera.h"
 
 #include "core/Tags.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 

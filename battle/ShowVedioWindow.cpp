@@ -2,8 +2,8 @@
 
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Fields.h"
+#include "engine/Engine.h"
+#include "engine/scene/Fields.h"
 #include "engine/core/Random.h"
 
 void ShowVedioWindow::BindMethods(engine::MethodTable<ShowVedioWindow>& m) {

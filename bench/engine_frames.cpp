@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SandboxScene.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 

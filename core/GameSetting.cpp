@@ -1,6 +1,6 @@
 #include "core/GameSetting.h"
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 
 void GameSetting::Reset() {
   isMusic = true;

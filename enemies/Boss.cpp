@@ -4,7 +4,7 @@
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Camera.h"

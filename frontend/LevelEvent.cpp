@@ -5,7 +5,7 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/XmlText.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 void LevelEvent::OnClick() {

@@ -1,7 +1,7 @@
 #include "frontend/Loading.h"
 
 #include "core/GameSetting.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 

@@ -1,7 +1,7 @@
 #include "frontend/PlayButtonSound.h"
 
 #include "core/GameSetting.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 

@@ -6,7 +6,7 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/XmlText.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"

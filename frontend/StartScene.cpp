@@ -2,7 +2,7 @@
 
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 

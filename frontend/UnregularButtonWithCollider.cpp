@@ -1,6 +1,6 @@
 #include "frontend/UnregularButtonWithCollider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Polygon2D.h"
 #include "engine/scene/GameObject.h"

@@ -9,7 +9,7 @@
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "hero/EJRefence.h"
 #include "hero/HeroControl2D.h"

@@ -1,7 +1,7 @@
 // The combo: presses pile up in atksList, each blow strikes once on its frame.
 #include "core/GameSetting.h"
 #include "core/Tags.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/Scene.h"

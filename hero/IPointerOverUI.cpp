@@ -1,6 +1,6 @@
 #include "hero/IPointerOverUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 

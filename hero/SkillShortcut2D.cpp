@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/SkillManager2D.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "hero/Hero2D.h"
 #include "hero/HeroControl2D.h"

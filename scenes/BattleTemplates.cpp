@@ -1,6 +1,6 @@
 #include "scenes/BattleTemplates.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"

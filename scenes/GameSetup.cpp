@@ -1,7 +1,7 @@
 #include "scenes/GameSetup.h"
 
 #include "data/XmlManager.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EnemyTemplates.h"

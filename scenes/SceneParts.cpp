@@ -1,6 +1,6 @@
 #include "scenes/SceneParts.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 
 namespace bandbrawl {

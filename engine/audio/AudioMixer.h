@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/audio/ChannelAllocator.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

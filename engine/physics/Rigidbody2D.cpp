@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Polygon2D.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlPainter.h"

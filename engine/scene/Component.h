@@ -1,7 +1,7 @@
 #pragma once
 // Components: the behaviour attached to objects. The engine creates them when a
 // scene loads (or a template is instantiated) and calls the hooks below; see
-// engine/core/Engine.h for the order of one frame.
+// engine/Engine.h for the order of one frame.
 //
 // A game component derives from Behaviour<Self>, overrides the hooks it needs,
 // lists its methods callable by name in a static BindMethods, and its dump
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/Arg.h"
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

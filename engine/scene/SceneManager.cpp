@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/core/MethodTable.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

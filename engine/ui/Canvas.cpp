@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Fields.h"
+#include "engine/Engine.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/render/Painter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"

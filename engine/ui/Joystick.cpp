@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

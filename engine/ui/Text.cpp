@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Fields.h"
+#include "engine/Engine.h"
+#include "engine/scene/Fields.h"
 #include "engine/render/Painter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Fields.h"
+#include "engine/scene/Fields.h"
 
 #include "engine/core/Json.h"
 #include "engine/scene/GameObject.h"
