@@ -43,7 +43,7 @@ std::string DefaultResourceDir(const char* argv0) {
 
 }  // namespace
 
-int RunApp(int argc, char** argv) {
+int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);
@@ -54,6 +54,7 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   if (o.verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
+  if (o.autoplay && !autoplay) return Fail("this build has no built-in player for --autoplay");
 
   std::optional<InputScript> script;
   if (!o.inputFile.empty()) {
@@ -93,6 +94,7 @@ int RunApp(int argc, char** argv) {
     engine.SetWindow(std::move(window));
   }
   if (script) engine.onPlatformEvents = [&script](engine::Engine& e) { script->Apply(e); };
+  if (o.autoplay) engine.onPlatformEvents = autoplay(o);
 
   engine.scenes.LoadNow(o.scene);
 
@@ -101,7 +103,8 @@ int RunApp(int argc, char** argv) {
   if (o.frames) frameLimit = *o.frames;
   if (o.seconds) frameLimit = std::lround(*o.seconds / frameTime);
   // A headless run without a limit plays its script and a moment after it, or 10 s.
-  if (o.headless && frameLimit < 0) frameLimit = script ? script->lastFrame() + 13 : 600;
+  // The built-in player stops the run when its fight is over; an hour of game is the most.
+  if (o.headless && frameLimit < 0) frameLimit = o.autoplay ? 60L * 3600 : script ? script->lastFrame() + 13 : 600;
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

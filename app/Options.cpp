@@ -26,6 +26,7 @@ const char* UsageText() {
          "  --dump FILE         write the final state as JSON\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --autoplay [SKILL]  the built-in player plays (skill 0..1, default 0.6)\n"
          "  --verbose           debug log\n"
          "  --help              this text\n";
 }
@@ -87,6 +88,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seconds = s;
+    } else if (a == "--autoplay") {
+      // The skill is optional: a following number is it, anything else is the next flag.
+      double skill = 0.6;
+      if (i + 1 < args.size() && ParseNumber(args[i + 1], skill)) {
+        ++i;
+        if (skill < 0 || skill > 1) {
+          error = "--autoplay takes a skill from 0 to 1, not \"" + args[i] + "\"";
+          return std::nullopt;
+        }
+      }
+      o.autoplay = skill;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--resources") {
@@ -101,6 +113,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (o.autoplay && !o.inputFile.empty()) {
+    error = "--autoplay and --input both drive the hero; give one";
+    return std::nullopt;
   }
   return o;
 }

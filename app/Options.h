@@ -22,6 +22,8 @@ struct Options {
   bool fullscreen = false;
   bool verbose = false;
   bool help = false;
+  /// --autoplay [skill]: the built-in player drives the hero (skill 0..1).
+  std::optional<double> autoplay;
 };
 
 /// Parses argv. On a bad command line returns nullopt and sets `error`.

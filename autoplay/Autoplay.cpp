@@ -1,0 +1,76 @@
+#include "autoplay/Autoplay.h"
+
+#include <cstdio>
+
+#include "core/GameSetting.h"
+#include "engine/Engine.h"
+
+namespace autoplay {
+
+std::string FightRecord::Json() const {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "{\"level\":%d,\"seed\":%llu,\"skill\":%.2f,\"result\":\"%s\",\"how\":\"%s\",\"seconds\":%.2f,"
+                "\"clockLeft\":%.2f,\"hp\":%.0f,\"hpMax\":%.0f,\"mp\":%.0f,\"deaths\":%d,\"revives\":%d,"
+                "\"coinsEarned\":%d,\"bestCombo\":%d}",
+                level, static_cast<unsigned long long>(seed), skill, won ? "won" : "lost", how.c_str(), seconds,
+                clockLeft, hp, hpMax, mp, deaths, revives, coinsEarned, bestCombo);
+  return buf;
+}
+
+Autoplay::Autoplay(double skill, uint64_t seed, std::ostream* out) : player_(skill, seed), out_(out) {
+  record_.seed = seed;
+  record_.skill = skill;
+}
+
+void Autoplay::Frame(engine::Engine& engine) {
+  if (finished_) return;
+  const View v = Look(engine);
+  if (!v.battle) {
+    // The fight screen went away under us (the revive window's way home).
+    if (started_) Finish(engine, last_, true);
+    hands_.Apply({}, v, engine);
+    return;
+  }
+  if (!started_ && v.fighting) {
+    started_ = true;
+    startCoins_ = v.coins;
+    record_.level = GameSetting::curLevelId;
+  }
+  if (started_) {
+    if (v.fighting) ++fightFrames_;
+    if (v.heroDead && !wasDead_) ++record_.deaths;
+    if (!v.heroDead && wasDead_) ++record_.revives;
+    wasDead_ = v.heroDead;
+    last_ = v;
+  }
+  if (v.over) {
+    hands_.Apply({}, v, engine);
+    // Let the results panel come up before stopping.
+    if (++overFrames_ >= 30) Finish(engine, v, false);
+    return;
+  }
+  hands_.Apply(player_.Decide(v), v, engine);
+}
+
+void Autoplay::Finish(engine::Engine& engine, const View& v, bool lostBattleScreen) {
+  finished_ = true;
+  record_.won = v.over && v.won && !lostBattleScreen;
+  if (record_.won) record_.how = "cleared";
+  else if (record_.deaths > record_.revives || lostBattleScreen) record_.how = "death";
+  else record_.how = "clock";
+  record_.seconds = static_cast<double>(fightFrames_) / 60.0;
+  record_.clockLeft = v.clock;
+  record_.hp = v.hp;
+  record_.hpMax = v.hpMax;
+  record_.mp = v.mp;
+  record_.coinsEarned = v.coins - startCoins_;
+  record_.bestCombo = v.bestCombo;
+  if (out_) {
+    *out_ << record_.Json() << "\n";
+    out_->flush();
+  }
+  engine.Quit();
+}
+
+}  // namespace autoplay

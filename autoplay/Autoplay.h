@@ -1,0 +1,63 @@
+#pragma once
+// The built-in player (--autoplay [skill]): each frame it looks at the
+// screen, decides, and moves its hands; when a fight is over it writes one
+// JSON line about it and asks the run to stop. It is a module of its own:
+// the game never calls it, the program plugs it into the engine's
+// platform-events hook.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "autoplay/Hands.h"
+#include "autoplay/Player.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace autoplay {
+
+/// The record of one fight.
+struct FightRecord {
+  int level = 0;
+  uint64_t seed = 0;
+  double skill = 0;
+  bool won = false;
+  std::string how;  // "cleared", "clock" or "death"
+  double seconds = 0;   // game seconds the clock ran
+  float clockLeft = 0;
+  float hp = 0, hpMax = 0, mp = 0;
+  int deaths = 0, revives = 0;
+  int coinsEarned = 0;
+  int bestCombo = 0;
+  std::string Json() const;
+};
+
+class Autoplay {
+ public:
+  /// `out` receives the fight's JSON line (not owned; may be null).
+  Autoplay(double skill, uint64_t seed, std::ostream* out);
+
+  /// The engine's platform-events hook.
+  void Frame(engine::Engine& engine);
+  bool finished() const { return finished_; }
+  const FightRecord& record() const { return record_; }
+  Hands& hands() { return hands_; }
+
+ private:
+  void Finish(engine::Engine& engine, const View& v, bool lostBattleScreen);
+
+  Player player_;
+  Hands hands_;
+  std::ostream* out_;
+  FightRecord record_;
+  bool started_ = false;
+  bool wasDead_ = false;
+  bool finished_ = false;
+  long overFrames_ = 0;
+  long fightFrames_ = 0;
+  int startCoins_ = 0;
+  View last_;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,138 @@
+#include "autoplay/Sight.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "battle/GameManager2D.h"
+#include "core/GameSetting.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "enemies/Boss.h"
+#include "enemies/EnemyAI2D.h"
+#include "hero/Drug.h"
+#include "hero/Hero2D.h"
+#include "hero/HeroControl2D.h"
+#include "hero/SkillShortcut2D.h"
+#include "knapsack/PackGrid.h"
+
+namespace autoplay {
+namespace {
+
+engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
+
+// Screen pixels (origin bottom-left) to design pixels (origin top-left), the
+// way input scripts and the player's hands count.
+engine::Vector2 ToDesign(const engine::Engine& e, engine::Vector2 p) {
+  const engine::Vector2 s = e.screenSize();
+  return {p.x * engine::Engine::kDesignWidth / s.x, (s.y - p.y) * engine::Engine::kDesignHeight / s.y};
+}
+
+engine::Vector2 Centre(const engine::Engine& e, const engine::GameObject& go) {
+  auto* rt = go.GetComponent<engine::RectTransform>();
+  if (!rt) return {};
+  const engine::Rect r = rt->worldRect();
+  return ToDesign(e, {r.x + r.width / 2, r.y + r.height / 2});
+}
+
+void Walk(const engine::Transform& t, const std::function<void(const engine::GameObject&)>& f) {
+  const engine::GameObject& go = t.gameObject();
+  if (!go.activeSelf()) return;
+  f(go);
+  for (const engine::Transform* c : t.children()) Walk(*c, f);
+}
+
+}  // namespace
+
+View Look(const engine::Engine& engine) {
+  View v;
+  engine::Scene* scene = engine.scene();
+  Hero2D* hero = Hero2D::share;
+  GameManager2D* gm = GameManager2D::share;
+  if (!scene || !hero || !gm) return v;
+  v.battle = true;
+
+  v.hero = Flat(hero->transform().position());
+  v.heroFacingLeft = hero->isLeftDrict;
+  v.hp = hero->_hp;
+  v.hpMax = std::max(1.0f, hero->heroInfo->hp);
+  v.mp = hero->_mp;
+  v.mpMax = std::max(1.0f, hero->heroInfo->mp);
+  v.heroDead = hero->isDie;
+  v.heroBusy = hero->isAtk || hero->isSkill1 || hero->isSkill2 || hero->isSkill3 || hero->isDamage ||
+               hero->isBossDamage || hero->isFly || !hero->canControl;
+
+  v.clock = gm->timerTime;
+  v.coins = gm->myMoney;
+  v.bestCombo = gm->hitCount_max;
+  v.fighting = GameSetting::isGame && engine.time.timeScale > 0 && !hero->isDie;
+  if (gm->mTween && gm->mTween->forward() && gm->mTween->factor() > 0.99f && gm->GameResultTitle) {
+    v.over = true;
+    v.won = gm->GameResultTitle->sprite == gm->winTitleSprite;
+  }
+  if (gm->goTips.size() > 0 && gm->goTips[0] && gm->goTips[0]->activeInHierarchy()) v.goArrow = 1;
+  else if (gm->goTips.size() > 1 && gm->goTips[1] && gm->goTips[1]->activeInHierarchy()) v.goArrow = -1;
+
+  if (gm->mEnemyParent) {
+    for (const engine::Transform* t : gm->mEnemyParent->children()) {
+      const engine::GameObject& go = t->gameObject();
+      if (!go.activeSelf()) continue;
+      if (const Boss* b = go.GetComponent<Boss>()) {
+        if (b->isDie) continue;
+        Foe f;
+        f.pos = Flat(t->position());
+        f.hp = b->hp;
+        f.hpMax = std::max(1.0f, b->mStartHP);
+        f.striking = b->state == Boss::BossState::Atk || b->state == Boss::BossState::Skill;
+        f.down = b->isFly || b->isFalled;
+        v.boss = f;
+        v.bossReach = b->dis_atk;
+      } else if (const EnemyAI2D* a = go.GetComponent<EnemyAI2D>()) {
+        if (a->isDie) continue;
+        Foe f;
+        f.pos = Flat(t->position());
+        f.hp = a->mHP;
+        f.hpMax = std::max(1.0f, a->mStartHP);
+        f.striking = a->state == EnemyAIState::ATK;
+        f.down = a->isFly || a->isFalled;
+        v.enemies.push_back(f);
+      }
+    }
+  }
+
+  for (const engine::Transform* root : scene->roots()) {
+    const engine::GameObject& go = root->gameObject();
+    if (go.activeSelf() && go.GetComponent<Drug>()) v.drops.push_back(Flat(root->position()));
+  }
+
+  if (HeroControl2D* control = HeroControl2D::share) {
+    for (size_t i = 0; i < 3 && i < control->skillShortcuts.size(); ++i) {
+      const SkillShortcut2D* s = control->skillShortcuts[i];
+      if (!s || !s->gameObject().activeInHierarchy()) continue;
+      v.skills[i].loaded = !s->isEmpty;
+      v.skills[i].ready = !s->isOn;
+      v.skills[i].cost = s->costMp;
+    }
+  }
+
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* slot = scene->Find("slot" + std::to_string(i + 1));
+    if (!slot) continue;
+    if (const PackGrid* g = slot->GetComponent<PackGrid>(); g && !g->isNull && g->itemCount > 0) {
+      v.bar[i].potion = g->childId;
+      v.bar[i].count = g->itemCount;
+    }
+    v.bar[i].screen = Centre(engine, *slot);
+  }
+
+  for (const engine::Transform* root : scene->roots()) {
+    Walk(*root, [&](const engine::GameObject& go) {
+      if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable)
+        v.buttons.push_back({go.name, Centre(engine, go)});
+    });
+  }
+  return v;
+}
+
+}  // namespace autoplay
