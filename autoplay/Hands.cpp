@@ -48,7 +48,10 @@ void Hands::Apply(const Intent& intent, const View& now, engine::Engine& e) {
     return;  // one finger: the next tap waits a frame
   }
 
-  const engine::Vector2 stick{std::clamp(intent.stick.x, -1.0f, 1.0f), std::clamp(intent.stick.y, -1.0f, 1.0f)};
+  engine::Vector2 stick{std::clamp(intent.stick.x, -1.0f, 1.0f), std::clamp(intent.stick.y, -1.0f, 1.0f)};
+  // A thumb going from up to down passes the middle: the hero keeps an
+  // up latch until the stick rests, so the reversal goes through it.
+  if (stick.y * stick_.y < 0) stick.y = 0;
   if (stick.x != stick_.x || stick.y != stick_.y) {
     Send(e, {0, Sent::Kind::Stick, stick, {}, {}});
     stick_ = stick;

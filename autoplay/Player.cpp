@@ -33,8 +33,30 @@ Style Style::For(double skillIn) {
 
 Player::Player(double skill, uint64_t seed) : style_(Style::For(skill)), rng_(seed * 0x9E3779B97F4A7C15ull + 7) {}
 
+// The hands feel at once what the eyes see late: a push that moves nothing
+// meets the edge of the screen.
+void Player::FeelWalls(const View& now) {
+  if (!now.fighting || now.heroBusy) {
+    stuck_ = 0;
+  } else if (lastStickX_ != 0 && std::fabs(now.hero.x - lastX_) < 0.001f) {
+    if (++stuck_ >= 8) (lastStickX_ > 0 ? rightWall_ : leftWall_) = now.hero.x;
+  } else {
+    stuck_ = 0;
+  }
+  if (now.hero.x > rightWall_ + 0.05f) rightWall_ = 1e9f;
+  if (now.hero.x < leftWall_ - 0.05f) leftWall_ = -1e9f;
+  lastX_ = now.hero.x;
+}
+
 Intent Player::Decide(const View& now) {
   ++frame_;
+  FeelWalls(now);
+  Intent out = Think(now);
+  lastStickX_ = out.stick.x;
+  return out;
+}
+
+Intent Player::Think(const View& now) {
   seen_.push_back(now);
   while (static_cast<int>(seen_.size()) > style_.delayFrames + 1) seen_.pop_front();
   const View& v = seen_.front();
@@ -137,10 +159,12 @@ Intent Player::Fight(const View& v) {
   const float side = me.x < t.x ? -1.0f : 1.0f;
   // Close to the boss: it stops just outside the blow's reach.
   const float keep = std::clamp((targetIsBoss ? 1.1f : 1.2f) + aimX_, 0.5f, kReach);
-  const float wantX = t.x + side * keep;
+  const float wantX = std::clamp(t.x + side * keep, leftWall_, rightWall_);
   const float wantY = std::clamp(t.y + aimY_, kGroundBottom, kGroundTop);
   const float dx = wantX - me.x, dy = wantY - me.y;
   out.stick = {std::fabs(dx) > 0.12f ? Sign(dx) : 0.0f, std::fabs(dy) > 0.08f ? Sign(dy) : 0.0f};
+  // Against an edge a sideways push holds the hero still: only step up or down.
+  if ((out.stick.x > 0 && me.x >= rightWall_ - 0.01f) || (out.stick.x < 0 && me.x <= leftWall_ + 0.01f)) out.stick.x = 0;
 
   const float gx = t.x - me.x, gy = t.y - me.y;
   const bool inReach = std::sqrt(gx * gx + gy * gy) < kReach && std::fabs(gy) < 0.45f && !target->down;

@@ -49,6 +49,7 @@ class Player {
   const Style& style() const { return style_; }
 
  private:
+  Intent Think(const View& now);
   Intent Fight(const View& v);
   float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
   bool Chance(float p) { return Uniform(0, 1) < p; }
@@ -66,6 +67,11 @@ class Player {
   long nextDrinkLook_ = 0;
   float aimY_ = 0, aimX_ = 0;  // this approach's aiming errors
   long reAim_ = 0;
+  // Where the hero was found to stop when pushed (the screen's edges).
+  float leftWall_ = -1e9f, rightWall_ = 1e9f;
+  float lastX_ = 0, lastStickX_ = 0;
+  int stuck_ = 0;
+  void FeelWalls(const View& now);
 };
 
 }  // namespace autoplay

@@ -74,32 +74,34 @@ View Look(const engine::Engine& engine) {
   if (gm->goTips.size() > 0 && gm->goTips[0] && gm->goTips[0]->activeInHierarchy()) v.goArrow = 1;
   else if (gm->goTips.size() > 1 && gm->goTips[1] && gm->goTips[1]->activeInHierarchy()) v.goArrow = -1;
 
-  if (gm->mEnemyParent) {
-    for (const engine::Transform* t : gm->mEnemyParent->children()) {
-      const engine::GameObject& go = t->gameObject();
-      if (!go.activeSelf()) continue;
-      if (const Boss* b = go.GetComponent<Boss>()) {
-        if (b->isDie) continue;
-        Foe f;
-        f.pos = Flat(t->position());
-        f.hp = b->hp;
-        f.hpMax = std::max(1.0f, b->mStartHP);
-        f.striking = b->state == Boss::BossState::Atk || b->state == Boss::BossState::Skill;
-        f.down = b->isFly || b->isFalled;
-        v.boss = f;
-        v.bossReach = b->dis_atk;
-      } else if (const EnemyAI2D* a = go.GetComponent<EnemyAI2D>()) {
-        if (a->isDie) continue;
-        Foe f;
-        f.pos = Flat(t->position());
-        f.hp = a->mHP;
-        f.hpMax = std::max(1.0f, a->mStartHP);
-        f.striking = a->state == EnemyAIState::ATK;
-        f.down = a->isFly || a->isFalled;
-        v.enemies.push_back(f);
-      }
+  // Enemies live under the director's enemy parent; a boss may stand on its own.
+  auto see = [&](const engine::Transform* t) {
+    const engine::GameObject& go = t->gameObject();
+    if (!go.activeSelf()) return;
+    if (const Boss* b = go.GetComponent<Boss>()) {
+      if (b->isDie) return;
+      Foe f;
+      f.pos = Flat(t->position());
+      f.hp = b->hp;
+      f.hpMax = std::max(1.0f, b->mStartHP);
+      f.striking = b->state == Boss::BossState::Atk || b->state == Boss::BossState::Skill;
+      f.down = b->isFly || b->isFalled;
+      v.boss = f;
+      v.bossReach = b->dis_atk;
+    } else if (const EnemyAI2D* a = go.GetComponent<EnemyAI2D>()) {
+      if (a->isDie) return;
+      Foe f;
+      f.pos = Flat(t->position());
+      f.hp = a->mHP;
+      f.hpMax = std::max(1.0f, a->mStartHP);
+      f.striking = a->state == EnemyAIState::ATK;
+      f.down = a->isFly || a->isFalled;
+      v.enemies.push_back(f);
     }
-  }
+  };
+  if (gm->mEnemyParent)
+    for (const engine::Transform* t : gm->mEnemyParent->children()) see(t);
+  for (const engine::Transform* root : scene->roots()) see(root);
 
   for (const engine::Transform* root : scene->roots()) {
     const engine::GameObject& go = root->gameObject();
