@@ -35,11 +35,12 @@ void Autoplay::Frame(engine::Engine& engine) {
   }
   if (!started_ && v.fighting) {
     started_ = true;
-    startCoins_ = v.coins;
     record_.level = GameSetting::curLevelId;
   }
   if (started_) {
     if (v.fighting) ++fightFrames_;
+    // The director takes the profile's coins on its first frames, not before.
+    if (fightFrames_ == 10) startCoins_ = v.coins;
     if (v.heroDead && !wasDead_) ++record_.deaths;
     if (!v.heroDead && wasDead_) ++record_.revives;
     wasDead_ = v.heroDead;
