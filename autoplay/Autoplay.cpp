@@ -13,9 +13,9 @@ std::string FightRecord::Json() const {
   std::snprintf(buf, sizeof buf,
                 "{\"level\":%d,\"seed\":%llu,\"skill\":%.2f,\"result\":\"%s\",\"how\":\"%s\",\"seconds\":%.2f,"
                 "\"clockLeft\":%.2f,\"hp\":%.0f,\"hpMax\":%.0f,\"mp\":%.0f,\"deaths\":%d,\"revives\":%d,"
-                "\"coinsEarned\":%d,\"bestCombo\":%d}",
+                "\"coinsEarned\":%d,\"coinsSpent\":%d,\"bestCombo\":%d}",
                 level, static_cast<unsigned long long>(seed), skill, won ? "won" : "lost", how.c_str(), seconds,
-                clockLeft, hp, hpMax, mp, deaths, revives, coinsEarned, bestCombo);
+                clockLeft, hp, hpMax, mp, deaths, revives, coinsEarned, coinsSpent, bestCombo);
   return buf;
 }
 
@@ -52,6 +52,16 @@ void Autoplay::Frame(engine::Engine& engine) {
     if (++overFrames_ >= 30) Finish(engine, v, false);
     return;
   }
+  Intent shopping;
+  if (shopper_.Shop(v, shopping)) {
+    if (shopCoins_ < 0) shopCoins_ = v.coins;
+    hands_.Apply(shopping, v, engine);
+    return;
+  }
+  if (shopCoins_ >= 0 && !shopCounted_) {
+    record_.coinsSpent = shopCoins_ - v.coins;
+    shopCounted_ = true;
+  }
   const Intent in = player_.Decide(v);
   // Twice a second under --verbose: what it saw and what it did.
   if (engine.time.frameCount % 30 == 0) {
@@ -75,7 +85,7 @@ void Autoplay::Finish(engine::Engine& engine, const View& v, bool lostBattleScre
   record_.hp = v.hp;
   record_.hpMax = v.hpMax;
   record_.mp = v.mp;
-  record_.coinsEarned = v.coins - startCoins_;
+  record_.coinsEarned = v.coins - startCoins_ + record_.coinsSpent;
   record_.bestCombo = v.bestCombo;
   if (out_) {
     *out_ << record_.Json() << "\n";

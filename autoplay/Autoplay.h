@@ -10,6 +10,7 @@
 
 #include "autoplay/Hands.h"
 #include "autoplay/Player.h"
+#include "autoplay/Shopper.h"
 
 namespace engine {
 class Engine;
@@ -29,6 +30,7 @@ struct FightRecord {
   float hp = 0, hpMax = 0, mp = 0;
   int deaths = 0, revives = 0;
   int coinsEarned = 0;
+  int coinsSpent = 0;  // in the knapsack at the fight's start
   int bestCombo = 0;
   std::string Json() const;
 };
@@ -48,6 +50,7 @@ class Autoplay {
   void Finish(engine::Engine& engine, const View& v, bool lostBattleScreen);
 
   Player player_;
+  Shopper shopper_;
   Hands hands_;
   std::ostream* out_;
   FightRecord record_;
@@ -57,6 +60,8 @@ class Autoplay {
   long overFrames_ = 0;
   long fightFrames_ = 0;
   int startCoins_ = 0;
+  int shopCoins_ = -1;
+  bool shopCounted_ = false;
   View last_;
 };
 

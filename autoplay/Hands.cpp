@@ -70,6 +70,9 @@ void Hands::Apply(const Intent& intent, const View& now, engine::Engine& e) {
   if (intent.drink >= 0 && intent.drink < 3 && now.bar[intent.drink].potion != 0) {
     tap = now.bar[intent.drink].screen;
     tapping = true;
+  } else if (intent.tap) {
+    tap = intent.tapAt;
+    tapping = true;
   } else if (!intent.press.empty()) {
     if (const View::Button* b = now.FindButton(intent.press)) {
       tap = b->screen;

@@ -25,6 +25,9 @@ struct Intent {
   int drink = -1;
   /// Press the showing button of that name, or empty.
   std::string press;
+  /// Or tap this design-screen point.
+  bool tap = false;
+  engine::Vector2 tapAt;
 };
 
 /// How a skill level plays; all derived from the one 0..1 number.

@@ -16,6 +16,8 @@
 #include "hero/HeroControl2D.h"
 #include "hero/SkillShortcut2D.h"
 #include "knapsack/PackGrid.h"
+#include "knapsack/ShopItem2D.h"
+#include "knapsack/SkillItem2D.h"
 
 namespace autoplay {
 namespace {
@@ -34,6 +36,14 @@ engine::Vector2 Centre(const engine::Engine& e, const engine::GameObject& go) {
   if (!rt) return {};
   const engine::Rect r = rt->worldRect();
   return ToDesign(e, {r.x + r.width / 2, r.y + r.height / 2});
+}
+
+// A button shrunk to nothing (a closed notice) is not on screen.
+bool Showing(const engine::GameObject& go) {
+  auto* rt = go.GetComponent<engine::RectTransform>();
+  if (!rt) return false;
+  const engine::Rect r = rt->worldRect();
+  return r.width > 2 && r.height > 2;
 }
 
 void Walk(const engine::Transform& t, const std::function<void(const engine::GameObject&)>& f) {
@@ -130,10 +140,24 @@ View Look(const engine::Engine& engine) {
 
   for (const engine::Transform* root : scene->roots()) {
     Walk(*root, [&](const engine::GameObject& go) {
-      if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable)
-        v.buttons.push_back({go.name, Centre(engine, go)});
+      if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable && Showing(go)) {
+        const engine::Transform* parent = go.transform().parent();
+        v.buttons.push_back({go.name, Centre(engine, go), (parent ? parent->gameObject().name + "/" : "") + go.name});
+      }
+      if (const ShopItem2D* item = go.GetComponent<ShopItem2D>(); item && item->buyButton)
+        v.shop.push_back({item->skillId, item->costMoney, item->isBuy, false, Centre(engine, item->buyButton->gameObject())});
+      if (const SkillItem2D* item = go.GetComponent<SkillItem2D>(); item && item->_skillInfo && item->button)
+        v.owned.push_back({item->_skillInfo->id, item->_skillInfo->BM, true, item->_skillInfo->LS != 0,
+                           Centre(engine, item->button->gameObject())});
     });
   }
+  v.knapsack = v.FindButton("tab_shop") != nullptr;
+  const HeroInfo& info = *hero->heroInfo;
+  v.pointPrice[0] = info.costHPMoney;
+  v.pointPrice[1] = info.costMPMoney;
+  v.pointPrice[2] = info.costAtkMoney;
+  v.pointPrice[3] = info.costDefMoney;
+  v.defence = info.defend;
   return v;
 }
 

@@ -69,16 +69,33 @@ struct View {
   int goArrow = 0;
 
   /// Buttons showing, by name, with their centre in design-screen pixels.
+  /// `path` is "parent/name", for names used more than once ("atk/plus").
   struct Button {
     std::string name;
     engine::Vector2 screen;
+    std::string path;
   };
   std::vector<Button> buttons;
   const Button* FindButton(const std::string& name) const {
     for (const Button& b : buttons)
-      if (b.name == name) return &b;
+      if (b.name == name || b.path == name) return &b;
     return nullptr;
   }
+
+  /// The knapsack window is open (its tabs show).
+  bool knapsack = false;
+  /// Rows of the knapsack's shop and skills tabs, while shown.
+  struct SkillRow {
+    int skill = 0;
+    int price = 0;
+    bool owned = false;   // shop: bought already
+    bool loaded = false;  // skills tab: on a skill button
+    engine::Vector2 button;
+  };
+  std::vector<SkillRow> shop, owned;
+  /// Price of one point of health, mana, attack, defence; the hero's defence.
+  int pointPrice[4] = {0, 0, 0, 0};
+  float defence = 0;
 };
 
 /// Reads the current scene.

@@ -1,0 +1,120 @@
+#include "autoplay/Shopper.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace autoplay {
+namespace {
+constexpr int kGap = 4;  // frames between two taps
+// Share of the spending on health, mana, attack and defence.
+constexpr float kShare[4] = {0.30f, 0.10f, 0.45f, 0.15f};
+constexpr float kMaxDefence = 50;
+const char* kPlus[4] = {"hp/plus", "mp/plus", "atk/plus", "def/plus"};
+}  // namespace
+
+Purchase PlanPoints(int coins, const int price[4], float defence) {
+  Purchase p;
+  int left = coins;
+  for (int i = 0; i < 4; ++i) {
+    if (price[i] <= 0) continue;
+    int n = static_cast<int>(static_cast<float>(coins) * kShare[i]) / price[i];
+    if (i == 3) n = std::min(n, static_cast<int>(kMaxDefence - defence));
+    n = std::max(0, n);
+    p.points[i] = n;
+    left -= n * price[i];
+  }
+  // What the shares left over goes to attack, then health.
+  for (int i : {2, 0}) {
+    if (price[i] <= 0) continue;
+    const int n = left / price[i];
+    p.points[i] += n;
+    left -= n * price[i];
+  }
+  return p;
+}
+
+void Shopper::Plan(const View& v) {
+  switch (phase_) {
+    case Phase::Open:
+    case Phase::Shop: {
+      // Cheapest first; all it can pay for.
+      std::vector<View::SkillRow> rows = v.shop;
+      std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.price < b.price; });
+      int coins = v.coins;
+      for (const View::SkillRow& r : rows) {
+        if (r.owned || r.price > coins) continue;
+        coins -= r.price;
+        bought_.push_back(r.skill);
+        steps_.push_back({"", true, r.button});
+        steps_.push_back({"Dialogue"});  // the purchase's notice
+      }
+      steps_.push_back({"tab_skill"});
+      phase_ = Phase::Load;
+      break;
+    }
+    case Phase::Load:
+      for (const View::SkillRow& r : v.owned)
+        if (!r.loaded && std::find(bought_.begin(), bought_.end(), r.skill) != bought_.end())
+          steps_.push_back({"", true, r.button});
+      steps_.push_back({"tab_attr"});
+      phase_ = Phase::Attributes;
+      break;
+    case Phase::Attributes: {
+      // Keep back what the next skill costs.
+      int reserve = 0;
+      for (const View::SkillRow& r : v.shop)
+        if (!r.owned && std::find(bought_.begin(), bought_.end(), r.skill) == bought_.end())
+          reserve = reserve == 0 ? r.price : std::min(reserve, r.price);
+      const Purchase p = PlanPoints(std::max(0, v.coins - reserve), v.pointPrice, v.defence);
+      bool any = false;
+      for (int i = 0; i < 4; ++i)
+        for (int n = 0; n < p.points[i]; ++n) steps_.push_back({kPlus[i]}), any = true;
+      if (any) steps_.push_back({"confirm"});
+      steps_.push_back({"close"});
+      phase_ = Phase::Close;
+      break;
+    }
+    case Phase::Close: phase_ = Phase::Done; break;
+    default: break;
+  }
+}
+
+bool Shopper::Shop(const View& v, Intent& out) {
+  if (phase_ == Phase::Done) return false;
+  if (!v.battle || v.over || v.heroDead) return false;
+  ++frames_;
+  if (phase_ == Phase::Wait) {
+    // After the fight's first second, when the screen has settled.
+    if (!v.fighting || frames_ < 60) return false;
+    phase_ = Phase::Open;
+    steps_ = {{"btn_Shop"}, {"tab_shop"}};
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return true;
+  }
+  if (steps_.empty()) {
+    Plan(v);
+    wait_ = kGap;
+    return phase_ != Phase::Done;
+  }
+  const Step s = steps_.front();
+  engine::Log::Debug("autoplay: shop tap " + (s.atPoint ? "(" + std::to_string(s.point.x) + "," + std::to_string(s.point.y) + ")" : s.button) +
+                     (s.atPoint || v.FindButton(s.button) ? "" : " (not showing)"));
+  if (s.atPoint) {
+    out.tap = true;
+    out.tapAt = s.point;
+  } else if (v.FindButton(s.button)) {
+    out.press = s.button;
+  } else if (++waitedFor_ < 30) {
+    return true;  // not showing yet (a window still opening)
+  }
+  steps_.pop_front();
+  waitedFor_ = 0;
+  wait_ = kGap;
+  return true;
+}
+
+}  // namespace autoplay

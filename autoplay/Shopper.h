@@ -1,0 +1,44 @@
+#pragma once
+// Between fights a player spends coins: at the start of a fight the shopper
+// opens the knapsack, buys the skills it can afford and loads them, puts the
+// rest into attack, health, defence and mana, confirms and closes. It only
+// taps what the knapsack shows. Coins for the next skill not yet bought are
+// kept back, so skills come first.
+#include <deque>
+#include <string>
+
+#include "autoplay/Player.h"
+#include "autoplay/Sight.h"
+
+namespace autoplay {
+
+/// How a sum of coins is split over the four attributes: points of health,
+/// mana, attack and defence (defence stops at 50).
+struct Purchase {
+  int points[4] = {0, 0, 0, 0};
+};
+Purchase PlanPoints(int coins, const int price[4], float defence);
+
+class Shopper {
+ public:
+  /// Called each frame with the screen as it is; false once done.
+  bool Shop(const View& v, Intent& out);
+  bool done() const { return phase_ == Phase::Done; }
+
+ private:
+  enum class Phase { Wait, Open, Shop, Load, Attributes, Close, Done };
+  struct Step {
+    std::string button;  // a button by name, or
+    bool atPoint = false;
+    engine::Vector2 point;
+  };
+  void Plan(const View& v);
+  Phase phase_ = Phase::Wait;
+  std::deque<Step> steps_;
+  int wait_ = 0;
+  int waitedFor_ = 0;
+  int frames_ = 0;
+  std::vector<int> bought_;
+};
+
+}  // namespace autoplay
