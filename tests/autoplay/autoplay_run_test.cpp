@@ -51,19 +51,20 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
     const char* what;
     std::string enemies;
     bool won;
-    const char* how;
+    const char* how;  // nullptr: any loss (the clock, or death when the advert fails)
   };
   const Case cases[] = {
       {"nobody to fight", "", true, "cleared"},
       {"one plain thug", Enemy(1001, 40, 5), true, "cleared"},
       {"three that cannot be hurt enough and hit hard", Enemy(1003, 99999, 150) + Enemy(1003, 99999, 150) +
-                                                            Enemy(1003, 99999, 150), false, "clock"},
+                                                            Enemy(1003, 99999, 150), false, nullptr},
   };
   for (const Case& c : cases) {
     const FightRun r = Play(c.enemies, 0.6, 1);
     ASSERT_TRUE(r.finished) << c.what;
     EXPECT_EQ(r.record.won, c.won) << c.what << ": " << r.line;
-    EXPECT_EQ(r.record.how, c.how) << c.what << ": " << r.line;
+    if (c.how) EXPECT_EQ(r.record.how, c.how) << c.what << ": " << r.line;
+    else EXPECT_TRUE(r.record.how == "clock" || r.record.how == "death") << c.what << ": " << r.line;
     EXPECT_EQ(r.record.level, 1) << c.what;
     EXPECT_EQ(std::count(r.line.begin(), r.line.end(), '\n'), 1) << c.what << ": one line per fight";
   }

@@ -185,11 +185,11 @@ TEST(AutoplayPlayer, TakesTheReviveThroughTheWindowsButtonsAndNothingElseWhileDe
   View dead = Arena();
   dead.fighting = false;
   dead.heroDead = true;
-  dead.buttons = {{"watch", {327, 288}}, {"giveUp", {527, 288}}};
+  dead.buttons = {{"watch", {327, 288}, "box/watch"}, {"giveUp", {527, 288}, "box/giveUp"}};
   auto seen = Watch(p, dead, 60, true);
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Intent& i) { return i.press == "watch"; }));
   EXPECT_FALSE(std::any_of(seen.begin(), seen.end(), [](const Intent& i) { return i.press == "giveUp" || Moves(i); }));
-  dead.buttons = {{"revive", {427, 288}}};
+  dead.buttons = {{"revive", {427, 288}, "box/revive"}};
   seen = Watch(p, dead, 60, true);
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Intent& i) { return i.press == "revive"; }));
 }
@@ -220,7 +220,7 @@ TEST(AutoplayHands, TapsReleaseNextFrameAndTheStickReversesThroughItsMiddle) {
   autoplay::Hands hands;
   hands.record = true;
   View v = Arena();
-  v.buttons = {{"watch", {100, 400}}};
+  v.buttons = {{"watch", {100, 400}, "box/watch"}};
   auto frame = [&](Intent i) {
     h.engine.input.BeginFrame();
     hands.Apply(i, v, h.engine);
