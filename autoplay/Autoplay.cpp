@@ -66,9 +66,9 @@ void Autoplay::Frame(engine::Engine& engine) {
   // Twice a second under --verbose: what it saw and what it did.
   if (engine.time.frameCount % 30 == 0) {
     char line[256];
-    std::snprintf(line, sizeof line, "autoplay: hero %.2f %.2f hp %.0f busy %d | boss %s %.2f %.2f | enemies %zu | stick %.0f %.0f",
+    std::snprintf(line, sizeof line, "autoplay: hero %.2f %.2f hp %.0f busy %d | boss %s %.2f %.2f hp %.0f | enemies %zu | stick %.0f %.0f",
                   v.hero.x, v.hero.y, v.hp, v.heroBusy, v.boss ? "at" : "none", v.boss ? v.boss->pos.x : 0,
-                  v.boss ? v.boss->pos.y : 0, v.enemies.size(), in.stick.x, in.stick.y);
+                  v.boss ? v.boss->pos.y : 0, v.boss ? v.boss->hp : 0, v.enemies.size(), in.stick.x, in.stick.y);
     engine::Log::Debug(line);
   }
   hands_.Apply(in, v, engine);

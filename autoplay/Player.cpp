@@ -28,6 +28,7 @@ Style Style::For(double skillIn) {
   st.skillChance = s * s;
   st.dodgeChance = std::max(0.0f, (s - 0.2f) / 0.8f);
   st.drinkBelow = 0.15f + 0.25f * s;
+  st.comboDiscipline = std::clamp((s - 0.3f) / 0.5f, 0.0f, 1.0f);
   return st;
 }
 
@@ -159,7 +160,15 @@ Intent Player::Fight(const View& v) {
   const float side = me.x < t.x ? -1.0f : 1.0f;
   // Close to the boss: it stops just outside the blow's reach.
   const float keep = std::clamp((targetIsBoss ? 1.1f : 1.2f) + aimX_, 0.5f, kReach);
-  const float wantX = std::clamp(t.x + side * keep, leftWall_, rightWall_);
+  float wantX = t.x + side * keep;
+  // A foe past the screen's edge cannot be reached from here: back off and
+  // let it follow into the open.
+  if (wantX > rightWall_ || wantX < leftWall_) {
+    lureUntil_ = frame_ + 60;
+    lureX_ = wantX > rightWall_ ? rightWall_ - 3.5f : leftWall_ + 3.5f;
+  }
+  if (frame_ < lureUntil_) wantX = lureX_;
+  wantX = std::clamp(wantX, leftWall_, rightWall_);
   const float wantY = std::clamp(t.y + aimY_, kGroundBottom, kGroundTop);
   const float dx = wantX - me.x, dy = wantY - me.y;
   out.stick = {std::fabs(dx) > 0.12f ? Sign(dx) : 0.0f, std::fabs(dy) > 0.08f ? Sign(dy) : 0.0f};
@@ -189,6 +198,7 @@ Intent Player::Fight(const View& v) {
     }
   }
 
+  if (!v.heroBusy && frame_ >= nextPress_) comboPresses_ = 0;
   if (inReach) {
     if (!facing) {
       out.stick = {Sign(gx), 0};
@@ -198,6 +208,12 @@ Intent Player::Fight(const View& v) {
     if (frame_ >= nextPress_) {
       out.attack = true;
       nextPress_ = frame_ + static_cast<long>(style_.pressGap * kFrames * Uniform(1.0f, 1.6f));
+      // A fourth press in one combo knocks the foe away; against the boss a
+      // player who knows stops at three and lets the combo end.
+      if (++comboPresses_ >= 3 && targetIsBoss && Chance(style_.comboDiscipline)) {
+        nextPress_ = frame_ + static_cast<long>(0.9f * kFrames);
+        comboPresses_ = 0;
+      }
     }
   }
   return out;

@@ -39,6 +39,7 @@ struct Style {
   float skillChance;      // chance to cast when a cast pays
   float dodgeChance;      // chance to step out of a boss's wind-up
   float drinkBelow;       // drinks when health falls below this share
+  float comboDiscipline;  // chance to stop a combo at three blows on the boss
   static Style For(double skill);
 };
 
@@ -74,6 +75,9 @@ class Player {
   float leftWall_ = -1e9f, rightWall_ = 1e9f;
   float lastX_ = 0, lastStickX_ = 0;
   int stuck_ = 0;
+  int comboPresses_ = 0;
+  long lureUntil_ = 0;
+  float lureX_ = 0;
   void FeelWalls(const View& now);
 };
 
