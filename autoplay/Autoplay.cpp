@@ -58,6 +58,14 @@ void Autoplay::Frame(engine::Engine& engine) {
     hands_.Apply(shopping, v, engine);
     return;
   }
+  // Low on health with nothing on the bar: a look into the pack.
+  bool barHasHealth = false;
+  for (const BarSlot& b : v.bar) barHasHealth = barHasHealth || (b.potion >= 3001 && b.potion <= 3003);
+  Intent drinking;
+  if (drinker_.Drink(v, !barHasHealth && v.hp < player_.style().drinkBelow * v.hpMax, drinking)) {
+    hands_.Apply(drinking, v, engine);
+    return;
+  }
   if (shopCoins_ >= 0 && !shopCounted_) {
     record_.coinsSpent = shopCoins_ - v.coins;
     shopCounted_ = true;

@@ -51,6 +51,7 @@ class Autoplay {
 
   Player player_;
   Shopper shopper_;
+  Drinker drinker_;
   Hands hands_;
   std::ostream* out_;
   FightRecord record_;

@@ -117,4 +117,60 @@ bool Shopper::Shop(const View& v, Intent& out) {
   return true;
 }
 
+bool Drinker::Drink(const View& v, bool low, Intent& out) {
+  ++frame_;
+  if (!v.battle || v.over || v.heroDead) {
+    phase_ = Phase::Idle;
+    return false;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return phase_ != Phase::Idle;
+  }
+  auto press = [&](const char* name, Phase next) {
+    if (v.FindButton(name)) {
+      engine::Log::Debug(std::string("autoplay: drink tap ") + name);
+      out.press = name;
+      phase_ = next;
+      tries_ = 0;
+    } else if (++tries_ > 30) {
+      phase_ = v.knapsack ? Phase::Close : Phase::Idle;  // it never showed: give up
+      tries_ = 0;
+    }
+    wait_ = kGap;
+  };
+  switch (phase_) {
+    case Phase::Idle:
+      if (!low || !v.fighting || frame_ < nextLook_) return false;
+      phase_ = Phase::Open;
+      [[fallthrough]];
+    case Phase::Open: press("btn_Shop", Phase::Pack); return true;
+    case Phase::Pack: press("tab_pack", Phase::Look); return true;
+    case Phase::Look: {
+      for (const BarSlot& slot : v.pack) {
+        if (slot.potion >= 3001 && slot.potion <= 3003) {
+          out.tap = true;
+          out.tapAt = slot.screen;
+          break;
+        }
+      }
+      engine::Log::Debug(out.tap ? "autoplay: drinks from the pack" : "autoplay: nothing to drink in the pack");
+      // Nothing to drink: not worth looking again for a while.
+      if (!out.tap) nextLook_ = frame_ + 20 * 60;
+      else nextLook_ = frame_ + 60;
+      phase_ = Phase::Close;
+      wait_ = kGap;
+      return true;
+    }
+    case Phase::Close:
+      if (!v.knapsack) {
+        phase_ = Phase::Idle;
+        return false;
+      }
+      press("close", Phase::Idle);
+      return true;
+  }
+  return false;
+}
+
 }  // namespace autoplay

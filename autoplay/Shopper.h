@@ -41,4 +41,22 @@ class Shopper {
   std::vector<int> bought_;
 };
 
+/// When health runs low and the shortcut bar has nothing to drink, a player
+/// opens the knapsack (the fight stands still meanwhile), looks in the pack
+/// and taps a health potion, then closes it. An empty look is not repeated
+/// for a while.
+class Drinker {
+ public:
+  /// `low`: health is below what the player tolerates. False when idle.
+  bool Drink(const View& v, bool low, Intent& out);
+
+ private:
+  enum class Phase { Idle, Open, Pack, Look, Close };
+  Phase phase_ = Phase::Idle;
+  int wait_ = 0;
+  int tries_ = 0;
+  long frame_ = 0;
+  long nextLook_ = 0;
+};
+
 }  // namespace autoplay

@@ -144,6 +144,9 @@ View Look(const engine::Engine& engine) {
         const engine::Transform* parent = go.transform().parent();
         v.buttons.push_back({go.name, Centre(engine, go), (parent ? parent->gameObject().name + "/" : "") + go.name});
       }
+      if (const PackGrid* g = go.GetComponent<PackGrid>();
+          g && go.name.rfind("grid", 0) == 0 && !g->isNull && g->itemCount > 0 && Showing(go))
+        v.pack.push_back({g->childId, g->itemCount, Centre(engine, go)});
       if (const ShopItem2D* item = go.GetComponent<ShopItem2D>(); item && item->buyButton)
         v.shop.push_back({item->skillId, item->costMoney, item->isBuy, false, Centre(engine, item->buyButton->gameObject())});
       if (const SkillItem2D* item = go.GetComponent<SkillItem2D>(); item && item->_skillInfo && item->button)

@@ -61,6 +61,8 @@ struct View {
 
   SkillButton skills[3];
   BarSlot bar[3];
+  /// The knapsack's pack slots holding a potion, while its pack tab shows.
+  std::vector<BarSlot> pack;
 
   float clock = 0;
   int coins = 0;
