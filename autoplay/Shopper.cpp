@@ -141,7 +141,8 @@ bool Drinker::Drink(const View& v, bool low, Intent& out) {
   };
   switch (phase_) {
     case Phase::Idle:
-      if (!low || !v.fighting || frame_ < nextLook_) return false;
+      // Not in the fight's first second: the bars are still filling.
+      if (!low || !v.fighting || frame_ < 60 || v.hp <= 0 || frame_ < nextLook_) return false;
       phase_ = Phase::Open;
       [[fallthrough]];
     case Phase::Open: press("btn_Shop", Phase::Pack); return true;

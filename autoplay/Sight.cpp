@@ -142,7 +142,10 @@ View Look(const engine::Engine& engine) {
     Walk(*root, [&](const engine::GameObject& go) {
       if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable && Showing(go)) {
         const engine::Transform* parent = go.transform().parent();
-        v.buttons.push_back({go.name, Centre(engine, go), (parent ? parent->gameObject().name + "/" : "") + go.name});
+        const engine::Vector2 c = Centre(engine, go);
+        // Not laid out yet, or slid off the screen: not there to press.
+        if (c.x >= 0 && c.x <= engine::Engine::kDesignWidth && c.y >= 0 && c.y <= engine::Engine::kDesignHeight)
+          v.buttons.push_back({go.name, c, (parent ? parent->gameObject().name + "/" : "") + go.name});
       }
       if (const PackGrid* g = go.GetComponent<PackGrid>();
           g && go.name.rfind("grid", 0) == 0 && !g->isNull && g->itemCount > 0 && Showing(go))
