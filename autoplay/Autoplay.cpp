@@ -66,6 +66,13 @@ void Autoplay::Frame(engine::Engine& engine) {
     hands_.Apply(drinking, v, engine);
     return;
   }
+  // A knapsack left open by anyone stops the fight: close it.
+  if (v.knapsack) {
+    Intent close;
+    close.press = "close";
+    hands_.Apply(close, v, engine);
+    return;
+  }
   if (shopCoins_ >= 0 && !shopCounted_) {
     record_.coinsSpent = shopCoins_ - v.coins;
     shopCounted_ = true;

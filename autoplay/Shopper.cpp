@@ -47,18 +47,18 @@ void Shopper::Plan(const View& v) {
         if (r.owned || r.price > coins) continue;
         coins -= r.price;
         bought_.push_back(r.skill);
-        steps_.push_back({"", true, r.button});
-        steps_.push_back({"Dialogue"});  // the purchase's notice
+        steps_.push_back(Step(r.button));
+        steps_.push_back("Dialogue");  // the purchase's notice
       }
-      steps_.push_back({"tab_skill"});
+      steps_.push_back("tab_skill");
       phase_ = Phase::Load;
       break;
     }
     case Phase::Load:
       for (const View::SkillRow& r : v.owned)
         if (!r.loaded && std::find(bought_.begin(), bought_.end(), r.skill) != bought_.end())
-          steps_.push_back({"", true, r.button});
-      steps_.push_back({"tab_attr"});
+          steps_.push_back(Step(r.button));
+      steps_.push_back("tab_attr");
       phase_ = Phase::Attributes;
       break;
     case Phase::Attributes: {
@@ -70,9 +70,9 @@ void Shopper::Plan(const View& v) {
       const Purchase p = PlanPoints(std::max(0, v.coins - reserve), v.pointPrice, v.defence);
       bool any = false;
       for (int i = 0; i < 4; ++i)
-        for (int n = 0; n < p.points[i]; ++n) steps_.push_back({kPlus[i]}), any = true;
-      if (any) steps_.push_back({"confirm"});
-      steps_.push_back({"close"});
+        for (int n = 0; n < p.points[i]; ++n) steps_.push_back(kPlus[i]), any = true;
+      if (any) steps_.push_back("confirm");
+      steps_.push_back("close");
       phase_ = Phase::Close;
       break;
     }
@@ -89,7 +89,7 @@ bool Shopper::Shop(const View& v, Intent& out) {
     // After the fight's first second, when the screen has settled.
     if (!v.fighting || frames_ < 60) return false;
     phase_ = Phase::Open;
-    steps_ = {{"btn_Shop"}, {"tab_shop"}};
+    steps_ = {"btn_Shop", "tab_shop"};
   }
   if (wait_ > 0) {
     --wait_;
@@ -119,7 +119,7 @@ bool Shopper::Shop(const View& v, Intent& out) {
 
 bool Drinker::Drink(const View& v, bool low, Intent& out) {
   ++frame_;
-  if (!v.battle || v.over || v.heroDead) {
+  if (!v.battle || v.over) {
     phase_ = Phase::Idle;
     return false;
   }
@@ -142,7 +142,7 @@ bool Drinker::Drink(const View& v, bool low, Intent& out) {
   switch (phase_) {
     case Phase::Idle:
       // Not in the fight's first second: the bars are still filling.
-      if (!low || !v.fighting || frame_ < 60 || v.hp <= 0 || frame_ < nextLook_) return false;
+      if (!low || !v.fighting || v.heroDead || frame_ < 60 || v.hp <= 0 || frame_ < nextLook_) return false;
       phase_ = Phase::Open;
       [[fallthrough]];
     case Phase::Open: press("btn_Shop", Phase::Pack); return true;

@@ -28,6 +28,8 @@ class Shopper {
  private:
   enum class Phase { Wait, Open, Shop, Load, Attributes, Close, Done };
   struct Step {
+    Step(const char* name) : button(name) {}
+    explicit Step(engine::Vector2 at) : atPoint(true), point(at) {}
     std::string button;  // a button by name, or
     bool atPoint = false;
     engine::Vector2 point;
