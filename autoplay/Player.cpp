@@ -113,7 +113,7 @@ Intent Player::Fight(const View& v) {
     const bool near = std::fabs(b.pos.x - me.x) < v.bossReach + 1.2f && std::fabs(b.pos.y - me.y) < 1.0f;
     const bool windup = b.striking && near;
     if (windup && !sawWindup_ && Chance(style_.dodgeChance)) {
-      dodgeUntil_ = frame_ + 40;
+      dodgeUntil_ = frame_ + 25;
       const bool roomBelow = me.y - kGroundBottom > kGroundTop - me.y;
       dodgeY_ = b.pos.y > me.y + 0.1f ? -1.0f : (b.pos.y < me.y - 0.1f ? 1.0f : (roomBelow ? -1.0f : 1.0f));
       if (me.y + dodgeY_ * 1.0f > kGroundTop || me.y + dodgeY_ * 1.0f < kGroundBottom) dodgeY_ = -dodgeY_;
@@ -210,8 +210,8 @@ Intent Player::Fight(const View& v) {
       nextPress_ = frame_ + static_cast<long>(style_.pressGap * kFrames * Uniform(1.0f, 1.6f));
       // A fourth press in one combo knocks the foe away; against the boss a
       // player who knows stops at three and lets the combo end.
-      if (++comboPresses_ >= 3 && targetIsBoss && Chance(style_.comboDiscipline)) {
-        nextPress_ = frame_ + static_cast<long>(0.9f * kFrames);
+      if (++comboPresses_ >= 3 && Chance(style_.comboDiscipline)) {
+        nextPress_ = frame_ + static_cast<long>(0.5f * kFrames);
         comboPresses_ = 0;
       }
     }
