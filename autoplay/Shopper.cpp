@@ -62,12 +62,15 @@ void Shopper::Plan(const View& v) {
       phase_ = Phase::Attributes;
       break;
     case Phase::Attributes: {
-      // Keep back what the next skill costs.
+      // Keep back what the next skill costs...
       int reserve = 0;
       for (const View::SkillRow& r : v.shop)
         if (!r.owned && std::find(bought_.begin(), bought_.end(), r.skill) == bought_.end())
           reserve = reserve == 0 ? r.price : std::min(reserve, r.price);
-      const Purchase p = PlanPoints(std::max(0, v.coins - reserve), v.pointPrice, v.defence);
+      // Saving up for it, half of the coins still go to attributes: the
+      // next fights must be won meanwhile.
+      const int budget = reserve == 0 ? v.coins : v.coins >= reserve ? v.coins - reserve : v.coins / 2;
+      const Purchase p = PlanPoints(budget, v.pointPrice, v.defence);
       bool any = false;
       for (int i = 0; i < 4; ++i)
         for (int n = 0; n < p.points[i]; ++n) steps_.push_back(kPlus[i]), any = true;

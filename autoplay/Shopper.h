@@ -2,8 +2,8 @@
 // Between fights a player spends coins: at the start of a fight the shopper
 // opens the knapsack, buys the skills it can afford and loads them, puts the
 // rest into attack, health, defence and mana, confirms and closes. It only
-// taps what the knapsack shows. Coins for the next skill not yet bought are
-// kept back, so skills come first.
+// taps what the knapsack shows. While saving for the next skill it spends
+// half of its coins on attributes.
 #include <deque>
 #include <string>
 
