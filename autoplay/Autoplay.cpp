@@ -12,10 +12,10 @@ std::string FightRecord::Json() const {
   char buf[512];
   std::snprintf(buf, sizeof buf,
                 "{\"level\":%d,\"seed\":%llu,\"skill\":%.2f,\"result\":\"%s\",\"how\":\"%s\",\"seconds\":%.2f,"
-                "\"clockLeft\":%.2f,\"hp\":%.0f,\"hpMax\":%.0f,\"mp\":%.0f,\"deaths\":%d,\"revives\":%d,"
+                "\"clockLeft\":%.2f,\"hpStart\":%.0f,\"hp\":%.0f,\"hpMax\":%.0f,\"mp\":%.0f,\"deaths\":%d,\"revives\":%d,"
                 "\"coinsEarned\":%d,\"coinsSpent\":%d,\"bestCombo\":%d}",
                 level, static_cast<unsigned long long>(seed), skill, won ? "won" : "lost", how.c_str(), seconds,
-                clockLeft, hp, hpMax, mp, deaths, revives, coinsEarned, coinsSpent, bestCombo);
+                clockLeft, hpStart, hp, hpMax, mp, deaths, revives, coinsEarned, coinsSpent, bestCombo);
   return buf;
 }
 
@@ -75,6 +75,8 @@ void Autoplay::Frame(engine::Engine& engine) {
   }
   if (shopCoins_ >= 0 && !shopCounted_) {
     record_.coinsSpent = shopCoins_ - v.coins;
+    // Health bought raises the bar's top, not the health: count from here.
+    record_.hpStart = v.hp;
     shopCounted_ = true;
   }
   const Intent in = player_.Decide(v);
@@ -98,6 +100,7 @@ void Autoplay::Finish(engine::Engine& engine, const View& v, bool lostBattleScre
   record_.seconds = static_cast<double>(fightFrames_) / 60.0;
   record_.clockLeft = v.clock;
   record_.hp = v.hp;
+  if (!shopCounted_) record_.hpStart = v.hpMax;
   record_.hpMax = v.hpMax;
   record_.mp = v.mp;
   record_.coinsEarned = v.coins - startCoins_ + record_.coinsSpent;

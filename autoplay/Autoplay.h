@@ -27,6 +27,7 @@ struct FightRecord {
   std::string how;  // "cleared", "clock" or "death"
   double seconds = 0;   // game seconds the clock ran
   float clockLeft = 0;
+  float hpStart = 0;  // health when the fight got going
   float hp = 0, hpMax = 0, mp = 0;
   int deaths = 0, revives = 0;
   int coinsEarned = 0;

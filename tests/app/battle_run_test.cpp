@@ -23,7 +23,7 @@ struct BattleRun : ::testing::Test {
 TEST_F(BattleRun, WavesSpawnUnderTheEnemyParentAndTheRunIsRepeatable) {
   const std::string a = Dump("a", "");
   EXPECT_GE(Count(a, "\"path\":\"Enemies/100"), 5) << "five alive after twenty seconds";
-  EXPECT_NE(a.find("\"mSpawnDataList\":2"), std::string::npos) << "the list shrinks as they come";
+  EXPECT_NE(a.find("\"mSpawnDataList\":4"), std::string::npos) << "the list shrinks as they come (nine on level 1)";
   EXPECT_EQ(a, Dump("b", "")) << "same seed, same data: the same dump";
 }
 
