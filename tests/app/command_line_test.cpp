@@ -23,6 +23,26 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(o->inputFile, "in.txt");
 }
 
+// The skill after --autoplay is optional: a flag next is not taken for it.
+TEST(CommandLine, AutoplayTakesAnOptionalSkill) {
+  struct Case {
+    std::vector<std::string> args;
+    double skill;
+  } cases[] = {
+      {{"--autoplay"}, 0.6},
+      {{"--autoplay", "0.3", "--headless"}, 0.3},
+      {{"--autoplay", "--headless"}, 0.6},
+      {{"--autoplay", "1"}, 1.0},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = ParseOptions(c.args, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_TRUE(o->autoplay);
+    EXPECT_DOUBLE_EQ(*o->autoplay, c.skill);
+  }
+}
+
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -34,6 +54,8 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--level", "-1"}, "--level takes a level id"},
       {{"--frames", "1.5"}, "--frames takes a frame count"},
       {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
+      {{"--autoplay", "1.5"}, "--autoplay takes a skill from 0 to 1"},
+      {{"--autoplay", "--input", "in.txt"}, "--autoplay and --input both drive the hero"},
   };
   for (const Case& c : cases) {
     std::string error;
