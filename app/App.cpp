@@ -103,8 +103,9 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   if (o.frames) frameLimit = *o.frames;
   if (o.seconds) frameLimit = std::lround(*o.seconds / frameTime);
   // A headless run without a limit plays its script and a moment after it, or 10 s.
-  // The built-in player stops the run when its fight is over; an hour of game is the most.
-  if (o.headless && frameLimit < 0) frameLimit = o.autoplay ? 60L * 3600 : script ? script->lastFrame() + 13 : 600;
+  // The built-in player stops the run when it is done; an hour of game a fight is the most.
+  if (o.headless && frameLimit < 0)
+    frameLimit = o.autoplay ? 60L * 3600 * (o.campaign ? 36 : 1) : script ? script->lastFrame() + 13 : 600;
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

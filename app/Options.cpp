@@ -27,6 +27,7 @@ const char* UsageText() {
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
          "  --autoplay [SKILL]  the built-in player plays (skill 0..1, default 0.6)\n"
+         "  --campaign          with --autoplay: play level after level from the menu\n"
          "  --verbose           debug log\n"
          "  --help              this text\n";
 }
@@ -99,6 +100,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
       }
       o.autoplay = skill;
+    } else if (a == "--campaign") {
+      o.campaign = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--resources") {
@@ -113,6 +116,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (o.campaign && !o.autoplay) {
+    error = "--campaign needs --autoplay";
+    return std::nullopt;
   }
   if (o.autoplay && !o.inputFile.empty()) {
     error = "--autoplay and --input both drive the hero; give one";

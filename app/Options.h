@@ -24,6 +24,8 @@ struct Options {
   bool help = false;
   /// --autoplay [skill]: the built-in player drives the hero (skill 0..1).
   std::optional<double> autoplay;
+  /// --campaign (with --autoplay): from the menu through every level.
+  bool campaign = false;
 };
 
 /// Parses argv. On a bad command line returns nullopt and sets `error`.

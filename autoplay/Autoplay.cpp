@@ -19,7 +19,8 @@ std::string FightRecord::Json() const {
   return buf;
 }
 
-Autoplay::Autoplay(double skill, uint64_t seed, std::ostream* out) : player_(skill, seed), out_(out) {
+Autoplay::Autoplay(double skill, uint64_t seed, std::ostream* out, bool quitWhenOver)
+    : player_(skill, seed), out_(out), quit_(quitWhenOver) {
   record_.seed = seed;
   record_.skill = skill;
 }
@@ -109,7 +110,49 @@ void Autoplay::Finish(engine::Engine& engine, const View& v, bool lostBattleScre
     *out_ << record_.Json() << "\n";
     out_->flush();
   }
-  engine.Quit();
+  if (quit_) engine.Quit();
+}
+
+Campaign::Campaign(double skill, uint64_t seed, std::ostream* out, int lastLevel)
+    : skill_(skill), seed_(seed), out_(out), lastLevel_(lastLevel) {}
+
+void Campaign::Frame(engine::Engine& engine) {
+  ++frame_;
+  const View v = Look(engine);
+  if (v.battle && !(fight_ && fight_->finished())) {
+    if (!fight_) fight_ = std::make_unique<Autoplay>(skill_, seed_ * 1000 + static_cast<uint64_t>(fights_++), out_, false);
+    fight_->Frame(engine);
+    return;
+  }
+  if (fight_ && fight_->finished() && !counted_) {
+    counted_ = true;
+    if (fight_->record().won) {
+      ++level_;
+      losses_ = 0;
+    } else {
+      ++losses_;
+    }
+    if (level_ > lastLevel_ || losses_ >= 3) {
+      engine.Quit();
+      return;
+    }
+  }
+  if (!v.battle && fight_) {
+    fight_.reset();
+    counted_ = false;
+  }
+  // Menus: one press at a time, as a person taps through them.
+  Intent press;
+  if (frame_ >= nextPress_) {
+    for (std::string name : {std::string("continue"), std::string("start"), "level" + std::to_string(level_)}) {
+      if (v.FindButton(name)) {
+        press.press = name;
+        nextPress_ = frame_ + 30;
+        break;
+      }
+    }
+  }
+  hands_.Apply(press, v, engine);
 }
 
 }  // namespace autoplay

@@ -5,6 +5,7 @@
 // the game never calls it, the program plugs it into the engine's
 // platform-events hook.
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -38,8 +39,9 @@ struct FightRecord {
 
 class Autoplay {
  public:
-  /// `out` receives the fight's JSON line (not owned; may be null).
-  Autoplay(double skill, uint64_t seed, std::ostream* out);
+  /// `out` receives the fight's JSON line (not owned; may be null). With
+  /// `quitWhenOver` the run stops after the fight.
+  Autoplay(double skill, uint64_t seed, std::ostream* out, bool quitWhenOver = true);
 
   /// The engine's platform-events hook.
   void Frame(engine::Engine& engine);
@@ -55,6 +57,7 @@ class Autoplay {
   Drinker drinker_;
   Hands hands_;
   std::ostream* out_;
+  bool quit_;
   FightRecord record_;
   bool started_ = false;
   bool wasDead_ = false;
@@ -65,6 +68,31 @@ class Autoplay {
   int shopCoins_ = -1;
   bool shopCounted_ = false;
   View last_;
+};
+
+/// --autoplay --campaign: from the main menu, level after level through the
+/// level select by pointer presses, each fight played by an Autoplay and
+/// left by the results panel's continue button; it stops after a third loss
+/// of one level or a win of the last.
+class Campaign {
+ public:
+  Campaign(double skill, uint64_t seed, std::ostream* out, int lastLevel = 11);
+  void Frame(engine::Engine& engine);
+  int level() const { return level_; }
+
+ private:
+  double skill_;
+  uint64_t seed_;
+  std::ostream* out_;
+  int lastLevel_;
+  int level_ = 0;
+  int losses_ = 0;
+  int fights_ = 0;
+  bool counted_ = false;
+  long frame_ = 0;
+  long nextPress_ = 0;
+  std::unique_ptr<Autoplay> fight_;
+  Hands hands_;
 };
 
 }  // namespace autoplay

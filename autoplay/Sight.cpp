@@ -53,6 +53,28 @@ void Walk(const engine::Transform& t, const std::function<void(const engine::Gam
   for (const engine::Transform* c : t.children()) Walk(*c, f);
 }
 
+void SeeButtons(const engine::Engine& engine, const engine::Scene& scene, View& v) {
+  for (const engine::Transform* root : scene.roots()) {
+    Walk(*root, [&](const engine::GameObject& go) {
+      if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable && Showing(go)) {
+        const engine::Transform* parent = go.transform().parent();
+        const engine::Vector2 c = Centre(engine, go);
+        // Not laid out yet, or slid off the screen: not there to press.
+        if (c.x >= 0 && c.x <= engine::Engine::kDesignWidth && c.y >= 0 && c.y <= engine::Engine::kDesignHeight)
+          v.buttons.push_back({go.name, c, (parent ? parent->gameObject().name + "/" : "") + go.name});
+      }
+      if (const PackGrid* g = go.GetComponent<PackGrid>();
+          g && go.name.rfind("grid", 0) == 0 && !g->isNull && g->itemCount > 0 && Showing(go))
+        v.pack.push_back({g->childId, g->itemCount, Centre(engine, go)});
+      if (const ShopItem2D* item = go.GetComponent<ShopItem2D>(); item && item->buyButton)
+        v.shop.push_back({item->skillId, item->costMoney, item->isBuy, false, Centre(engine, item->buyButton->gameObject())});
+      if (const SkillItem2D* item = go.GetComponent<SkillItem2D>(); item && item->_skillInfo && item->button)
+        v.owned.push_back({item->_skillInfo->id, item->_skillInfo->BM, true, item->_skillInfo->LS != 0,
+                           Centre(engine, item->button->gameObject())});
+    });
+  }
+}
+
 }  // namespace
 
 View Look(const engine::Engine& engine) {
@@ -60,7 +82,9 @@ View Look(const engine::Engine& engine) {
   engine::Scene* scene = engine.scene();
   Hero2D* hero = Hero2D::share;
   GameManager2D* gm = GameManager2D::share;
-  if (!scene || !hero || !gm) return v;
+  if (!scene) return v;
+  SeeButtons(engine, *scene, v);
+  if (!hero || !gm) return v;
   v.battle = true;
 
   v.hero = Flat(hero->transform().position());
@@ -138,25 +162,6 @@ View Look(const engine::Engine& engine) {
     v.bar[i].screen = Centre(engine, *slot);
   }
 
-  for (const engine::Transform* root : scene->roots()) {
-    Walk(*root, [&](const engine::GameObject& go) {
-      if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable && Showing(go)) {
-        const engine::Transform* parent = go.transform().parent();
-        const engine::Vector2 c = Centre(engine, go);
-        // Not laid out yet, or slid off the screen: not there to press.
-        if (c.x >= 0 && c.x <= engine::Engine::kDesignWidth && c.y >= 0 && c.y <= engine::Engine::kDesignHeight)
-          v.buttons.push_back({go.name, c, (parent ? parent->gameObject().name + "/" : "") + go.name});
-      }
-      if (const PackGrid* g = go.GetComponent<PackGrid>();
-          g && go.name.rfind("grid", 0) == 0 && !g->isNull && g->itemCount > 0 && Showing(go))
-        v.pack.push_back({g->childId, g->itemCount, Centre(engine, go)});
-      if (const ShopItem2D* item = go.GetComponent<ShopItem2D>(); item && item->buyButton)
-        v.shop.push_back({item->skillId, item->costMoney, item->isBuy, false, Centre(engine, item->buyButton->gameObject())});
-      if (const SkillItem2D* item = go.GetComponent<SkillItem2D>(); item && item->_skillInfo && item->button)
-        v.owned.push_back({item->_skillInfo->id, item->_skillInfo->BM, true, item->_skillInfo->LS != 0,
-                           Centre(engine, item->button->gameObject())});
-    });
-  }
   v.knapsack = v.FindButton("tab_shop") != nullptr;
   const HeroInfo& info = *hero->heroInfo;
   v.pointPrice[0] = info.costHPMoney;
