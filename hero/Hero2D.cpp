@@ -142,7 +142,10 @@ void Hero2D::FixedUpdate() {
 
   engine::Transform& t = transform();
   const float y = t.position().y;
-  if (y <= GameSetting::MaxGroundHeight) isGround = !isFly;
+  // A flight always leaves the ground: walking up in the launching step can
+  // already have lifted the hero above the band, and a hero still grounded
+  // there would never run its flight step and never land.
+  if (y <= GameSetting::MaxGroundHeight || isFly) isGround = !isFly;
   if (y > GameSetting::MaxGroundHeight && !isFly) t.localPosition = {t.localPosition.x, GameSetting::MaxGroundHeight, 0};
   if (t.position().y < GameSetting::MinGroundHeight)
     t.localPosition = {t.localPosition.x, GameSetting::MinGroundHeight, 0};

@@ -102,4 +102,21 @@ TEST_F(HeroMovement, AKnockDownThrowsTheHeroBackAndLandsItWhereItRose) {
   EXPECT_TRUE(hero->isGround);
 }
 
+// Found by the built-in player: holding up on the band's top edge when a
+// knock-down lands, the control step of the launching step lifted the hero
+// above the band before the ground test, so it never left the ground as far
+// as the state machine knew and flew off the top of the screen for good.
+TEST_F(HeroMovement, AKnockDownWhileWalkingUpOnTheTopEdgeStillLands) {
+  BuildHero();
+  hero->transform().localPosition = {0, -0.5f, 0};
+  Hold({Key::W}, true);
+  Step(3);
+  ASSERT_FLOAT_EQ(pos().y, -0.5f) << "held at the band's top";
+  hero->TakeBigDamage(10);
+  ASSERT_TRUE(StepUntil([&] { return hero->isFly; }));
+  ASSERT_TRUE(StepUntil([&] { return !hero->isFly; })) << "the flight ends";
+  EXPECT_FLOAT_EQ(pos().y, -0.5f);
+  Hold({Key::W}, false);
+}
+
 }  // namespace
