@@ -27,7 +27,8 @@ std::optional<engine::PadButton> PadButtonFromName(const std::string& n) {
 
 // Lines that describe the session rather than a moment of it.
 bool IsSessionLine(const std::string& w) {
-  return w == "seed" || w == "scene" || w == "level" || w == "screen" || w == "host-answer" || w == "document";
+  return w == "seed" || w == "scene" || w == "level" || w == "screen" || w == "host-answer" || w == "document" ||
+         w == "frames";
 }
 }  // namespace
 
@@ -76,6 +77,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                                : std::from_chars_result{nullptr, std::errc::invalid_argument};
         if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return fail("seed takes a whole number");
         script.seed = s;
+      } else if (what == "frames") {
+        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a)) return fail("frames takes a whole number");
+        script.frames = static_cast<long>(a);
       } else if (what == "scene" || what == "level") {
         if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a))
           return fail(what + " takes a whole number");

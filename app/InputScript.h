@@ -22,6 +22,7 @@
 //
 // Lines without a time describe the session (a recording writes them first):
 //   seed <S> | scene <N> | level <ID> | screen <w> <h> | host-answer <answer>
+//   frames <N>            (the session ran N frames; a recording writes it last)
 //   document <Name.xml>   then the file's lines, each after "|", then "end"
 //                         ("end without newline" when the file has no last newline)
 // A replay takes all of them; a plain --input run only the screen.
@@ -51,6 +52,7 @@ class InputScript {
   std::optional<int> level;
   std::optional<engine::Vector2> screen;
   std::optional<std::string> hostAnswer;
+  std::optional<long> frames;
   std::vector<Document> documents;
 
   /// Parses a script; on error returns nullopt with "line N: what".
