@@ -1,5 +1,8 @@
 #include "app/DesktopHost.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/Intermission.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -32,28 +35,39 @@ bool DesktopHost::OpenEventLog(const std::string& path) {
   return log_ != nullptr;
 }
 
-void DesktopHost::Line(const std::string& key, const std::string& value, const std::string* arg) {
-  if (!log_) return;
-  engine::JsonWriter j;
-  j.BeginObject();
-  j.Key("frame");
-  j.Int(engine_.time.frameCount);
-  j.Key("time");
-  j.Number(engine_.time.time);
-  j.Key(key);
-  j.String(value);
-  if (arg) {
-    j.Key("arg");
-    j.String(*arg);
+namespace {
+std::string Quoted(const std::string& v) {
+  std::string out = "\"";
+  for (char c : v) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+      continue;
+    }
+    out += c;
   }
-  j.EndObject();
+  return out + "\"";
+}
+}  // namespace
+
+void DesktopHost::Line(long frame, const std::string& key, const std::string& value, const std::string* arg) {
+  if (!log_) return;
+  // Game time to the millisecond: the sums of float frames carry noise below it.
+  std::string line = "{\"frame\":" + std::to_string(std::max(0L, frame)) + ",\"time\":" +
+                     engine::JsonWriter::FormatNumber(std::round(engine_.time.time * 1000.0) / 1000.0) + "," +
+                     Quoted(key) + ":" + Quoted(value);
+  if (arg) line += ",\"arg\":" + Quoted(*arg);
+  line += "}\n";
   // A line at a time, so a killed run leaves whole lines.
-  std::fputs((j.str() + "\n").c_str(), log_);
+  std::fputs(line.c_str(), log_);
   std::fflush(log_);
 }
 
 void DesktopHost::Call(const std::string& method, int /*arg*/) {
-  Line("event", method);
+  // The game calls from its steps, after the frame's count went up.
+  Line(engine_.time.frameCount - 1, "event", method);
   if (method == "exit") {
     pending_.push_back({kMenu, "ExitFromJava", "true"});
   } else if (method == "playVedio") {
@@ -77,7 +91,7 @@ void DesktopHost::PlatformEvents() {
   auto answers = std::move(pending_);
   pending_.clear();
   for (Answer& a : answers) {
-    Line("answer", a.object + "." + a.method, &a.arg);
+    Line(engine_.time.frameCount, "answer", a.object + "." + a.method, &a.arg);
     engine_.CallFromHost(a.object, a.method, a.arg);
   }
 }

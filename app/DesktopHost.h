@@ -44,7 +44,8 @@ class DesktopHost : public engine::Host, public engine::EngineService {
   struct Answer {
     std::string object, method, arg;
   };
-  void Line(const std::string& key, const std::string& value, const std::string* arg = nullptr);
+  /// One line of the event log; `frame` counts from 0, the first frame run.
+  void Line(long frame, const std::string& key, const std::string& value, const std::string* arg = nullptr);
 
   engine::Engine& engine_;
   std::vector<Answer> pending_;  // handed to the game in the next frame's first phase
