@@ -152,6 +152,7 @@ int RunApp(int argc, char** argv) {
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
   if (replay && !WriteDocuments(*script, eo.dataDir, error)) return Fail(error);
 
+  const std::string playerFolder = eo.dataDir;
   engine::Engine engine(std::move(eo));
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (level) GameSetting::curLevelId = *level;
@@ -189,7 +190,7 @@ int RunApp(int argc, char** argv) {
   std::optional<SessionRecorder> recorder;
   if (!o.recordFile.empty()) {
     recorder.emplace();
-    SessionRecorder::Session session{seed, sceneIndex, level, engine.screenSize(), hostAnswer, eo.dataDir};
+    SessionRecorder::Session session{seed, sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder};
     if (!recorder->Open(o.recordFile, session, error)) return Fail(error);
     recorder->Attach(engine);
   }
