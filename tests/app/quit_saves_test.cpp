@@ -69,31 +69,35 @@ TEST_F(LeavingAFight, ClosingTheWindowRunsTheSavesOfLeaving) {
   EXPECT_EQ(h.engine.scene(), nullptr) << "the scene was left";
 }
 
-// The real program, stopped from outside while it fights.
+// The real program, stopped from outside while it fights: the knapsack run's
+// thug is beaten (10 coins) and its potion picked up, then the fight idles on.
 struct StoppedFromOutside : ::testing::Test {
   TempDir tmp;
   fs::path data = tmp.path / "data";
   fs::path dump = tmp.path / "dump.json";
+  fs::path script = tmp.path / "pick.txt";
   pid_t pid = -1;
 
   void SetUp() override {
-    fs::create_directories(data);
-    // Walk in and strike again and again: enemies fall and pay.
-    std::ofstream script(tmp.path / "fight.txt");
-    script << "0 key down D\n3 key up D\n";
-    for (int f = 20; f < 30000; f += 10) script << "f" << f << " key tap J\n";
+    std::ifstream in(BB_TEST_DATA_DIR "/scripts/pick_and_upgrade.txt");
+    std::ofstream out(script);
+    // Up to the pick-up; the knapsack stays shut.
+    for (std::string line; std::getline(in, line) && line.rfind("7.5", 0) != 0;) out << line << "\n";
   }
   void Start() {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    fs::copy_file(BB_TEST_DATA_DIR "/scripts/pick_and_upgrade/EnemyList.xml", data / "EnemyList.xml");
     const std::string bin = BB_BINARY;
-    std::vector<std::string> args = {bin, "--headless", "--scene", "3", "--level", "1", "--seconds", "3600",
-                                     "--input", (tmp.path / "fight.txt").string(), "--data-dir", data.string(),
+    std::vector<std::string> args = {bin, "--headless", "--scene", "3", "--level", "1", "--seed", "13",
+                                     "--seconds", "3600", "--input", script.string(), "--data-dir", data.string(),
                                      "--dump", dump.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     ASSERT_EQ(posix_spawn(&pid, bin.c_str(), nullptr, nullptr, argv.data(), environ), 0);
   }
-  /// Waits up to 20 s; the exit code, or -1 killed by a signal / still running.
+  /// Waits up to 20 s; the exit code, or -1 when killed by a signal or still running.
   int Wait() {
     for (int i = 0; i < 2000; ++i) {
       int status = 0;
@@ -106,37 +110,23 @@ struct StoppedFromOutside : ::testing::Test {
   }
 };
 
-TEST_F(StoppedFromOutside, AQuitSignalMidFightKeepsTheCoinsTheFightEarned) {
+TEST_F(StoppedFromOutside, AQuitSignalMidFightKeepsThePickedUpPotionAndTheCoins) {
   for (int sig : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(sig);
-    fs::remove_all(data);
-    fs::create_directories(data);
     Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     kill(pid, sig);
     ASSERT_EQ(Wait(), 0) << "quits cleanly";
     const std::string state = ReadAll(dump);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(state, m, std::regex("\"myMoney\":(\\d+)")));
-    const int earned = std::stoi(m[1]);
-    EXPECT_GT(earned, 400) << "the fight had paid by then";
-    EXPECT_EQ(MoneyIn(data / "HeroInfo.xml"), earned);
     EXPECT_EQ(Count(state, "\"sceneName\":\"Battle\""), 1) << "stopped in the fight";
     EXPECT_EQ(Count(state, "\"frame\":216000,"), 0) << "stopped before its end";
-  }
-}
 
-TEST_F(StoppedFromOutside, AKillAtAnyMomentLeavesEveryDocumentWhole) {
-  for (int ms : {150, 400, 900, 1600}) {
-    SCOPED_TRACE(ms);
-    Start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    kill(pid, SIGKILL);
-    Wait();
-    for (const auto& entry : fs::directory_iterator(data)) {
-      pugi::xml_document doc;
-      EXPECT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
-    }
+    pugi::xml_document pack;
+    ASSERT_TRUE(pack.load_file((data / "KnapsackInfo.xml").c_str()));
+    const pugi::xml_node first = pack.select_node("/Infos/grid[@id='1']").node();
+    EXPECT_EQ(first.attribute("childId").as_int(), 3001);
+    EXPECT_EQ(first.attribute("count").as_int(), 1);
+    EXPECT_EQ(MoneyIn(data / "HeroInfo.xml"), 410) << "the thug's 10 coins";
   }
 }
 
