@@ -42,10 +42,14 @@ std::string DefaultDataDir() {
 }
 
 std::string DefaultResourceDir(const char* argv0) {
-  // Next to the binary first (an installed or copied build), then the build tree.
+  // Next to the binary (a copied build), then where an install puts them
+  // (bin/../share/bandbrawl/resources), then the build tree.
   std::error_code ec;
-  const fs::path besides = fs::absolute(argv0, ec).parent_path() / "resources";
-  if (fs::is_directory(besides, ec)) return besides.string();
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  const fs::path bin = exe.parent_path();
+  for (const fs::path& dir : {bin / "resources", bin / ".." / BB_INSTALLED_RESOURCE_DIR})
+    if (fs::is_directory(dir, ec)) return fs::weakly_canonical(dir, ec).string();
   return BB_DEFAULT_RESOURCE_DIR;
 }
 
@@ -145,6 +149,7 @@ int RunApp(int argc, char** argv) {
   if (replay && script->screen) eo.screenSize = *script->screen;
   eo.resourceDir = o.resourceDir.empty() ? DefaultResourceDir(argv[0]) : o.resourceDir;
   if (!fs::is_directory(eo.resourceDir)) return Fail("no game resources at \"" + eo.resourceDir + "\"");
+  engine::Log::Debug("resources at " + eo.resourceDir);
   eo.dataDir = dataDir.empty() ? DefaultDataDir() : dataDir;
   if (eo.dataDir.empty()) return Fail("no folder for the player's documents; pass --data-dir DIR");
   std::error_code ec;
