@@ -29,9 +29,9 @@ struct PlatformEvent {
   /// Pointer and touch: pixels of the drawable area, origin top-left (as the
   /// platform and a screenshot have it). Stick: each axis -1..1, y up.
   /// Resize: the new drawable width and height.
-  Vector2 point;
+  Vector2 point{};
   /// HostCall: the receiving object, its method and the one string.
-  std::string object, method, arg;
+  std::string object{}, method{}, arg{};
 };
 
 }  // namespace engine
