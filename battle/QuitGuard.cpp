@@ -4,8 +4,10 @@
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
 #include "engine/core/Time.h"
+#include "knapsack/PackWindow.h"
 
 void QuitGuard::SaveWhatLeavingSaves() {
+  if (PackWindow::share()) PackWindow::share()->SaveOnLeaving();
   if (GameManager2D::share) GameManager2D::share->SaveMyMoneyToXml();
   if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
 }

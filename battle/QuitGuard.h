@@ -1,7 +1,7 @@
 #pragma once
 // Keeps what a fight has earned when the app quits (window closed, a quit
 // signal) or goes to the background: the saves that leaving the fight runs
-// (the coins, the hero's progress). Going to the background mid-fight also
+// (the pack, the coins, the hero's progress). Going to the background mid-fight also
 // opens the pause panel, as the pause button does, so the fight waits.
 #include "engine/scene/Component.h"
 
