@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include "support/RunGame.h"
 
@@ -18,9 +21,9 @@ std::string Output(const std::string& cmd) {
   return out;
 }
 
-// The Debian package the build makes, unpacked into a folder of its own: the
+// The Debian package the build makes, installed into a folder of its own: the
 // installed program finds its resources by itself and plays a battle.
-TEST(Package, TheDebianPackageUnpacksAndItsProgramRunsABattle) {
+TEST(Package, TheDebianPackageInstallsAndItsProgramRunsABattle) {
   if (std::system("command -v cpack >/dev/null && command -v dpkg-deb >/dev/null") != 0)
     GTEST_SKIP() << "needs cpack and dpkg-deb";
   TempDir tmp;
@@ -38,8 +41,24 @@ TEST(Package, TheDebianPackageUnpacksAndItsProgramRunsABattle) {
   for (const char* lib : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libbox2d", "libpugixml", "fonts-dejavu-core"})
     EXPECT_NE(depends.find(lib), std::string::npos) << depends;
 
+  // Installed by dpkg itself into a root of its own (its own package database,
+  // none of the libraries there, so those are not asked for); unpacked only
+  // where dpkg cannot own the files it writes.
   const fs::path root = tmp.path / "root";
-  ASSERT_EQ(std::system(("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").c_str()), 0);
+  if (geteuid() == 0) {
+    fs::create_directories(root / "var/lib/dpkg/info");
+    fs::create_directories(root / "var/lib/dpkg/updates");
+    std::ofstream(root / "var/lib/dpkg/status").close();
+    ASSERT_EQ(std::system(("dpkg --root='" + root.string() + "' --force-depends --log=/dev/null -i '" + deb.string() +
+                           "' >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    EXPECT_EQ(Output("dpkg-query --admindir='" + (root / "var/lib/dpkg").string() +
+                     "' -W -f='${Status}' bandbrawl"),
+              "install ok installed");
+  } else {
+    ASSERT_EQ(std::system(("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").c_str()), 0);
+  }
   const fs::path program = root / "usr/bin/bandbrawl";
   ASSERT_TRUE(fs::exists(program));
   EXPECT_TRUE(fs::exists(root / "usr/share/applications/bandbrawl.desktop"));
