@@ -80,10 +80,13 @@ TEST(RecordedLines, TheSessionAndItsDocumentsReadBackWhole) {
     EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
 }
 
-// A player's windowed session (under a virtual display, real frame lengths),
-// replayed headless in a fresh folder, ends in the very same state.
+// A player's windowed session under a virtual display: real key presses and
+// clicks sent to the window by the X server's test extension, real frame
+// lengths, ended by a quit signal. Replayed headless in a fresh folder, it
+// ends in the very same state.
 TEST(Replay, AWindowedSessionReplaysHeadlessToTheSameDump) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs xvfb-run and xdotool";
   TempDir tmp;
   const fs::path data = tmp.path / "data";
   ASSERT_EQ(RunGame("--scene 3 --level 1 --frames 1 --data-dir '" + data.string() + "'"), 0);
@@ -94,27 +97,40 @@ TEST(Replay, AWindowedSessionReplaysHeadlessToTheSameDump) {
   hero.replace(hero.find("money=\"400\""), 11, "money=\"777\"");
   std::ofstream(heroInfo, std::ios::binary) << hero;
 
-  std::ofstream script(tmp.path / "play.txt");
-  script << "0.2 key down D\n1.4 key up D\n2 key down A\n2.3 key up A\n";
-  for (int f = 150; f < 330; f += 12) script << "f" << f << " key tap J\n";
-  script << "4 pointer down 810 90\n4.05 pointer up 810 90\n";  // the pause button
-  script.close();
-
   const fs::path rec = tmp.path / "session.txt", live = tmp.path / "live.json", again = tmp.path / "replay.json";
-  const std::string windowed = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                               std::string(BB_BINARY) + "' --scene 3 --level 1 --seconds 6 --input '" +
-                               (tmp.path / "play.txt").string() + "' --data-dir '" + data.string() + "' --record '" +
-                               rec.string() + "' --dump '" + live.string() + "' >/dev/null 2>&1";
+  // Walk right, strike five times, press the pause button (top right), quit.
+  std::ofstream player(tmp.path / "player.sh");
+  player << "\"$BB\" --scene 3 --level 1 --seconds 3600 --data-dir \"$DATA\" --record \"$REC\" --dump \"$LIVE\" &\n"
+         << "game=$!\n"
+         << "w=$(xdotool search --sync --name 'Band Brawl' | head -1)\n"
+         << "xdotool mousemove --window \"$w\" 640 360\n"
+         << "sleep 1\n"
+         << "xdotool keydown d; sleep 1.2; xdotool keyup d\n"
+         << "for i in 1 2 3 4 5; do xdotool key j; sleep 0.2; done\n"
+         << "xdotool mousemove --window \"$w\" 1215 135 click 1\n"
+         << "sleep 0.5\n"
+         << "kill -TERM $game\n"
+         << "wait $game\n";
+  player.close();
+  const std::string windowed = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy BB='" + std::string(BB_BINARY) +
+                               "' DATA='" + data.string() + "' REC='" + rec.string() + "' LIVE='" + live.string() +
+                               "' timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' sh '" +
+                               (tmp.path / "player.sh").string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(windowed.c_str()), 0);
   const std::string recording = ReadAll(rec);
   EXPECT_NE(recording.find("screen 1280 720\n"), std::string::npos) << "the window's own size";
   EXPECT_NE(recording.find(" dt "), std::string::npos) << "real frame lengths";
   EXPECT_NE(recording.find("money=\"777\""), std::string::npos) << "the starting documents";
-  EXPECT_NE(recording.find("frames 360\n"), std::string::npos);
+  EXPECT_EQ(Count(recording, " key down D\n"), 1);
+  EXPECT_EQ(Count(recording, " key down J\n"), 5);
+  EXPECT_EQ(Count(recording, " pointer down 1215 135\n"), 1);
+  EXPECT_EQ(Count(recording, " quit\n"), 1) << "the signal ends the session";
 
   ASSERT_EQ(RunGame("--replay '" + rec.string() + "' --dump '" + again.string() + "'"), 0);
   const std::string a = ReadAll(live), b = ReadAll(again);
   ASSERT_NE(a.find("\"timeScale\":0,"), std::string::npos) << "the session ends paused";
+  ASSERT_NE(a.find("\"hitCount\":"), std::string::npos);
+  EXPECT_EQ(a.find("\"hitCount\":0,"), std::string::npos) << "the blows landed";
   EXPECT_TRUE(a == b) << "the replay's dump differs from the session's";
 }
 
