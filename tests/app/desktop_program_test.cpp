@@ -66,4 +66,28 @@ TEST(DesktopProgram, HelpVersionAndTheNewFlags) {
   }
 }
 
+// The revive run, played by a player's inputs through the shipped scenes: the
+// event log has every event and answer, a line each, with frame and game time.
+TEST(DesktopProgram, TheEventLogOfAFightThatPausesDiesWatchesTheIntermissionAndRevives) {
+  TempDir tmp;
+  const fs::path data = tmp.path / "data", events = tmp.path / "events.jsonl", dump = tmp.path / "dump.json";
+  fs::create_directories(data);
+  fs::copy_file(BB_TEST_DATA_DIR "/scripts/watch_and_revive/EnemyList.xml", data / "EnemyList.xml");
+  ASSERT_EQ(RunGame("--scene 3 --level 1 --data-dir '" + data.string() + "' --input '" BB_TEST_DATA_DIR
+                    "/scripts/watch_and_revive.txt' --host-events '" + events.string() + "' --dump '" +
+                    dump.string() + "'"),
+            0);
+  // Paused, game time stands still; under the intermission it runs on (a death
+  // stops only the fight's own clock). Answers come a frame after their event.
+  EXPECT_EQ(ReadAll(events),
+            "{\"frame\":123,\"time\":2.067,\"event\":\"pause\"}\n"
+            "{\"frame\":183,\"time\":2.067,\"event\":\"resume\"}\n"
+            "{\"frame\":483,\"time\":7.067,\"event\":\"playVedio\"}\n"
+            "{\"frame\":484,\"time\":7.067,\"answer\":\"ShowVedioWindow.LoadVedioSeccessFromJava\",\"arg\":\"true\"}\n"
+            "{\"frame\":784,\"time\":12.067,\"answer\":\"ShowVedioWindow.ReliveFromJava\",\"arg\":\"true\"}\n");
+  const std::string state = ReadAll(dump);
+  EXPECT_NE(state.find("\"isGame\":true"), std::string::npos) << "revived, the fight goes on";
+  EXPECT_NE(state.find("\"_hp\":200,"), std::string::npos) << "with full health";
+}
+
 }  // namespace
