@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -70,8 +71,16 @@ bool HasDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
-// Puts a recording's starting documents into the data folder.
+// Sets the data folder to the recording's start: its documents, and none that
+// the session did not have (the game seeds those from the shipped ones).
 bool WriteDocuments(const InputScript& script, const fs::path& dir, std::string& error) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    const bool recorded = std::any_of(script.documents.begin(), script.documents.end(),
+                                      [&](const InputScript::Document& d) { return d.name == name; });
+    if (entry.is_regular_file() && entry.path().extension() == ".xml" && !recorded) fs::remove(entry.path(), ec);
+  }
   for (const InputScript::Document& d : script.documents) {
     std::ofstream out(dir / d.name, std::ios::binary | std::ios::trunc);
     out << d.text;

@@ -80,6 +80,34 @@ TEST(RecordedLines, TheSessionAndItsDocumentsReadBackWhole) {
     EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
 }
 
+// A headless session replays to its own end in a fresh folder, and in a
+// folder played in since: documents the session started without are gone.
+TEST(Replay, AHeadlessSessionReplaysTheSameInAFreshFolderAndInAPlayedOne) {
+  TempDir tmp;
+  const fs::path data = tmp.path / "data", rec = tmp.path / "session.txt", live = tmp.path / "live.json";
+  fs::create_directories(data);
+  fs::copy_file(BB_TEST_DATA_DIR "/scripts/watch_and_revive/EnemyList.xml", data / "EnemyList.xml");
+  ASSERT_EQ(RunGame("--scene 3 --level 1 --data-dir '" + data.string() + "' --input '" BB_TEST_DATA_DIR
+                    "/scripts/watch_and_revive.txt' --record '" + rec.string() + "' --dump '" + live.string() + "'"),
+            0);
+  const std::string recording = ReadAll(rec);
+  EXPECT_EQ(Count(recording, "\ndocument "), 1) << "only the bruiser's list was there at the start";
+
+  const fs::path played = tmp.path / "played";
+  fs::create_directories(played);
+  std::ofstream(played / "HeroInfo.xml")
+      << "<Infos><Info hp=\"900\" mp=\"100\" atk=\"90\" def=\"40\" CHM=\"3\" CMM=\"4\" CAM=\"20\" CDM=\"30\" "
+         "money=\"5000\"/></Infos>\n";
+  for (const std::string& folder : std::vector<std::string>{"", played.string()}) {
+    SCOPED_TRACE(folder);
+    const fs::path again = tmp.path / "again.json";
+    ASSERT_EQ(RunGame("--replay '" + rec.string() + "' --dump '" + again.string() + "'" +
+                      (folder.empty() ? "" : " --data-dir '" + folder + "'")),
+              0);
+    EXPECT_TRUE(ReadAll(live) == ReadAll(again)) << "the replay's dump differs from the session's";
+  }
+}
+
 // A player's windowed session under a virtual display: real key presses and
 // clicks sent to the window by the X server's test extension, real frame
 // lengths, ended by a quit signal. Replayed headless in a fresh folder, it
