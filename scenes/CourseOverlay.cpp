@@ -1,0 +1,139 @@
+#include "scenes/CourseOverlay.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/ChatSystem.h"
+#include "battle/Course2D.h"
+#include "battle/CourseTip.h"
+#include "battle/GameManager2D.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/UiBuilder.h"
+
+namespace bandbrawl {
+namespace {
+
+using engine::Vector2;
+namespace anchor = ui::anchor;
+using Finder = std::function<engine::GameObject*()>;
+
+/// Draws above the fight screen, the knapsack and the notice.
+constexpr int kCourseCanvasOrder = 20;
+
+// A control found now, by path; the finder reads null once it is gone.
+Finder Fixed(engine::Scene& s, const char* path) {
+  engine::Ref<engine::GameObject> o = s.FindByPath(path);
+  return [o] { return o.get(); };
+}
+
+// The first finder that has its control on screen.
+Finder FirstShown(engine::Scene& s, std::vector<Finder> finders) {
+  return [&s, finders] {
+    for (const Finder& f : finders)
+      if (engine::GameObject* o = f(); CourseTip::OnScreen(o, s.engine().screenSize())) return o;
+    return static_cast<engine::GameObject*>(nullptr);
+  };
+}
+
+struct Step {
+  const char* text;
+  Finder control;
+};
+
+std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
+  engine::Ref<engine::GameObject> stick = gm.myJoystick ? &gm.myJoystick->gameObject() : nullptr;
+  const Finder none = [] { return static_cast<engine::GameObject*>(nullptr); };
+  const Finder notice = Fixed(s, "UI/Dialogue");
+  return {
+      {"Drag the joystick to walk, then let go.", [stick] { return stick.get(); }},
+      {"Tap the attack button to strike.", Fixed(s, "UI/Fight/atk")},
+      {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skills/skill1")},
+      {"Tap the knapsack to open it.", none},
+      {"Open the Shop tab.", none},
+      {"Buy Wave Slash, then tap the notice to close it.", FirstShown(s, {notice})},
+      {"Open the Skills tab.", none},
+      {"Tap Load to put Wave Slash on a skill button.", none},
+      {"Open the Attributes tab.", none},
+      {"Tap + to buy a point of health.", none},
+      {"Tap OK to keep it.", none},
+      {"Open the Pack tab.", none},
+      {"Hold the potion, then drag it out.", none},
+      {"Drop it on the shortcut bar.", none},
+      {"Tap the potion on the bar to drink it.", none},
+      {"Well done! Open the knapsack and close it to start the fight.", none},
+  };
+}
+
+engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int index, const Step& step) {
+  auto& res = s.engine().resources;
+  engine::RectTransform* box = ui::Element(s, "tip" + std::to_string(index), overlay, anchor::Top, {0, -60}, {360, 100});
+  auto* back = box->gameObject().AddComponent<engine::Image>();
+  back->sprite = res.LoadSprite("ui/tutorial/box");
+  back->raycastTarget = false;  // a box never takes a press meant for the game
+  engine::RectTransform* speaker = ui::Element(s, "speaker", &box->transform(), anchor::Left, {50, 0}, {72, 72});
+  auto* face = speaker->gameObject().AddComponent<engine::Image>();
+  face->sprite = res.LoadSprite("ui/tutorial/speaker_guide");
+  face->raycastTarget = false;
+  engine::Text* text = ui::Label(s, "text", &box->transform(), anchor::Centre, {44, 0}, {250, 84}, 17, step.text,
+                                 engine::TextAnchor::MiddleLeft);
+  text->color = {0.27f, 0.17f, 0.08f, 1};
+  text->font = res.LoadFont("DejaVuSans-Bold");
+  engine::RectTransform* arrow = ui::Element(s, "arrow", &box->transform(), anchor::Centre, {0, 0}, {40, 50});
+  auto* point = arrow->gameObject().AddComponent<engine::Image>();
+  point->sprite = res.LoadSprite("ui/tutorial/arrow");
+  point->raycastTarget = false;
+
+  auto* tip = box->gameObject().AddComponent<CourseTip>();
+  tip->target = step.control;
+  tip->arrow = arrow;
+  return &box->gameObject();
+}
+
+// The chat box: opened by a story scene's Show, paged by taps.
+void BuildChat(engine::Scene& s, engine::Transform* root) {
+  auto& res = s.engine().resources;
+  engine::Image* box = ui::Picture(s, "ChatSystem", root, anchor::Bottom, {0, 90}, "ui/tutorial/box");
+  box->raycastTarget = false;
+  box->transform().localScale = {0, 0, 1};
+  auto* grow = box->gameObject().AddComponent<engine::tween::TweenScale>();
+  grow->from = {0, 0, 1};
+  grow->to = {1, 1, 1};
+  grow->duration = 0.25f;
+  grow->ease = engine::tween::Ease::OutBack;
+  grow->SetEnabled(false);
+  engine::Image* icon = ui::Picture(s, "icon", &box->transform(), anchor::Left, {75, 0}, "ui/tutorial/speaker_guide");
+  icon->raycastTarget = false;
+  engine::Text* content = ui::Label(s, "content", &box->transform(), anchor::Centre, {70, 0}, {380, 120}, 22, "",
+                                    engine::TextAnchor::MiddleLeft);
+  content->color = {0.27f, 0.17f, 0.08f, 1};
+  auto* chat = box->gameObject().AddComponent<ChatSystem>();
+  chat->image_icons = {res.LoadSprite("ui/tutorial/speaker_guide"), res.LoadSprite("ui/bar/hero_frame")};
+}
+
+}  // namespace
+
+void BuildCourse(engine::Scene& s, GameManager2D& gm) {
+  engine::GameObject* ui = s.Find("UI");
+  // The dim layer goes under the whole fight screen: the controls stand out.
+  engine::RectTransform* dim = ui::Stretched(s, "courseBg", &ui->transform());
+  dim->transform().SetAsFirstSibling();
+  auto* shade = dim->gameObject().AddComponent<engine::Image>();
+  shade->color = {0, 0, 0, 0.3f};
+  shade->raycastTarget = false;
+  gm.courseBg = &dim->gameObject();
+
+  engine::Canvas* canvas = engine::CreateCanvas(s, "Course", kCourseCanvasOrder);
+  gm.courseWindow = &canvas->gameObject();
+  auto* course = canvas->gameObject().AddComponent<Course2D>();
+  const std::vector<Step> steps = Steps(s, gm);
+  for (size_t i = 0; i < steps.size(); ++i)
+    course->_tipBoxs.push_back(TipBox(s, &canvas->transform(), static_cast<int>(i), steps[i]));
+  course->_courseObj = {s.FindByPath("UI/Fight/atk"), s.FindByPath("UI/Fight/skills"), nullptr};
+  course->_otherObj = {gm.fightGameObject, s.FindByPath("UI/Fight/pause"), s.FindByPath("UI/Fight/jump")};
+
+  BuildChat(s, &ui->transform());
+}
+
+}  // namespace bandbrawl
