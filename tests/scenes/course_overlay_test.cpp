@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "battle/Course2D.h"
+#include "battle/CourseSteps.h"
+#include "battle/CourseTip.h"
+#include "battle/Dialogue.h"
+#include "core/GameSetting.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/GameSetup.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+// A window that only reports its drawable size.
+struct SizedWindow : engine::Window {
+  engine::Vector2 size;
+  explicit SizedWindow(engine::Vector2 s) : size(s) {}
+  bool PollEvents(engine::Engine&) override { return true; }
+  void Render(engine::Engine&) override {}
+  engine::Vector2 screenSize() const override { return size; }
+  bool Screenshot(const std::string&) override { return false; }
+};
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool Inside(engine::Rect a, engine::Vector2 screen) {
+  return a.x >= 0 && a.y >= 0 && a.x + a.width <= screen.x && a.y + a.height <= screen.y;
+}
+
+struct Shape {
+  const char* name;
+  engine::Vector2 size;
+};
+
+// The shipped battle scene, level 0 on a new installation, at one window shape.
+class CourseOverlay : public ::testing::TestWithParam<Shape> {
+ protected:
+  testing_support::EngineHarness h;
+  void SetUp() override {
+    bandbrawl::SetUpGame(h.engine);
+    h.engine.SetWindow(std::make_unique<SizedWindow>(GetParam().size));
+    GameSetting::curLevelId = 0;
+    h.engine.scenes.LoadNow(3);
+    h.Frames(2);
+  }
+  void TearDown() override { GameSetting::Reset(); }
+
+  // The box shown now must sit on the screen beside its control, and its arrow
+  // too, neither over the control.
+  void ExpectBesideItsControl(int step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const engine::Vector2 screen = GetParam().size;
+    engine::GameObject* box = Course2D::share->_tipBoxs.at(static_cast<size_t>(step)).get();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->activeInHierarchy());
+    auto* tip = box->GetComponent<CourseTip>();
+    const engine::Rect own = box->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_TRUE(Inside(own, screen)) << own.x << "," << own.y << " " << own.width << "x" << own.height;
+    engine::GameObject* control = tip->target ? tip->target() : nullptr;
+    if (!CourseTip::OnScreen(control, screen)) return;  // nothing to point at yet: the box waits at the top
+    ASSERT_NE(tip->side(), CourseTip::Side::None) << "no room beside " << control->name;
+    const engine::Rect c = control->GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_FALSE(Overlap(own, c)) << "the box covers " << control->name;
+    const engine::Rect arrow = tip->arrow->worldRect();
+    EXPECT_FALSE(Overlap(arrow, c)) << "the arrow covers " << control->name;
+    EXPECT_TRUE(Inside(arrow, screen));
+  }
+};
+
+TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
+  ASSERT_NE(Course2D::share, nullptr);
+  for (int step = 0; step <= 15; ++step) {
+    ExpectBesideItsControl(step);
+    if (step == 5) {
+      Dialogue::share->Show("Puchase Successful!");  // box 5 turns to the notice it raised
+      h.Frames(30);
+      ExpectBesideItsControl(5);
+      EXPECT_EQ(Course2D::share->_tipBoxs[5]->GetComponent<CourseTip>()->target(), &Dialogue::share->gameObject());
+    }
+    if (step < 15) CourseSteps::Report(step);
+    h.Frames(2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
+                         ::testing::Values(Shape{"FourToThree", {1024, 768}}, Shape{"Design", {854, 480}},
+                                           Shape{"Phone", {2340, 1080}}, Shape{"TwentyOneToNine", {2520, 1080}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
