@@ -3,6 +3,7 @@
 #include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
 #include "engine/scene/Fields.h"
+#include "knapsack/PackWindow.h"
 
 void Course2D::Awake() {
   share = this;
@@ -23,6 +24,14 @@ void Course2D::Start() {
   }
   for (size_t i = 1; i < _tipBoxs.size(); ++i)
     if (_tipBoxs[i]) _tipBoxs[i]->SetActive(false);
+}
+
+// After every slot has restored its saved content.
+void Course2D::Update() {
+  if (gifted_) return;
+  gifted_ = true;
+  if (!GameManager2D::share || !GameManager2D::share->isCourse || giftDrugId == 0) return;
+  if (PackWindow* pack = PackWindow::share()) pack->PickItem(giftDrugId, 1);
 }
 
 void Course2D::OnDestroy() {

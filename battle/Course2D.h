@@ -24,9 +24,13 @@ class Course2D : public engine::Behaviour<Course2D> {
   std::vector<engine::Ref<engine::GameObject>> _courseObj;
   /// Hidden while the tutorial runs, shown again when it ends.
   std::vector<engine::Ref<engine::GameObject>> _otherObj;
+  /// The potion put into the pack for the drag steps, as a pick-up would be
+  /// (a tutorial fight saves nothing of the pack, so it is never doubled); 0: none.
+  int giftDrugId = 3001;
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   void DumpFields(engine::FieldWriter& f) const override;
 
@@ -40,4 +44,5 @@ class Course2D : public engine::Behaviour<Course2D> {
  private:
   engine::Ref<engine::Joystick> joystick_;
   int moveToken_ = 0;
+  bool gifted_ = false;
 };

@@ -14,6 +14,8 @@
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
 #include "scenes/CourseOverlay.h"
+#include "scenes/DropTemplates.h"
+#include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiBuilder.h"
 
@@ -32,6 +34,7 @@ void BuildWorld(engine::Scene& s) {
   s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
   s.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
   s.CreateObject("Enemies");
+  AddItemManager(s);
 }
 
 // The fight screen: clock, coins, combo counter, go arrows, boss banner, joystick.
@@ -198,6 +201,7 @@ void BuildBattle(engine::Scene& s) {
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);
   BuildResultsPanel(s, *gm, root, fight);
+  BuildKnapsack(s, *gm, root, fight);
   BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
   BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
 }

@@ -10,6 +10,8 @@
 #include "battle/GameManager2D.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
+#include "knapsack/PackGrid.h"
+#include "knapsack/PackWindow.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -42,27 +44,52 @@ struct Step {
   Finder control;
 };
 
+// The first potion in the given slots.
+Finder PotionIn(std::function<std::vector<engine::Ref<PackGrid>>()> slots) {
+  return [slots]() -> engine::GameObject* {
+    for (const engine::Ref<PackGrid>& g : slots())
+      if (g)
+        if (engine::Transform* item = g->transform().Find("packItem(Clone)")) return &item->gameObject();
+    return nullptr;
+  };
+}
+
 std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   engine::Ref<engine::GameObject> stick = gm.myJoystick ? &gm.myJoystick->gameObject() : nullptr;
   const Finder none = [] { return static_cast<engine::GameObject*>(nullptr); };
   const Finder notice = Fixed(s, "UI/Dialogue");
+  const Finder knapsack = Fixed(s, "UI/Fight/btn_Shop");
+  auto window = [&s](const std::string& path) { return Fixed(s, ("UI/Knapsack/frame/window/" + path).c_str()); };
+  const Finder packSlots = PotionIn([] {
+    PackWindow* pack = PackWindow::share();
+    return pack ? pack->grids : std::vector<engine::Ref<PackGrid>>{};
+  });
+  engine::Ref<engine::GameObject> barObject = s.FindByPath("UI/Fight/ShortCut");
+  const Finder bar = [barObject] { return barObject.get(); };
+  const Finder barSlots = PotionIn([barObject] {
+    std::vector<engine::Ref<PackGrid>> out;
+    if (barObject)
+      for (engine::Transform* c : barObject->transform().children())
+        if (auto* g = c->gameObject().GetComponent<PackGrid>()) out.emplace_back(g);
+    return out;
+  });
   return {
       {"Drag the joystick to walk, then let go.", [stick] { return stick.get(); }},
       {"Tap the attack button to strike.", Fixed(s, "UI/Fight/atk")},
       {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skills/skill1")},
-      {"Tap the knapsack to open it.", none},
-      {"Open the Shop tab.", none},
+      {"Tap the knapsack to open it.", knapsack},
+      {"Open the Shop tab.", window("tab_shop")},
       {"Buy Wave Slash, then tap the notice to close it.", FirstShown(s, {notice})},
-      {"Open the Skills tab.", none},
+      {"Open the Skills tab.", window("tab_skill")},
       {"Tap Load to put Wave Slash on a skill button.", none},
-      {"Open the Attributes tab.", none},
-      {"Tap + to buy a point of health.", none},
-      {"Tap OK to keep it.", none},
-      {"Open the Pack tab.", none},
-      {"Hold the potion, then drag it out.", none},
-      {"Drop it on the shortcut bar.", none},
-      {"Tap the potion on the bar to drink it.", none},
-      {"Well done! Open the knapsack and close it to start the fight.", none},
+      {"Open the Attributes tab.", window("tab_attr")},
+      {"Tap + to buy a point of health.", window("AttrWindow/hp/plus")},
+      {"Tap OK to keep it.", window("AttrWindow/confirm")},
+      {"Open the Pack tab.", window("tab_pack")},
+      {"Hold the potion, then drag it out.", packSlots},
+      {"Drop it on the shortcut bar.", bar},
+      {"Tap the potion on the bar to drink it.", barSlots},
+      {"Well done! Open the knapsack and close it to start the fight.", FirstShown(s, {window("close"), knapsack})},
   };
 }
 
@@ -130,7 +157,8 @@ void BuildCourse(engine::Scene& s, GameManager2D& gm) {
   const std::vector<Step> steps = Steps(s, gm);
   for (size_t i = 0; i < steps.size(); ++i)
     course->_tipBoxs.push_back(TipBox(s, &canvas->transform(), static_cast<int>(i), steps[i]));
-  course->_courseObj = {s.FindByPath("UI/Fight/atk"), s.FindByPath("UI/Fight/skills"), nullptr};
+  course->_courseObj = {s.FindByPath("UI/Fight/atk"), s.FindByPath("UI/Fight/skills"),
+                        s.FindByPath("UI/Fight/btn_Shop")};
   course->_otherObj = {gm.fightGameObject, s.FindByPath("UI/Fight/pause"), s.FindByPath("UI/Fight/jump")};
 
   BuildChat(s, &ui->transform());

@@ -4,8 +4,10 @@
 #include "engine/Engine.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/DropTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/KnapsackBuilder.h"
 #include "scenes/LevelSelectScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
@@ -22,6 +24,8 @@ void SetUpGame(engine::Engine& engine) {
   RegisterBattleTemplates(engine);
   RegisterEnemyTemplates(engine);
   RegisterHeroTemplates(engine);
+  RegisterKnapsackTemplates(engine);
+  RegisterDropTemplates(engine);
   engine.scenes.Register(0, MenuScene());
   engine.scenes.Register(1, LevelSelectScene());
   engine.scenes.Register(2, LoadingScene());
