@@ -6,6 +6,7 @@
 #include "battle/Dialogue.h"
 #include "core/GameSetting.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
@@ -38,6 +39,7 @@ struct Shape {
 class CourseOverlay : public ::testing::TestWithParam<Shape> {
  protected:
   testing_support::EngineHarness h;
+  std::vector<int> unpointed;
   void SetUp() override {
     bandbrawl::SetUpGame(h.engine);
     h.engine.SetWindow(std::make_unique<SizedWindow>(GetParam().size));
@@ -59,7 +61,10 @@ class CourseOverlay : public ::testing::TestWithParam<Shape> {
     const engine::Rect own = box->GetComponent<engine::RectTransform>()->worldRect();
     EXPECT_TRUE(Inside(own, screen)) << own.x << "," << own.y << " " << own.width << "x" << own.height;
     engine::GameObject* control = tip->target ? tip->target() : nullptr;
-    if (!CourseTip::OnScreen(control, screen)) return;  // nothing to point at yet: the box waits at the top
+    if (!CourseTip::OnScreen(control, screen)) {  // nothing to point at yet: the box waits at the top
+      unpointed.push_back(step);
+      return;
+    }
     ASSERT_NE(tip->side(), CourseTip::Side::None) << "no room beside " << control->name;
     const engine::Rect c = control->GetComponent<engine::RectTransform>()->worldRect();
     EXPECT_FALSE(Overlap(own, c)) << "the box covers " << control->name;
@@ -69,9 +74,12 @@ class CourseOverlay : public ::testing::TestWithParam<Shape> {
   }
 };
 
+// Each box is checked, then what it points at is pressed as a player would
+// (its button's click); a step whose control cannot answer yet is reported.
 TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
   ASSERT_NE(Course2D::share, nullptr);
   for (int step = 0; step <= 15; ++step) {
+    h.Frames(30);  // windows and tabs finish their motion
     ExpectBesideItsControl(step);
     if (step == 5) {
       Dialogue::share->Show("Puchase Successful!");  // box 5 turns to the notice it raised
@@ -79,9 +87,15 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
       ExpectBesideItsControl(5);
       EXPECT_EQ(Course2D::share->_tipBoxs[5]->GetComponent<CourseTip>()->target(), &Dialogue::share->gameObject());
     }
-    if (step < 15) CourseSteps::Report(step);
-    h.Frames(2);
+    if (step == 15) break;
+    CourseTip* tip = Course2D::share->_tipBoxs[static_cast<size_t>(step)]->GetComponent<CourseTip>();
+    engine::GameObject* control = tip->target ? tip->target() : nullptr;
+    if (auto* button = control ? control->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
+    h.Frames(1);
+    if (Course2D::share->_tipBoxs[static_cast<size_t>(step)]) CourseSteps::Report(step);
+    h.Frames(1);
   }
+  EXPECT_EQ(unpointed, (std::vector<int>{5, 7, 14})) << "every other box had its control on screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
