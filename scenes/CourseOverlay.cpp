@@ -11,6 +11,10 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "knapsack/PackGrid.h"
+#include "knapsack/ShopItem2D.h"
+#include "knapsack/ShopWindow2D.h"
+#include "knapsack/SkillItem2D.h"
+#include "knapsack/SkillWindow2D.h"
 #include "knapsack/PackWindow.h"
 #include "scenes/UiBuilder.h"
 
@@ -54,9 +58,21 @@ Finder PotionIn(std::function<std::vector<engine::Ref<PackGrid>>()> slots) {
   };
 }
 
+// The button of the list row whose skill is `skillId`, in the list under `rect`.
+template <class Row>
+Finder RowButton(std::function<engine::Transform*()> rect, int skillId, int (*idOf)(const Row&)) {
+  return [rect, skillId, idOf]() -> engine::GameObject* {
+    engine::Transform* list = rect();
+    if (!list) return nullptr;
+    for (engine::Transform* c : list->children())
+      if (auto* row = c->gameObject().GetComponent<Row>(); row && idOf(*row) == skillId)
+        if (engine::Transform* b = c->Find("button")) return &b->gameObject();
+    return nullptr;
+  };
+}
+
 std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   engine::Ref<engine::GameObject> stick = gm.myJoystick ? &gm.myJoystick->gameObject() : nullptr;
-  const Finder none = [] { return static_cast<engine::GameObject*>(nullptr); };
   const Finder notice = Fixed(s, "UI/Dialogue");
   const Finder knapsack = Fixed(s, "UI/Fight/btn_Shop");
   auto window = [&s](const std::string& path) { return Fixed(s, ("UI/Knapsack/frame/window/" + path).c_str()); };
@@ -73,15 +89,22 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
         if (auto* g = c->gameObject().GetComponent<PackGrid>()) out.emplace_back(g);
     return out;
   });
+  // The skill the tutorial buys and loads.
+  constexpr int kSkill = 2002;
+  const Finder buy = RowButton<ShopItem2D>([] { return ShopWindow2D::share ? ShopWindow2D::share->rect : nullptr; },
+                                           kSkill, [](const ShopItem2D& r) { return r.skillId; });
+  const Finder load = RowButton<SkillItem2D>(
+      [] { return SkillWindow2D::share ? SkillWindow2D::share->rect : nullptr; }, kSkill,
+      [](const SkillItem2D& r) { return r._skillInfo ? r._skillInfo->id : 0; });
   return {
       {"Drag the joystick to walk, then let go.", [stick] { return stick.get(); }},
       {"Tap the attack button to strike.", Fixed(s, "UI/Fight/atk")},
       {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skills/skill1")},
       {"Tap the knapsack to open it.", knapsack},
       {"Open the Shop tab.", window("tab_shop")},
-      {"Buy Wave Slash, then tap the notice to close it.", FirstShown(s, {notice})},
+      {"Buy Wave Slash, then tap the notice to close it.", FirstShown(s, {notice, buy})},
       {"Open the Skills tab.", window("tab_skill")},
-      {"Tap Load to put Wave Slash on a skill button.", none},
+      {"Tap Load to put Wave Slash on a skill button.", load},
       {"Open the Attributes tab.", window("tab_attr")},
       {"Tap + to buy a point of health.", window("AttrWindow/hp/plus")},
       {"Tap OK to keep it.", window("AttrWindow/confirm")},

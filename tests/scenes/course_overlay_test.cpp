@@ -49,6 +49,12 @@ class CourseOverlay : public ::testing::TestWithParam<Shape> {
   }
   void TearDown() override { GameSetting::Reset(); }
 
+  // A click on the control box `step` points at, if it is a button.
+  void Press(int step) {
+    CourseTip* tip = Course2D::share->_tipBoxs.at(static_cast<size_t>(step))->GetComponent<CourseTip>();
+    engine::GameObject* control = tip->target ? tip->target() : nullptr;
+    if (auto* button = control ? control->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
+  }
   // The box shown now must sit on the screen beside its control, and its arrow
   // too, neither over the control.
   void ExpectBesideItsControl(int step) {
@@ -81,21 +87,19 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
   for (int step = 0; step <= 15; ++step) {
     h.Frames(30);  // windows and tabs finish their motion
     ExpectBesideItsControl(step);
-    if (step == 5) {
-      Dialogue::share->Show("Puchase Successful!");  // box 5 turns to the notice it raised
+    if (step == 5) {  // buying raises the notice, and the box turns to it
+      Press(step);
       h.Frames(30);
       ExpectBesideItsControl(5);
       EXPECT_EQ(Course2D::share->_tipBoxs[5]->GetComponent<CourseTip>()->target(), &Dialogue::share->gameObject());
     }
     if (step == 15) break;
-    CourseTip* tip = Course2D::share->_tipBoxs[static_cast<size_t>(step)]->GetComponent<CourseTip>();
-    engine::GameObject* control = tip->target ? tip->target() : nullptr;
-    if (auto* button = control ? control->GetComponent<engine::Button>() : nullptr) button->onClick.Invoke();
+    Press(step);
     h.Frames(1);
     if (Course2D::share->_tipBoxs[static_cast<size_t>(step)]) CourseSteps::Report(step);
     h.Frames(1);
   }
-  EXPECT_EQ(unpointed, (std::vector<int>{5, 7, 14})) << "every other box had its control on screen";
+  EXPECT_EQ(unpointed, (std::vector<int>{5, 5, 7, 14})) << "every other box had its control on screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
