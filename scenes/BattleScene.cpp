@@ -10,6 +10,7 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "knapsack/Knapsack.h"
 #include "scenes/BattleHero.h"
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
@@ -17,6 +18,7 @@
 #include "scenes/DropTemplates.h"
 #include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopSkillBuilder.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -201,7 +203,9 @@ void BuildBattle(engine::Scene& s) {
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);
   BuildResultsPanel(s, *gm, root, fight);
-  BuildKnapsack(s, *gm, root, fight);
+  Knapsack* knapsack = BuildKnapsack(s, *gm, root, fight);
+  BuildSkillTab(s, *knapsack->skillWindow);
+  BuildShopTab(s, *knapsack->shopWindow);
   BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
   BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
 }

@@ -12,6 +12,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/ShopSkillBuilder.h"
 
 namespace bandbrawl {
 
@@ -25,6 +26,7 @@ void SetUpGame(engine::Engine& engine) {
   RegisterEnemyTemplates(engine);
   RegisterHeroTemplates(engine);
   RegisterKnapsackTemplates(engine);
+  RegisterShopSkillTemplates(engine);
   RegisterDropTemplates(engine);
   engine.scenes.Register(0, MenuScene());
   engine.scenes.Register(1, LevelSelectScene());
