@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
@@ -94,6 +95,9 @@ class KnapsackFixture : public ::testing::Test {
     h.engine.scenes.LoadNow(3);
     GameManager2D::share->isCourse = true;
     h.Frames(2);
+    // The tutorial brings the knapsack button in once its first three steps are done.
+    for (int step = 0; step <= 2; ++step) CourseSteps::Report(step);
+    h.Frames(1);
   }
   /// To the main menu: the battle saves what it saves when it is left.
   void Leave() { h.engine.scenes.LoadNow(0); }

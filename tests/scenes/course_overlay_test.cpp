@@ -101,7 +101,7 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
     if (Course2D::share->_tipBoxs[static_cast<size_t>(step)]) CourseSteps::Report(step);
     h.Frames(1);
   }
-  EXPECT_EQ(unpointed, (std::vector<int>{5, 7, 14})) << "every other box had its control on screen";
+  EXPECT_EQ(unpointed, (std::vector<int>{14})) << "every other box had its control on screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
