@@ -1,6 +1,7 @@
 #include "knapsack/Knapsack.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/GameManager2D.h"
 #include "engine/Engine.h"
 
 void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
@@ -59,6 +60,9 @@ void Knapsack::OnTurnPackWindow() {
 void Knapsack::CloseKnapsack() {
   if (tweenKanpsack) tweenKanpsack->PlayReverse();
   time().timeScale = 1;
+  // The director disabled the joystick when it opened the knapsack; closed
+  // this way, not through the director, the hero must still be able to walk.
+  if (GameManager2D::share && GameManager2D::share->myJoystick) GameManager2D::share->myJoystick->SetEnabled(true);
 }
 
 bool Knapsack::isOpen() const { return tweenKanpsack && tweenKanpsack->forward() && tweenKanpsack->factor() > 0; }

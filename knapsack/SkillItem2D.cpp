@@ -58,7 +58,6 @@ void SkillItem2D::OnLockClick() {
 void SkillItem2D::ShowLoaded(bool loaded) {
   isLocking = loaded;
   if (btn_text) btn_text->text = loaded ? "UnLoad" : "Load";
-  if (button) button->color = loaded ? engine::Color{0.72f, 0.72f, 0.78f, 1} : engine::Color::white();
 }
 
 void SkillItem2D::DumpFields(engine::FieldWriter& f) const {

@@ -22,7 +22,7 @@ class SkillItem2D : public engine::Behaviour<SkillItem2D> {
   SkillInfo2D* _skillInfo = nullptr;
   /// The skill sits on a skill button.
   bool isLocking = false;
-  /// The row button's picture: greyed while the skill is loaded.
+  /// The row button's picture.
   engine::Image* button = nullptr;
 
   void DumpFields(engine::FieldWriter& f) const override;

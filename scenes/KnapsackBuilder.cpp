@@ -12,6 +12,7 @@
 #include "knapsack/PackGrid.h"
 #include "knapsack/PackItem.h"
 #include "knapsack/PackWindow.h"
+#include "knapsack/ShortCutController.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -113,11 +114,13 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
 // bars, the clock, the joystick and the attack, jump and skill buttons.
 void BuildShortCutBar(engine::Scene& s, engine::Transform* fight, PackWindow& pack) {
   engine::Transform* bar = &ui::Element(s, "ShortCut", fight, anchor::Top, {-40, -128}, {236, 76})->transform();
+  auto* controller = bar->gameObject().AddComponent<ShortCutController>();
   for (int i = 0; i < 3; ++i) {
     PackGrid* g = Slot(s, "slot" + std::to_string(i + 1), bar, anchor::Centre, {-80.0f + 80.0f * static_cast<float>(i), 0},
                        "ui/knapsack/shortcut_slot", 72, 101 + i);
     g->gameObject().tag = Tags::ShortCut;
     pack.packGrids.emplace_back(g);
+    controller->packGrids.emplace_back(g);
   }
 }
 
@@ -131,6 +134,10 @@ void RegisterKnapsackTemplates(engine::Engine& engine) {
                                                            auto* image = root.AddComponent<engine::Image>();
                                                            auto* item = root.AddComponent<PackItem>();
                                                            item->spriteImage = image;
+                                                           auto* lift = root.AddComponent<engine::tween::TweenScale>();
+                                                           lift->duration = 0.5f;
+                                                           lift->ease = engine::tween::Ease::OutBack;
+                                                           lift->SetEnabled(false);
                                                          }});
 }
 
