@@ -25,6 +25,26 @@ struct TutorialRun : ::testing::Test {
   std::string Doc(const char* name) const { return ReadAll(data() / (std::string(name) + ".xml")); }
 };
 
+TEST_F(TutorialRun, EveryStepByTouchThenTheFightRunsAndTheNextRunIsAnOrdinaryFight) {
+  const std::string done = Run("done", kScript, 25);
+  EXPECT_EQ(done.find("\"type\":\"Course2D\""), std::string::npos) << "the overlay is gone";
+  EXPECT_NE(done.find("\"isGame\":true"), std::string::npos);
+  EXPECT_NE(done.find("\"isCourse\":true"), std::string::npos) << "still the tutorial's scene";
+  EXPECT_EQ(done.find("\"timerTime\":120,"), std::string::npos) << "the clock counts";
+  EXPECT_GE(Count(done, "\"path\":\"Enemies/100"), 1) << "enemies spawn";
+  EXPECT_NE(done.find("\"_hp\":201"), std::string::npos) << "the health point bought, the potion drunk at full health";
+  const std::string maps = Doc("MapInfo");
+  EXPECT_EQ(Count(maps, "course=\"1\""), 0);
+  EXPECT_EQ(Count(maps, "course=\"0\""), 12) << maps;
+
+  const std::string next = Run("next", "", 1);
+  EXPECT_NE(next.find("\"isCourse\":false"), std::string::npos);
+  EXPECT_NE(next.find("\"isGame\":true"), std::string::npos);
+  const size_t overlay = next.find("\"path\":\"Course\",");
+  ASSERT_NE(overlay, std::string::npos);
+  EXPECT_LT(next.find("\"active\":false", overlay), next.find("\"active\":true", overlay)) << "the overlay stays hidden";
+}
+
 TEST_F(TutorialRun, LeftHalfwayItStartsAgainFromStepZeroAndKeepsWhatWasBought) {
   const std::string first = Run("first", kScript, 16);
   EXPECT_NE(first.find("\"step\":12"), std::string::npos) << "the pack tab was the last step played";

@@ -193,4 +193,38 @@ TEST_F(Course, ATutorialLeftHalfwayStartsAgainFromStepZeroAndAFinishedOneNeverAg
   EXPECT_FALSE(overlay->activeSelf());
 }
 
+struct DrinkCase {
+  const char* name;
+  int level;
+  int stepsDone;  // steps 0.. completed before the drink
+  bool waits;
+};
+
+class CourseDrink : public Course, public ::testing::WithParamInterface<DrinkCase> {};
+
+// Step 14 counts the overlay's children: a drink waits until only the last two boxes are left.
+TEST_P(CourseDrink, ADrinkWaitsWhileTheOverlayHoldsThreeOrMoreChildren) {
+  const DrinkCase& c = GetParam();
+  Open(c.level);
+  for (int step = 0; step < c.stepsDone; ++step) CourseSteps::Report(step);
+  h.Frames(1);
+  EXPECT_EQ(CourseSteps::DrinkWaits(), c.waits) << overlay->transform().childCount() << " children";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CourseDrink,
+                         ::testing::Values(DrinkCase{"AtTheStart", 0, 0, true},
+                                           DrinkCase{"ThreeBoxesLeft", 0, 13, true},
+                                           DrinkCase{"TwoBoxesLeft", 0, 14, false},
+                                           DrinkCase{"OrdinaryLevel", 1, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Course, AfterTheTutorialADrinkNeverWaits) {
+  Open(0);
+  director->OnOpenKnapsackClick();
+  director->OnCloseKnapsackClick();
+  h.Frames(1);
+  EXPECT_TRUE(director->isCourse);
+  EXPECT_FALSE(CourseSteps::DrinkWaits());
+}
+
 }  // namespace
