@@ -153,9 +153,7 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
       ->onClick.Add([control] { control->OnJumpClick(); });
   const Vector2 slots[] = {{-275, 175}, {-215, 265}, {-100, 285}};
   const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};
-  // One group, so that the tutorial can bring the three in at once.
-  engine::Transform* skills = &ui::Stretched(s, "skills", fight)->transform();
-  for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, skills, i, slots[i], keys[i]));
+  for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i], keys[i]));
 
   if (gm.myJoystick) {
     auto* look = gm.myJoystick->gameObject().AddComponent<JoystickLook>();

@@ -46,21 +46,19 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   ui::Stretched(s, "BarManager", root);
 
   engine::Transform* fight = &ui::Stretched(s, "Fight", root)->transform();
-  // The clock and the coins; the tutorial hides them while the fight stands still.
-  engine::Transform* hud = &ui::Stretched(s, "Hud", fight)->transform();
-  gm.fightGameObject = &hud->gameObject();
+  gm.fightGameObject = &fight->gameObject();
 
-  gm.timeImage = ui::Picture(s, "timeImage", hud, anchor::Top, {30, -44}, "ui/battle/clock");
+  gm.timeImage = ui::Picture(s, "timeImage", fight, anchor::Top, {30, -44}, "ui/battle/clock");
   auto* warn = gm.timeImage->gameObject().AddComponent<engine::tween::TweenColor<engine::Image>>();
   warn->to = {1, 0.35f, 0.3f, 1};
   warn->duration = 0.6f;
   warn->ignoreTimeScale = false;
   warn->SetEnabled(false);
-  gm.myTime_text = ui::Label(s, "time", hud, anchor::Top, {114, -44}, {90, 50}, 34, "0", engine::TextAnchor::MiddleLeft);
+  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {114, -44}, {90, 50}, 34, "0", engine::TextAnchor::MiddleLeft);
   gm.myTime_text->font = Bold(s);
 
-  ui::Picture(s, "coinIcon", hud, anchor::TopRight, {-150, -36}, "ui/icon/coin");
-  gm.myMoney_text = ui::Label(s, "money", hud, anchor::TopRight, {-70, -36}, {110, 40}, 26, "0",
+  ui::Picture(s, "coinIcon", fight, anchor::TopRight, {-150, -36}, "ui/icon/coin");
+  gm.myMoney_text = ui::Label(s, "money", fight, anchor::TopRight, {-70, -36}, {110, 40}, 26, "0",
                               engine::TextAnchor::MiddleLeft);
   gm.myMoney_text->font = Bold(s);
   gm.myMoney_text->color = {1.0f, 0.88f, 0.35f, 1};

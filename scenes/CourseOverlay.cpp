@@ -99,7 +99,7 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   return {
       {"Drag the joystick to walk, then let go.", [stick] { return stick.get(); }},
       {"Tap the attack button to strike.", Fixed(s, "UI/Fight/atk")},
-      {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skills/skill1")},
+      {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skill1")},
       {"Tap the knapsack to open it.", knapsack},
       {"Open the Shop tab.", window("tab_shop")},
       {"Buy Wave Slash, then tap the notice to close it.", FirstShown(s, {notice, buy})},
@@ -164,8 +164,26 @@ void BuildChat(engine::Scene& s, engine::Transform* root) {
 
 }  // namespace
 
+// The clock and the coins go into one group on the fight screen: the
+// director hides it while the tutorial holds the fight still, and the
+// tutorial's end shows it again.
+engine::GameObject* FightDisplay(engine::Scene& s, GameManager2D& gm) {
+  engine::GameObject* fight = gm.fightGameObject;
+  if (!fight) return nullptr;
+  engine::RectTransform* hud = ui::Stretched(s, "Hud", &fight->transform());
+  hud->transform().SetAsFirstSibling();
+  std::vector<engine::GameObject*> parts;
+  if (gm.timeImage) parts.push_back(&gm.timeImage->gameObject());
+  if (gm.myTime_text) parts.push_back(&gm.myTime_text->gameObject());
+  if (engine::Transform* coin = fight->transform().Find("coinIcon")) parts.push_back(&coin->gameObject());
+  if (gm.myMoney_text) parts.push_back(&gm.myMoney_text->gameObject());
+  for (engine::GameObject* part : parts) part->transform().SetParent(&hud->transform(), false);
+  return &hud->gameObject();
+}
+
 void BuildCourse(engine::Scene& s, GameManager2D& gm) {
   engine::GameObject* ui = s.Find("UI");
+  gm.fightGameObject = FightDisplay(s, gm);
   // The dim layer goes under the whole fight screen: the controls stand out.
   engine::RectTransform* dim = ui::Stretched(s, "courseBg", &ui->transform());
   dim->transform().SetAsFirstSibling();
@@ -180,9 +198,11 @@ void BuildCourse(engine::Scene& s, GameManager2D& gm) {
   const std::vector<Step> steps = Steps(s, gm);
   for (size_t i = 0; i < steps.size(); ++i)
     course->_tipBoxs.push_back(TipBox(s, &canvas->transform(), static_cast<int>(i), steps[i]));
-  course->_courseObj = {s.FindByPath("UI/Fight/atk"), s.FindByPath("UI/Fight/skills"),
+  // The first skill button holds the shipped Whirlwind; the empty ones come with the rest.
+  course->_courseObj = {s.FindByPath("UI/Fight/atk"), s.FindByPath("UI/Fight/skill1"),
                         s.FindByPath("UI/Fight/btn_Shop")};
-  course->_otherObj = {gm.fightGameObject, s.FindByPath("UI/Fight/pause"), s.FindByPath("UI/Fight/jump")};
+  course->_otherObj = {gm.fightGameObject, s.FindByPath("UI/Fight/pause"), s.FindByPath("UI/Fight/jump"),
+                       s.FindByPath("UI/Fight/skill2"), s.FindByPath("UI/Fight/skill3")};
 
   BuildChat(s, &ui->transform());
 }
