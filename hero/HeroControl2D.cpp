@@ -36,6 +36,7 @@ bool HeroControl2D::SetSkillToShortcut(int skillId, bool isLock) {
     for (SkillShortcut2D* b : skillShortcuts)
       if (b && b->isEmpty) {
         b->SetSkillToButton(skillId, true);
+        b->Refresh();  // loaded while mana is short: covered at once, not at the next mana change
         return true;
       }
     return false;

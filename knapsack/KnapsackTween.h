@@ -1,7 +1,8 @@
 #pragma once
 // The knapsack's opening and closing motion: the window pops up from nothing
-// while the fight behind it fades to dim; closed, the dim neither shows nor
-// takes presses. Runs on real time (the fight stands at time scale 0).
+// while the fight behind it fades to dim; on closing the window goes at once
+// and the dim fades out, taking no presses. Runs on real time (the fight
+// stands at time scale 0).
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Image.h"
 
