@@ -210,8 +210,8 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
 
   BuildShortCutBar(s, fight, *pack);
 
-  // On the fight screen under the pause button; picked-up potions fly into it.
-  ui::PictureButton(s, "btn_Shop", fight, anchor::TopRight, {-50, -182}, "ui/btn/btn_Shop", [tween, &gm] {
+  // Top right, left of the pause button, clear of the coins; picked-up potions fly into it.
+  ui::PictureButton(s, "btn_Shop", fight, anchor::TopRight, {-140, -100}, "ui/btn/btn_Shop", [tween, &gm] {
     gm.OnOpenKnapsackClick();
     tween->PlayForward();
   });

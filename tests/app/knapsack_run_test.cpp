@@ -30,8 +30,15 @@ struct KnapsackRun : ::testing::Test {
     fs::copy_file(BB_TEST_DATA_DIR "/scripts/pick_and_upgrade/EnemyList.xml", data / "EnemyList.xml");
     return data;
   }
-  std::string Args(const fs::path& data) {
-    return "--scene 3 --level 1 --seed 13 --data-dir '" + data.string() + "' --input '" + kScript + "'";
+  std::string Args(const fs::path& data, const std::string& script = kScript) {
+    return "--scene 3 --level 1 --seed 13 --data-dir '" + data.string() + "' --input '" + script + "'";
+  }
+  std::string Dump(const fs::path& data, const std::string& script, const std::string& extra) {
+    const fs::path dump = data / "dump.json";
+    EXPECT_EQ(RunGame(Args(data, script) + extra + " --dump '" + dump.string() + "'"), 0);
+    std::string d = ReadAll(dump);
+    d.erase(std::remove_if(d.begin(), d.end(), [](unsigned char c) { return std::isspace(c); }), d.end());
+    return d;
   }
 };
 
@@ -53,6 +60,30 @@ TEST_F(KnapsackRun, ThePickedUpPotionAndTheBoughtHealthAreShownAndSaved) {
   EXPECT_EQ(first.attribute("count").as_int(), 1);
   ASSERT_TRUE(hero.load_file((data / "HeroInfo.xml").c_str()));
   EXPECT_EQ(hero.select_node("/Infos/Info").node().attribute("hp").as_int(), 201);
+}
+
+std::string Slot(int id, int child, int count) {
+  return "\"fields\":{\"id\":" + std::to_string(id) + ",\"childId\":" + std::to_string(child) + ",\"isNull\":" +
+         (child ? "false" : "true") + ",\"itemCount\":" + std::to_string(count) + "}";
+}
+
+// The second run: the picked-up potion dragged from the pack onto the bar by
+// touch, then drunk there with a tap.
+TEST_F(KnapsackRun, APickedUpPotionIsDraggedOntoTheBarAndDrunkThere) {
+  const std::string script = BB_TEST_DATA_DIR "/scripts/pick_and_drink.txt";
+  const std::string onBar = Dump(Data("bar"), script, " --seconds 18.3");
+  EXPECT_NE(onBar.find(Slot(101, 3001, 1)), std::string::npos) << "on the bar";
+  EXPECT_NE(onBar.find(Slot(1, 0, 0)), std::string::npos) << "out of the pack";
+  EXPECT_NE(onBar.find("\"tab\":\"pack\",\"open\":false"), std::string::npos) << "the drag closed the knapsack";
+  EXPECT_NE(onBar.find("\"_hp\":140"), std::string::npos);
+
+  const fs::path data = Data("drink");
+  const std::string drunk = Dump(data, script, "");
+  EXPECT_NE(drunk.find(Slot(101, 0, 0)), std::string::npos);
+  EXPECT_NE(drunk.find("\"_hp\":190"), std::string::npos) << "a small health potion gives 50";
+  pugi::xml_document pack;
+  ASSERT_TRUE(pack.load_file((data / "KnapsackInfo.xml").c_str()));
+  EXPECT_EQ(pack.select_node("/Infos/grid[@id='101']").node().attribute("count").as_int(), 0);
 }
 
 // Killed at any moment, the run leaves every document whole: old or new, never half.
