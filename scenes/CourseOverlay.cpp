@@ -11,11 +11,11 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "knapsack/PackGrid.h"
+#include "knapsack/PackWindow.h"
 #include "knapsack/ShopItem2D.h"
 #include "knapsack/ShopWindow2D.h"
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
-#include "knapsack/PackWindow.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
