@@ -68,6 +68,8 @@ void CourseTip::Update() {
   const engine::Vector2 size{own.width, own.height};
 
   engine::GameObject* control = target ? target() : nullptr;
+  if (say && text)
+    if (std::string words = say(control); !words.empty()) text->text = std::move(words);
   engine::Vector2 centre{screen.x / 2, screen.y - margin * unit - size.y / 2};
   side_ = Side::None;
   engine::Rect c;

@@ -6,10 +6,12 @@
 // buy button, then the notice it raises). With no control on screen the box
 // waits at the top of the screen without an arrow.
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 class CourseTip : public engine::Behaviour<CourseTip> {
  public:
@@ -19,6 +21,10 @@ class CourseTip : public engine::Behaviour<CourseTip> {
   std::function<engine::GameObject*()> target;
   /// The arrow (drawn pointing down at rest), a child of the box.
   engine::Ref<engine::RectTransform> arrow;
+  /// The box's words, and, for a box that points at one control and then
+  /// another, the words for the control pointed at now (empty: keep them).
+  engine::Ref<engine::Text> text;
+  std::function<std::string(const engine::GameObject* control)> say;
   /// Screen pixels between the box, the arrow and the control, per canvas unit.
   float gap = 6;
   /// Screen edge kept free, per canvas unit.

@@ -46,6 +46,8 @@ Finder FirstShown(engine::Scene& s, std::vector<Finder> finders) {
 struct Step {
   const char* text;
   Finder control;
+  /// Words for the control pointed at now, for a box with two controls.
+  std::function<std::string(const engine::GameObject*)> say = {};
 };
 
 // The first potion in the given slots.
@@ -76,6 +78,7 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   const Finder notice = Fixed(s, "UI/Dialogue");
   const Finder knapsack = Fixed(s, "UI/Fight/btn_Shop");
   auto window = [&s](const std::string& path) { return Fixed(s, ("UI/Knapsack/frame/window/" + path).c_str()); };
+  const Finder close = window("close");
   const Finder packSlots = PotionIn([] {
     PackWindow* pack = PackWindow::share();
     return pack ? pack->grids : std::vector<engine::Ref<PackGrid>>{};
@@ -102,7 +105,10 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
       {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skill1")},
       {"Tap the knapsack to open it.", knapsack},
       {"Open the Shop tab.", window("tab_shop")},
-      {"Buy Wave Slash, then tap the notice to close it.", FirstShown(s, {notice, buy})},
+      {"Buy Wave Slash.", FirstShown(s, {notice, buy}),
+       [notice](const engine::GameObject* c) {
+         return std::string(c && c == notice() ? "Tap the notice to close it." : "Buy Wave Slash.");
+       }},
       {"Open the Skills tab.", window("tab_skill")},
       {"Tap Load to put Wave Slash on a skill button.", load},
       {"Open the Attributes tab.", window("tab_attr")},
@@ -112,7 +118,11 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
       {"Hold the potion, then drag it out.", packSlots},
       {"Drop it on the shortcut bar.", bar},
       {"Tap the potion on the bar to drink it.", barSlots},
-      {"Well done! Open the knapsack and close it to start the fight.", FirstShown(s, {window("close"), knapsack})},
+      {"Well done! Open the knapsack once more.", FirstShown(s, {close, knapsack}),
+       [close](const engine::GameObject* c) {
+         return std::string(c && c == close() ? "Well done! Close the knapsack to start the fight."
+                                              : "Well done! Open the knapsack once more.");
+       }},
   };
 }
 
@@ -138,6 +148,8 @@ engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int ind
   auto* tip = box->gameObject().AddComponent<CourseTip>();
   tip->target = step.control;
   tip->arrow = arrow;
+  tip->text = text;
+  tip->say = step.say;
   return &box->gameObject();
 }
 

@@ -93,9 +93,16 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
       if (Dialogue::share->transform().localScale.x < 1) Dialogue::share->Show("Coins Shortage!");
       h.Frames(30);
       ExpectBesideItsControl(5);
-      EXPECT_EQ(Course2D::share->_tipBoxs[5]->GetComponent<CourseTip>()->target(), &Dialogue::share->gameObject());
+      CourseTip* tip = Course2D::share->_tipBoxs[5]->GetComponent<CourseTip>();
+      EXPECT_EQ(tip->target(), &Dialogue::share->gameObject());
+      EXPECT_EQ(tip->text->text, "Tap the notice to close it.");
     }
-    if (step == 15) break;
+    if (step == 15) {
+      EXPECT_EQ(Course2D::share->_tipBoxs[15]->GetComponent<CourseTip>()->text->text,
+                "Well done! Close the knapsack to start the fight.")
+          << "the knapsack is open: its close button is the control";
+      break;
+    }
     Press(step);
     h.Frames(1);
     if (Course2D::share->_tipBoxs[static_cast<size_t>(step)]) CourseSteps::Report(step);
