@@ -26,8 +26,8 @@ void ShopWindow2D::UpdateShop() {
     if (ShopItem2D* item = row->GetComponent<ShopItem2D>()) item->SetISkilltemInfo(id);
     row->transform().localScale = {1, 1, 1};
   }
-  // An owned skill the shop does not list gets no row, so it could never be
-  // loaded; say so rather than leave the player wondering.
+  // An owned skill the shop does not list gets no row, so it can never be
+  // loaded: worth a line in the log.
   if (!skills) return;
   for (const auto& [id, info] : skills->dict)
     if (info.BS == 1 && std::find(ids.begin(), ids.end(), id) == ids.end())

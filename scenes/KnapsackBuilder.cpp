@@ -105,15 +105,16 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
       pack->packGrids.emplace_back(g);
     }
   engine::Text* hint = ui::Label(s, "hint", tab, anchor::Centre, {0, -165}, {560, 44}, 16,
-                                 "Tap a potion to drink it. Hold and drag it onto the bar at the top of the fight.");
+                                 "Tap a potion to drink it. Hold it, then drag it onto the bar under your health bar.");
   hint->color = {0.85f, 0.85f, 0.95f, 1};
   return pack;
 }
 
-// The shortcut bar: three slots at the top of the fight screen, clear of the
-// bars, the clock, the joystick and the attack, jump and skill buttons.
+// The shortcut bar: three slots under the hero's bars, anchored to the left
+// like them, so on any screen shape they stay clear of the clock, the go
+// arrows, the joystick and the attack, jump and skill buttons.
 void BuildShortCutBar(engine::Scene& s, engine::Transform* fight, PackWindow& pack) {
-  engine::Transform* bar = &ui::Element(s, "ShortCut", fight, anchor::Top, {-40, -128}, {236, 76})->transform();
+  engine::Transform* bar = &ui::Element(s, "ShortCut", fight, anchor::TopLeft, {250, -128}, {236, 76})->transform();
   auto* controller = bar->gameObject().AddComponent<ShortCutController>();
   for (int i = 0; i < 3; ++i) {
     PackGrid* g = Slot(s, "slot" + std::to_string(i + 1), bar, anchor::Centre, {-80.0f + 80.0f * static_cast<float>(i), 0},

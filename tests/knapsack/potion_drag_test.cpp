@@ -2,6 +2,7 @@
 // the shortcut bar, joining, swapping, and a full bar.
 #include <vector>
 
+#include "battle/CourseSteps.h"
 #include "hero/Hero2D.h"
 #include "knapsack/Knapsack.h"
 #include "knapsack/PackItem.h"
@@ -189,6 +190,37 @@ TEST_F(PotionDrag, ABarPotionIsDrunkByATapInTheFight) {
   Hold(102, 1);
   EXPECT_EQ(Hero2D::share->_mp, 40);
   EXPECT_EQ(Slot(102)->itemCount, 1);
+}
+
+// One finger steers with the joystick while another taps a bar potion:
+// each is its own pointer.
+TEST_F(PotionDrag, AFingerOnTheJoystickAndAnotherOnAPotion) {
+  WriteDoc("KnapsackInfo", Slots({{101, 3001, 2}}));
+  Battle();
+  Hurt(100);
+  const engine::Vector2 stick = Centre("UI/Fight/myJoystick");
+  const engine::Vector2 potion = Centre(SlotPath(101));
+  Frame([stick](engine::Input& in) { in.TouchDown(1, stick); });
+  Frame([stick](engine::Input& in) { in.TouchMove(1, {stick.x + 40, stick.y}); });
+  Frame([potion](engine::Input& in) { in.TouchDown(2, potion); });
+  Frame([potion](engine::Input& in) { in.TouchUp(2, potion); });
+  EXPECT_EQ(Hero2D::share->_hp, 150);
+  EXPECT_EQ(Slot(101)->itemCount, 1);
+  EXPECT_TRUE(director().myJoystick->moving()) << "the steering finger is still held";
+}
+
+TEST_F(PotionDrag, TheTutorialHearsTheDragTheDropAndTheDrink) {
+  std::vector<int> steps;
+  CourseSteps::receiver = [&steps](int s) { steps.push_back(s); };
+  WriteDoc("KnapsackInfo", Slots({{1, 3002, 2}, {2, 3004, 1}}));
+  TutorialBattle();
+  const engine::Vector2 bar = Centre(SlotPath(101));
+  OpenPack();
+  steps.clear();
+  Drag(1, bar);
+  Hold(101, 1);
+  CourseSteps::receiver = nullptr;
+  EXPECT_EQ(steps, (std::vector<int>{12, 13, 14}));
 }
 
 }  // namespace
