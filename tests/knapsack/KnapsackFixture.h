@@ -88,14 +88,13 @@ class KnapsackFixture : public ::testing::Test {
     h.engine.scenes.LoadNow(3);
     h.Frames(2);
   }
-  /// A tutorial fight; the shipped scene has no tutorial overlay yet, so the
-  /// director is told before its start steps run.
+  /// Level 0 on a new installation: the tutorial, with its first three steps
+  /// done so that the knapsack button is in.
   void TutorialBattle() {
     GameSetting::curLevelId = 0;
     h.engine.scenes.LoadNow(3);
-    GameManager2D::share->isCourse = true;
     h.Frames(2);
-    // The tutorial brings the knapsack button in once its first three steps are done.
+    EXPECT_TRUE(GameManager2D::share->isCourse);
     for (int step = 0; step <= 2; ++step) CourseSteps::Report(step);
     h.Frames(1);
   }
