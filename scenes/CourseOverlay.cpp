@@ -73,6 +73,13 @@ Finder RowButton(std::function<engine::Transform*()> rect, int skillId, int (*id
   };
 }
 
+// The list row a row's button belongs to.
+template <class Row>
+const Row* RowOf(const engine::GameObject* button) {
+  engine::Transform* row = button ? button->transform().parent() : nullptr;
+  return row ? row->gameObject().GetComponent<Row>() : nullptr;
+}
+
 std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   engine::Ref<engine::GameObject> stick = gm.myJoystick ? &gm.myJoystick->gameObject() : nullptr;
   const Finder notice = Fixed(s, "UI/Dialogue");
@@ -107,11 +114,19 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
       {"Open the Shop tab.", window("tab_shop")},
       {"Buy Wave Slash.", FirstShown(s, {notice, buy}),
        [notice](const engine::GameObject* c) {
-         return std::string(c && c == notice() ? "Tap the notice to close it." : "Buy Wave Slash.");
+         if (c && c == notice()) return std::string("Tap the notice to close it.");
+         // A tutorial started again after the purchase: the row reads "Owned".
+         const ShopItem2D* row = RowOf<ShopItem2D>(c);
+         return std::string(row && row->isBuy ? "You own Wave Slash already. Tap Owned." : "Buy Wave Slash.");
        }},
       {"Open the Skills tab.", window("tab_skill")},
-      {"Tap Load to put Wave Slash on a skill button.", load},
-      {"Open the Attributes tab.", window("tab_attr")},
+      {"Tap Load to put Wave Slash on a skill button.", load,
+       [](const engine::GameObject* c) {
+         const SkillItem2D* row = RowOf<SkillItem2D>(c);
+         return std::string(row && row->isLocking ? "Tap UnLoad, then Load, to put Wave Slash on a skill button."
+                                                  : "Tap Load to put Wave Slash on a skill button.");
+       }},
+      {"Open the Hero tab.", window("tab_attr")},
       {"Tap + to buy a point of health.", window("AttrWindow/hp/plus")},
       {"Tap OK to keep it.", window("AttrWindow/confirm")},
       {"Open the Pack tab.", window("tab_pack")},

@@ -5,6 +5,7 @@
 #include "battle/CourseTip.h"
 #include "battle/Dialogue.h"
 #include "core/GameSetting.h"
+#include "data/XmlManager.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -109,6 +110,43 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
     h.Frames(1);
   }
   EXPECT_EQ(unpointed, (std::vector<int>{14})) << "every other box had its control on screen";
+}
+
+// A tutorial started again after its purchase and load: Wave Slash reads
+// "Owned" and "UnLoad", and the boxes say how to go on from there.
+TEST(CourseOverlayAgain, TheBoxesSayWhatToPressWhenTheSkillIsOwnedAndLoadedAlready) {
+  testing_support::EngineHarness h;
+  bandbrawl::SetUpGame(h.engine);
+  h.engine.SetWindow(std::make_unique<SizedWindow>(engine::Vector2{854, 480}));
+  XmlManager::SetXml("SkillInfo", "/Infos/skill", 2002, "BS", "1");
+  XmlManager::SetXml("SkillInfo", "/Infos/skill", 2002, "LS", "1");
+  GameSetting::curLevelId = 0;
+  h.engine.scenes.LoadNow(3);
+  h.Frames(2);
+  auto tip = [](int step) { return Course2D::share->_tipBoxs.at(static_cast<size_t>(step))->GetComponent<CourseTip>(); };
+  auto press = [&](int step) {
+    engine::GameObject* control = tip(step)->target();
+    ASSERT_NE(control, nullptr) << "step " << step;
+    control->GetComponent<engine::Button>()->onClick.Invoke();
+    h.Frames(30);
+  };
+  for (int step = 0; step <= 2; ++step) CourseSteps::Report(step);
+  h.Frames(1);
+  press(3);  // the knapsack
+  press(4);  // the shop tab
+  EXPECT_EQ(tip(5)->text->text, "You own Wave Slash already. Tap Owned.");
+  press(5);
+  EXPECT_EQ(tip(5)->text->text, "Tap the notice to close it.");
+  press(5);
+  press(6);  // the skills tab
+  ASSERT_EQ(Course2D::share->currentStep(), 7);
+  EXPECT_EQ(tip(7)->text->text, "Tap UnLoad, then Load, to put Wave Slash on a skill button.");
+  press(7);
+  EXPECT_EQ(Course2D::share->currentStep(), 7) << "unloading is not step 7";
+  EXPECT_EQ(tip(7)->text->text, "Tap Load to put Wave Slash on a skill button.");
+  press(7);
+  EXPECT_EQ(Course2D::share->currentStep(), 8);
+  GameSetting::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
