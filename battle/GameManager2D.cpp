@@ -52,7 +52,7 @@ void GameManager2D::Start() {
 void GameManager2D::Update() {
   if (!GameSetting::isGame) return;
   TimerManager();
-  if (mEnemyParent && mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
+  if (mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
   OnCheckGoTips();
   OnCheckEnemySkill();
   if (isHit) {
@@ -118,12 +118,12 @@ void GameManager2D::TimerManager() {
     if (auto* warn = timeImage->GetComponent<engine::tween::TweenComponent>()) warn->PlayForward();
   if (timerTime <= 0) {
     timerTime = 0;
-    if (mEnemyParent && mEnemyParent->childCount() >= 1)
+    if (mEnemyParent->childCount() >= 1)
       OnGameLose();
     else
       OnGameWin();
   }
-  if (myTime_text) myTime_text->text = std::to_string(static_cast<int>(timerTime));
+  myTime_text->text = std::to_string(static_cast<int>(timerTime));
 }
 
 void GameManager2D::SetGoTips(int i) {
@@ -141,7 +141,7 @@ void GameManager2D::SetGoTips(int i) {
 void GameManager2D::OnCheckGoTips() {
   ++countGo;
   if (countGo % 50 != 0) return;
-  if (!mEnemyParent || mEnemyParent->childCount() == 0) {
+  if (mEnemyParent->childCount() == 0) {
     SetGoTips(0);
     return;
   }

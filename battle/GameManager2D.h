@@ -21,6 +21,7 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// The battle's director; nullptr outside a battle.
   static inline GameManager2D* share = nullptr;
   static void BindMethods(engine::MethodTable<GameManager2D>& m);
+  static void Requires(engine::Requirements& r) { r("mapPrefab", &GameManager2D::mapPrefab)("mEnemyParent", &GameManager2D::mEnemyParent)("myTime_text", &GameManager2D::myTime_text)("myMoney_text", &GameManager2D::myMoney_text); }
 
   // --- Scene values ---------------------------------------------------------
   /// Copied into GameSetting::isTest when first enabled.

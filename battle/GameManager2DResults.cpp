@@ -30,8 +30,8 @@ void GameManager2D::CostMoney(int value) {
 }
 
 void GameManager2D::UpdateMoney() {
-  if (myMoney_text) myMoney_text->text = std::to_string(myMoney);
-  if (myMoney_UI_text) myMoney_UI_text->text = myMoney_text ? myMoney_text->text : std::to_string(myMoney);
+  myMoney_text->text = std::to_string(myMoney);
+  if (myMoney_UI_text) myMoney_UI_text->text = myMoney_text->text;
 }
 
 void GameManager2D::SaveMyMoneyToXml() {

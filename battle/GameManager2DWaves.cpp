@@ -82,6 +82,6 @@ void GameManager2D::HideBossWarn() {
 void GameManager2D::OnCheckEnemySkill() {
   ++countResult;
   if (countResult % 50 != 0) return;
-  if (mEnemyParent && mEnemyParent->childCount() == 0 && mSpawnDataList.empty() && static_cast<int>(timerTime) >= 1)
+  if (mEnemyParent->childCount() == 0 && mSpawnDataList.empty() && static_cast<int>(timerTime) >= 1)
     OnGameWin();
 }

@@ -42,7 +42,7 @@ void StartScene::OnStartClick() {
   // A second press while the first is under way would only load the same scene again.
   if (starting_) return;
   starting_ = true;
-  if (swordSound) engine::PlayClipAtPoint(engine(), swordSound, transform().position());
+  engine::PlayClipAtPoint(engine(), swordSound, transform().position());
   StartCoroutine(LoadSelect());
 }
 
@@ -63,9 +63,8 @@ void StartScene::OnMusicClick() {
 }
 
 void StartScene::ShowMusic() {
-  if (!musicButton) return;
   musicButton->sprite = GameSetting::isMusic ? musicOpen : musicClose;
-  if (musicButton->sprite) musicButton->SetNativeSize();
+  musicButton->SetNativeSize();
 }
 
 void StartScene::OnExitClick() {

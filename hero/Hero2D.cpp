@@ -210,12 +210,12 @@ void Hero2D::ControlStep() {
 void Hero2D::FlightStep() {
   engine::Transform& t = transform();
   const engine::Vector2 v = _rigidbody ? _rigidbody->velocity() : engine::Vector2{};
-  if (shadow) shadow->transform().SetPosition({t.position().x, shadowOrignalPos.y, 0});
+  shadow->transform().SetPosition({t.position().x, shadowOrignalPos.y, 0});
   TrunDiction();
   if (_rigidbody) _rigidbody->SetVelocity({horizonDistance, v.y - _gravity * time().deltaTime});
   if (t.localPosition.y <= originalPosY) {
     t.localPosition = {t.localPosition.x, originalPosY, 0};
-    if (shadow) shadow->transform().localPosition = {0, 0, 0};
+    shadow->transform().localPosition = {0, 0, 0};
     isFly = false;
     isAtk = false;
     if (_rigidbody) _rigidbody->SetVelocity({0, 0});
@@ -225,10 +225,8 @@ void Hero2D::FlightStep() {
 void Hero2D::Launch() {
   isFly = true;
   originalPosY = transform().localPosition.y;
-  if (shadow) {
-    const engine::Vector3 p = shadow->transform().position();
-    shadowOrignalPos = {p.x, p.y};
-  }
+  const engine::Vector3 p = shadow->transform().position();
+  shadowOrignalPos = {p.x, p.y};
   heroState = HeroState::JUMP;
 }
 

@@ -29,6 +29,7 @@ class Hero2D : public engine::Behaviour<Hero2D> {
  public:
   static inline Hero2D* share = nullptr;
   static void BindMethods(engine::MethodTable<Hero2D>& m);
+  static void Requires(engine::Requirements& r) { r("animaSprtes", &Hero2D::animaSprtes)("hitPos", &Hero2D::hitPos)("shadow", &Hero2D::shadow)("_audioSource", &Hero2D::_audioSource)("hitEffects", &Hero2D::hitEffects)("heSounds", &Hero2D::heSounds)("skillSounds", &Hero2D::skillSounds); }
 
   AnimaController* animator = nullptr;
   /// The frame arrays; set by the scene.

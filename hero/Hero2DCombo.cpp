@@ -103,6 +103,6 @@ void Hero2D::MakeAtk(int /*value*/) {
 
 void Hero2D::PlaySound(const engine::AudioClip* clip) {
   if (!GameSetting::isSound || isSound) return;
-  if (_audioSource) _audioSource->PlayOneShot(clip);
+  _audioSource->PlayOneShot(clip);
   isSound = true;
 }
