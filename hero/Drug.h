@@ -13,6 +13,9 @@
 class Drug : public engine::Behaviour<Drug> {
  public:
   static void BindMethods(engine::MethodTable<Drug>& m);
+  static void Requires(engine::Requirements& r) {
+    r("sound", &Drug::sound);
+  }
 
   /// The potion's id in "DrugInfo"; each template sets its own.
   int id = 3001;
