@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/GameSetting.h"
+#include "engine/scene/GameObject.h"
+#include "frontend/Loading.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
 
@@ -44,6 +46,39 @@ bool Answers(const engine::GameObject& o, const std::string& method) {
   return false;
 }
 
+// Everything wrong with a built scene's wiring, one readable line each.
+std::vector<std::string> WiringProblems(const engine::Scene& s, const SceneCase& c) {
+  std::vector<std::string> out;
+  for (const std::string& missing : s.MissingRequired()) out.push_back("not set: " + missing);
+  for (const Receiver& r : c.hostCalls) {
+    const std::string call = std::string(r.object) + "." + r.method;
+    if (const engine::GameObject* o = Named(s, r.object); !o)
+      out.push_back("the host calls " + call + ": no such object");
+    else if (!Answers(*o, r.method))
+      out.push_back("the host calls " + call + ": no component answers it");
+  }
+  for (const char* name : c.foundByName)
+    if (!Named(s, name)) out.push_back(std::string("looked up by name: ") + name + ": no such object");
+  return out;
+}
+
+// Every template the game registers, built on its own: what it declares
+// required is set by the template itself.
+std::vector<std::string> TemplateProblems(engine::Engine& engine) {
+  std::vector<std::string> out;
+  for (const std::string& path : engine.resources.templatePaths()) {
+    engine::Scene& s = *engine.scene();
+    engine::GameObject* root = s.Instantiate(engine.resources.LoadTemplate(path));
+    const std::string prefix = root->path();
+    for (const std::string& missing : s.MissingRequired())
+      if (missing.starts_with(prefix + " ") || missing.starts_with(prefix + "/"))
+        out.push_back("template " + path + ": not set: " + missing);
+    s.Destroy(root);
+    engine.Frame(1.0f / 60.0f);
+  }
+  return out;
+}
+
 struct SceneWiring : ::testing::TestWithParam<SceneCase> {
   EngineHarness h;
   void TearDown() override { GameSetting::Reset(); }
@@ -57,15 +92,7 @@ TEST_P(SceneWiring, EveryRequiredReferenceIsSetAndEveryNameReachesItsObject) {
   bandbrawl::SetUpGame(h.engine);
   testing_support::LogCapture log;
   h.engine.scenes.LoadNow(c.index);
-  const engine::Scene& s = h.scene();
-
-  for (const std::string& missing : s.MissingRequired()) ADD_FAILURE() << "not set: " << missing;
-  for (const Receiver& r : c.hostCalls) {
-    const engine::GameObject* o = Named(s, r.object);
-    ASSERT_NE(o, nullptr) << "the host calls " << r.object << "." << r.method;
-    EXPECT_TRUE(Answers(*o, r.method)) << r.object << " has no " << r.method;
-  }
-  for (const char* name : c.foundByName) EXPECT_NE(Named(s, name), nullptr) << name << " is looked up by name";
+  for (const std::string& p : WiringProblems(h.scene(), c)) ADD_FAILURE() << p;
 
   h.Frames(3);  // the start steps: a reference unset then would be logged
   for (const std::string& line : log.lines)
@@ -84,7 +111,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {"ShowVedioWindow", "ReliveFromJava"},
                    {"GameManager", "OnRelive"}},
                   {"UI", "Map", "Main Camera", "Enemies", "BarManager", "BossBar", "bossBar", "bossBar2", "BossBar/fire",
-                   "myJoystick"}}),
+                   "myJoystick", "btn_Shop"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Enemies, drops, rows, effects and tips are built from templates while the
+// fight runs; each must come out wired, whether or not a level spawns it.
+TEST(TemplateWiring, EveryRegisteredTemplateSetsWhatItsComponentsRequire) {
+  EngineHarness h;
+  GameSetting::curLevelId = 2;
+  bandbrawl::SetUpGame(h.engine);
+  h.engine.scenes.LoadNow(3);
+  ASSERT_FALSE(h.engine.resources.templatePaths().empty());
+  for (const std::string& p : TemplateProblems(h.engine)) ADD_FAILURE() << p;
+  GameSetting::Reset();
+}
+
+// What a wiring fault looks like: a loading bar left out of the builder, a
+// host receiver without its method, an object looked up by name that is gone.
+TEST(WiringProblems, EachFaultIsOneLineNamingObjectComponentAndField) {
+  EngineHarness h;
+  h.Load([](engine::Scene& s) {
+    s.CreateObject("Loading")->AddComponent<Loading>();  // processBar never set
+    s.CreateObject("StartScene");
+  });
+  const SceneCase broken{"broken", 0, {{"StartScene", "ExitFromJava"}, {"SelectManager", "HideIOSMore"}}, {"title"}};
+  EXPECT_EQ(WiringProblems(h.scene(), broken),
+            (std::vector<std::string>{"not set: Loading Loading.processBar",
+                                      "the host calls StartScene.ExitFromJava: no component answers it",
+                                      "the host calls SelectManager.HideIOSMore: no such object",
+                                      "looked up by name: title: no such object"}));
+
+  testing_support::LogCapture log;
+  h.Frames(1);
+  EXPECT_TRUE(log.Contains("wiring: Loading Loading.processBar is required but not set; the component stays disabled"));
+  EXPECT_FALSE(h.scene().Find("Loading")->GetComponent<Loading>()->enabled());
+}
 
 }  // namespace
