@@ -78,10 +78,7 @@ void HeShangAI2D::OnAtk() {
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
     FaceHero();
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     if (!isMakeAtk) {
       if (DisY() < atk_disY) HeroTakeDamage(atkPoint);
@@ -99,10 +96,7 @@ void HeShangAI2D::Skill1() {
   float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
   const int i = PlayFrames(&AnimaSprites::anima_skill1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     isSound = false;
     if (!isMakeAtk) {
@@ -116,10 +110,7 @@ void HeShangAI2D::Skill1() {
     const float dx = target ? target->position().x - transform().position().x : 0;
     SetDrict(dx > 0 ? 1 : -1);
     Invoke("StopRotate", 1);
-    if (!isSound) {
-      Play(SkillClip(0));
-      isSound = true;
-    }
+    PlayOnce(SkillClip(0));
     if (!isMakeAtk) {
       if (dis_target < dis_atk + 1 && DisY() < atk_disY) HeroTakeBigDamage(Truncated(atkPoint) * 2);
       isMakeAtk = true;
@@ -139,17 +130,11 @@ void HeShangAI2D::StopRotate() {
 void HeShangAI2D::Skill2() {
   const int i = PlayFrames(&AnimaSprites::anima_skill2);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     isSound = false;
   } else if (i == 3) {
-    if (!isSound) {
-      Play(SkillClip(1));
-      isSound = true;
-    }
+    PlayOnce(SkillClip(1));
     if (dis_target < dis_atk + 1 && !isMakeAtk) {
       HeroTakeBigDamage(Truncated(atkPoint) * 2);
       isMakeAtk = true;
@@ -164,10 +149,7 @@ void HeShangAI2D::Skill2() {
 void HouZiAI2D::OnAtk() {
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
     FaceHero();
   } else if (i == 3) {
     // A miss leaves the latch open: a later step of the frame may still hit.
@@ -261,10 +243,7 @@ void PanZiAI2D::OnAtk() {
   // The belly bump only pushes the fight along: it never hurts the hero.
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {
     FinishCloseAtk();
   }
