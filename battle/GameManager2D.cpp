@@ -58,7 +58,7 @@ void GameManager2D::Update() {
   if (isHit) {
     hitTimer += time().deltaTime;
     if (hitTimer > 1.0f) {
-      if (hitTween) hitTween->PlayReverse();
+      hitTween->PlayReverse();
       if (hitCount > hitCount_max) hitCount_max = hitCount;
       isHit = false;
       hitTimer = 0;
@@ -114,7 +114,7 @@ void GameManager2D::InitMap() {
 
 void GameManager2D::TimerManager() {
   timerTime -= time().deltaTime;
-  if (timerTime <= 10 && timeImage)
+  if (timerTime <= 10)
     if (auto* warn = timeImage->GetComponent<engine::tween::TweenComponent>()) warn->PlayForward();
   if (timerTime <= 0) {
     timerTime = 0;
@@ -128,7 +128,7 @@ void GameManager2D::TimerManager() {
 
 void GameManager2D::SetGoTips(int i) {
   auto show = [&](size_t k, bool on) {
-    if (k < goTips.size() && goTips[k]) goTips[k]->SetActive(on);
+    if (k < goTips.size()) goTips[k]->SetActive(on);
   };
   switch (i) {
     case 1: show(0, true); show(1, false); break;
@@ -171,7 +171,7 @@ engine::Routine GameManager2D::ResetTime(float t) {
 }
 
 void GameManager2D::SetJoystickEnabled(bool on) {
-  if (myJoystick) myJoystick->SetEnabled(on);
+  myJoystick->SetEnabled(on);
 }
 
 void GameManager2D::DumpFields(engine::FieldWriter& f) const {

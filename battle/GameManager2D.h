@@ -21,7 +21,19 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// The battle's director; nullptr outside a battle.
   static inline GameManager2D* share = nullptr;
   static void BindMethods(engine::MethodTable<GameManager2D>& m);
-  static void Requires(engine::Requirements& r) { r("mapPrefab", &GameManager2D::mapPrefab)("mEnemyParent", &GameManager2D::mEnemyParent)("myTime_text", &GameManager2D::myTime_text)("myMoney_text", &GameManager2D::myMoney_text); }
+  /// What the fight cannot run without. The switches, the music source, the
+  /// tutorial overlay and the fight screen's root are read by the creation
+  /// step already (before this list is checked) and keep their guards there.
+  static void Requires(engine::Requirements& r) {
+    using G = GameManager2D;
+    r("mapPrefab", &G::mapPrefab)("mEnemyParent", &G::mEnemyParent)("goTips", &G::goTips)("myJoystick", &G::myJoystick)
+        ("bossWarn", &G::bossWarn)("bossDiscoverBgTween", &G::bossDiscoverBgTween)("timeImage", &G::timeImage)
+        ("myTime_text", &G::myTime_text)("myMoney_text", &G::myMoney_text)("myMoney_UI_text", &G::myMoney_UI_text)
+        ("showVedioWindow", &G::showVedioWindow)("mTween", &G::mTween)("GameResultTitle", &G::GameResultTitle)
+        ("winTitleSprite", &G::winTitleSprite)("loseTitleSprite", &G::loseTitleSprite)("comboCount", &G::comboCount)
+        ("timeCount", &G::timeCount)("coinCount", &G::coinCount)("GameUI", &G::GameUI)("hitTween", &G::hitTween)
+        ("_countText", &G::_countText);
+  }
 
   // --- Scene values ---------------------------------------------------------
   /// Copied into GameSetting::isTest when first enabled.

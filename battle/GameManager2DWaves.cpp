@@ -64,8 +64,8 @@ void GameManager2D::EnemySpawn() {
       // a badly ordered list drew a boss first.
       i = i > 0 ? i - 1 : 1;
     } else {
-      if (bossWarn) bossWarn->SetActive(true);
-      if (bossDiscoverBgTween) bossDiscoverBgTween->Restart();
+      bossWarn->SetActive(true);
+      bossDiscoverBgTween->Restart();
       Invoke("HideBossWarn", 1.0f);
     }
   }
@@ -88,7 +88,7 @@ void GameManager2D::EnemySpawn() {
 // The warning goes away; a fight that stopped meanwhile (hero dead, clock
 // out) stays stopped.
 void GameManager2D::HideBossWarn() {
-  if (bossWarn) bossWarn->SetActive(false);
+  bossWarn->SetActive(false);
   if (!fightStopped_) GameSetting::isGame = true;
 }
 

@@ -62,7 +62,7 @@ void Knapsack::CloseKnapsack() {
   time().timeScale = 1;
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.
-  if (GameManager2D::share && GameManager2D::share->myJoystick) GameManager2D::share->myJoystick->SetEnabled(true);
+  if (GameManager2D::share) GameManager2D::share->myJoystick->SetEnabled(true);
 }
 
 bool Knapsack::isOpen() const { return tweenKanpsack && tweenKanpsack->forward() && tweenKanpsack->factor() > 0; }
