@@ -75,10 +75,10 @@ void Hero2D::SetStartInfo(HeroInfo& info) {
 
 void Hero2D::UpdateInfo() {
   // A zero maximum (a blank record) shows empty bars rather than NaN.
-  if (hp_bar) hp_bar->SetValue(startHp > 0 ? _hp / startHp : 0);
-  if (mp_bar) mp_bar->SetValue(startMp > 0 ? _mp / startMp : 0);
-  if (hp_text) hp_text->text = Number(_hp) + "/" + Number(startHp);
-  if (mp_text) mp_text->text = Number(_mp) + "/" + Number(startMp);
+  hp_bar->SetValue(startHp > 0 ? _hp / startHp : 0);
+  mp_bar->SetValue(startMp > 0 ? _mp / startMp : 0);
+  hp_text->text = Number(_hp) + "/" + Number(startHp);
+  mp_text->text = Number(_mp) + "/" + Number(startMp);
   if (AttrWindow2D::share && heroInfo != &blankInfo_) AttrWindow2D::share->SetAttr(*heroInfo);
   if (HeroControl2D::share) HeroControl2D::share->RefreshSkillButton();
 }
@@ -95,8 +95,7 @@ void Hero2D::TrunDiction() {
 }
 
 const SpriteArray& Hero2D::Frames(SpriteArray AnimaSprites::*array) const {
-  static const SpriteArray none;
-  return animaSprtes ? animaSprtes->*array : none;
+  return animaSprtes->*array;
 }
 
 void Hero2D::OnIdle() {

@@ -29,7 +29,12 @@ class Hero2D : public engine::Behaviour<Hero2D> {
  public:
   static inline Hero2D* share = nullptr;
   static void BindMethods(engine::MethodTable<Hero2D>& m);
-  static void Requires(engine::Requirements& r) { r("animaSprtes", &Hero2D::animaSprtes)("hitPos", &Hero2D::hitPos)("shadow", &Hero2D::shadow)("_audioSource", &Hero2D::_audioSource)("hitEffects", &Hero2D::hitEffects)("heSounds", &Hero2D::heSounds)("skillSounds", &Hero2D::skillSounds); }
+  static void Requires(engine::Requirements& r) {
+    r("animaSprtes", &Hero2D::animaSprtes)("hitPos", &Hero2D::hitPos)("shadow", &Hero2D::shadow)
+        ("_audioSource", &Hero2D::_audioSource)("hitEffects", &Hero2D::hitEffects)("heSounds", &Hero2D::heSounds)
+        ("skillSounds", &Hero2D::skillSounds)("hp_bar", &Hero2D::hp_bar)("mp_bar", &Hero2D::mp_bar)
+        ("hp_text", &Hero2D::hp_text)("mp_text", &Hero2D::mp_text);
+  }
 
   AnimaController* animator = nullptr;
   /// The frame arrays; set by the scene.

@@ -96,7 +96,7 @@ void Hero2D::MakeAtk(int /*value*/) {
 
   if (!isSkill1 && !isEffect) {
     isEffect = true;
-    const engine::Vector3 at = hitPos ? hitPos->position() : me;
+    const engine::Vector3 at = hitPos->position();
     Spawn(Effect(atksList.size() > 3 ? 1 : 0), at, {0, 0, y_rotation});
   }
 }

@@ -45,7 +45,7 @@ void Hero2D::OnSkill2() {
     case 5: PlaySound(At(skillSounds, 3)); return;
     case 7:
       if (!isEffect) {
-        const engine::Vector3 at = hitPos ? hitPos->position() : transform().position();
+        const engine::Vector3 at = hitPos->position();
         Spawn(Effect(3), at + engine::Vector3{0.3f, -1.4f, 0}, {z_rotation, 0, z_rotation});
         isEffect = true;
       }
