@@ -27,12 +27,10 @@ void StartScene::Start() {
     title = t->GetComponent<engine::Image>();
     if (title) title->SetEnabled(true);
   }
-  if (bgMusic) {
-    if (GameSetting::isMusic)
-      bgMusic->Play();
-    else
-      bgMusic->Stop();
-  }
+  if (GameSetting::isMusic)
+    bgMusic->Play();
+  else
+    bgMusic->Stop();
   ShowMusic();
   time().timeScale = 1;
   GameSetting::isTest = false;
@@ -53,12 +51,10 @@ engine::Routine StartScene::LoadSelect() {
 
 void StartScene::OnMusicClick() {
   GameSetting::isMusic = !GameSetting::isMusic;
-  if (bgMusic) {
-    if (GameSetting::isMusic)
-      bgMusic->Play();
-    else
-      bgMusic->Stop();
-  }
+  if (GameSetting::isMusic)
+    bgMusic->Play();
+  else
+    bgMusic->Stop();
   ShowMusic();
 }
 
