@@ -166,8 +166,9 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::Sprite* toggle_open = nullptr;
   /// Picture of a switch that is off.
   const engine::Sprite* toggle_close = nullptr;
-  /// The sound switch's own pictures; without them it shows toggle_open/close too.
+  /// The sound switch's picture when on; without it, toggle_open.
   const engine::Sprite* soundToggle_open = nullptr;
+  /// The sound switch's picture when off; without it, toggle_close.
   const engine::Sprite* soundToggle_close = nullptr;
 
   /// Half-width of the band around the camera where enemies need no arrow.
