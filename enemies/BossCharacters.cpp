@@ -93,7 +93,7 @@ void HeShangAI2D::OnAtk() {
 Boss::SkillState HeShangAI2D::DrawSkill() { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; }
 
 void HeShangAI2D::Skill1() {
-  float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
+  float vx = _rigidbody2D->velocity().x;
   const int i = PlayFrames(&AnimaSprites::anima_skill1);
   if (i == 1) {
     PlayOnce(heSound);
@@ -120,11 +120,11 @@ void HeShangAI2D::Skill1() {
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
     EndSkill();
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
+  _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }
 
 void HeShangAI2D::StopRotate() {
-  if (_rigidbody2D && _rigidbody2D->velocity().x != 0) _rigidbody2D->SetVelocity({0, 0});
+  if (_rigidbody2D->velocity().x != 0) _rigidbody2D->SetVelocity({0, 0});
 }
 
 void HeShangAI2D::Skill2() {
@@ -268,7 +268,7 @@ void PanZiAI2D::Skill1() {
 
 void PanZiAI2D::Skill2() {
   engine::Log::Debug("skill2");
-  float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
+  float vx = _rigidbody2D->velocity().x;
   const int i = PlayFrames(&AnimaSprites::anima_skill2);
   if (i == 1 || i == 2) {
     // wind-up
@@ -283,5 +283,5 @@ void PanZiAI2D::Skill2() {
     vx = 0;
     EndSkill();
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
+  _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }
