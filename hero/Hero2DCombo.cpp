@@ -9,7 +9,6 @@
 
 void Hero2D::OnAtk() {
   if (isBossDamage) heroState = HeroState::BOSSDAMAGE;
-  if (!animator) return;
 
   if (static_cast<float>(animator->index) == curAnimaRate - 1) {
     atkIndex = 0;
