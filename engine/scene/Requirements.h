@@ -14,7 +14,10 @@
 // at once, for tests that build a scene and check its wiring.
 //
 // A field counts as set when a pointer or Ref is not null, or a container is
-// not empty. Checking costs one call a field, once per component.
+// not empty. What the component takes itself in Awake can be listed; what it
+// looks up in Start cannot (the check comes first). Code that runs in Awake
+// still guards what it uses: the check has not run yet. Checking costs one
+// call a field, once per component.
 #include <functional>
 #include <string>
 #include <vector>
