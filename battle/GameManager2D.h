@@ -21,12 +21,14 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// The battle's director; nullptr outside a battle.
   static inline GameManager2D* share = nullptr;
   static void BindMethods(engine::MethodTable<GameManager2D>& m);
-  /// What the fight cannot run without. The switches, the music source, the
-  /// tutorial overlay and the fight screen's root are read by the creation
-  /// step already (before this list is checked) and keep their guards there.
+  /// What the fight cannot run without. The creation step already uses the
+  /// audio sources, the switches and the fight screen (before this list is
+  /// checked), so it keeps its guards on them; the tutorial overlay is optional.
   static void Requires(engine::Requirements& r) {
     using G = GameManager2D;
-    r("mapPrefab", &G::mapPrefab)("mEnemyParent", &G::mEnemyParent)("goTips", &G::goTips)("myJoystick", &G::myJoystick)
+    r("_soundSource", &G::_soundSource)("_bgmSource", &G::_bgmSource)("musicToggle", &G::musicToggle)
+        ("soundToggle", &G::soundToggle)("toggle_open", &G::toggle_open)("toggle_close", &G::toggle_close)
+        ("fightGameObject", &G::fightGameObject)("mapPrefab", &G::mapPrefab)("mEnemyParent", &G::mEnemyParent)("goTips", &G::goTips)("myJoystick", &G::myJoystick)
         ("bossWarn", &G::bossWarn)("bossDiscoverBgTween", &G::bossDiscoverBgTween)("timeImage", &G::timeImage)
         ("myTime_text", &G::myTime_text)("myMoney_text", &G::myMoney_text)("myMoney_UI_text", &G::myMoney_UI_text)
         ("showVedioWindow", &G::showVedioWindow)("mTween", &G::mTween)("GameResultTitle", &G::GameResultTitle)

@@ -83,6 +83,13 @@ class BattleFixture : public XmlStoreFixture {
     auto part = [&](const char* name) { return s.CreateObject(name, screen); };
     auto text = [&](const char* name) { return part(name)->AddComponent<engine::Text>(); };
     auto tween = [&](const char* name) { return part(name)->AddComponent<engine::tween::TweenScale>(); };
+    d._soundSource = d.gameObject().AddComponent<engine::AudioSource>();
+    d._bgmSource = d.gameObject().AddComponent<engine::AudioSource>();
+    d.musicToggle = part("musicToggle")->AddComponent<engine::Image>();
+    d.soundToggle = part("soundToggle")->AddComponent<engine::Image>();
+    d.toggle_open = &pictures[0];
+    d.toggle_close = &pictures[1];
+    d.fightGameObject = part("Fight");
     d.goTips = {part("goRight"), part("goLeft")};
     d.myJoystick = engine::CreateJoystick(s, "myJoystick", screen, {0, 0}, {0, 0}, nullptr, nullptr);
     d.bossWarn = part("bossWarn");
