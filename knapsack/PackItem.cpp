@@ -14,7 +14,7 @@
 void PackItem::SetItemInfo(const DrugInfo& info) {
   id = info.id;
   for (const engine::Sprite* s : engine().resources.LoadAllSprites("Drug/Drug"))
-    if (spriteImage && s->name == info.spriteName) spriteImage->sprite = s;
+    if (s->name == info.spriteName) spriteImage->sprite = s;
   type = info.type;
   value = info.value;
 }
