@@ -4,6 +4,7 @@
 
 #include "battle/GameManager2D.h"
 #include "battle/MainCamera.h"
+#include "battle/QuitGuard.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
@@ -123,6 +124,7 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
                        ->gameObject()
                        .GetComponent<engine::Image>();
   panel->SetActive(false);
+  gm.gameObject().AddComponent<QuitGuard>()->pausePanel = panel;
   ui::PictureButton(s, "pause", fight, anchor::TopRight, {-44, -90}, "ui/btn/pause", [&gm, panel] {
     panel->SetActive(true);
     panel->transform().SetAsLastSibling();
@@ -185,7 +187,7 @@ void BuildBattle(engine::Scene& s) {
 
   auto* gm = director->AddComponent<GameManager2D>();
   auto& res = s.engine().resources;
-  gm->isTest = true;  // the desktop build talks to no phone host
+  gm->isTest = false;  // the desktop program attaches a host of its own
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
   for (const char* bg : {"map/bg_01", "map/bg_02", "map/bg_03", "map/bg_04"}) gm->mapSprites.push_back(res.LoadSprite(bg));
   for (const char* m : {"Music/battle_01", "Music/battle_02", "Music/battle_03", "Music/battle_boss"})
