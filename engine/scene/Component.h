@@ -13,6 +13,8 @@
 //     void FixedUpdate() override;
 //     void DumpFields(engine::FieldWriter& f) const override { f("index", index); }
 //   };
+//
+// References it cannot work without go in a static Requires (Requirements.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Requirements.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -57,6 +60,10 @@ class Component : public Object {
   virtual std::string typeName() const;
   /// The methods callable by name (empty unless the class binds some).
   virtual const MethodTableBase& methods() const;
+  /// The references it cannot work without (empty unless the class lists some).
+  virtual const Requirements& requirements() const;
+  /// The required fields not set now, by name.
+  std::vector<std::string> MissingRequired() const;
 
   /** Creation step: once, after the whole scene (or instantiated template) is
       built and before any Start of that batch. Runs for inactive objects too. */
@@ -148,6 +155,14 @@ class Behaviour : public Base {
       return t;
     }();
     return table;
+  }
+  const Requirements& requirements() const override {
+    static const Requirements list = [] {
+      Requirements r;
+      if constexpr (requires { Derived::Requires(r); }) Derived::Requires(r);
+      return r;
+    }();
+    return list;
   }
 };
 

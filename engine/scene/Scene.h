@@ -75,6 +75,9 @@ class Scene {
   const std::vector<Transform*>& roots() const { return roots_; }
   /// Every live object, in creation order.
   std::vector<GameObject*> objects() const;
+  /// Every required reference (Requirements.h) unset now, on active and
+  /// inactive objects alike, as "path Component.field".
+  std::vector<std::string> MissingRequired() const;
 
   // --- Destroying ---------------------------------------------------------
   /// At the end of this frame, or after `delay` seconds of scaled time.
