@@ -28,7 +28,13 @@ const char* UsageText() {
          "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
          "  --autoplay [SKILL]  the built-in player plays (skill 0..1, default 0.6)\n"
          "  --campaign          with --autoplay: play level after level from the menu\n"
+         "  --record FILE       write this session as an input script (input, frame lengths,\n"
+         "                      seed, starting documents) that --replay plays back\n"
+         "  --replay FILE       play a recorded session (with --headless: the same final state)\n"
+         "  --host-events FILE  write every host event and answer as a JSON line\n"
+         "  --host-answer A     what the intermission answers: grant, dismiss, fail or silent\n"
          "  --verbose           debug log\n"
+         "  --version           the version\n"
          "  --help              this text\n";
 }
 
@@ -53,6 +59,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--record") {
+      if (!value(o.recordFile)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!value(o.replayFile)) return std::nullopt;
+    } else if (a == "--host-events") {
+      if (!value(o.hostEventsFile)) return std::nullopt;
+    } else if (a == "--host-answer") {
+      if (!value(o.hostAnswer)) return std::nullopt;
+      if (o.hostAnswer != "grant" && o.hostAnswer != "dismiss" && o.hostAnswer != "fail" && o.hostAnswer != "silent") {
+        error = "--host-answer takes grant, dismiss, fail or silent, not \"" + o.hostAnswer + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.scene) || o.scene < 0) {
@@ -121,8 +141,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     error = "--campaign needs --autoplay";
     return std::nullopt;
   }
-  if (o.autoplay && !o.inputFile.empty()) {
+  if (o.autoplay && (!o.inputFile.empty() || !o.replayFile.empty())) {
     error = "--autoplay and --input both drive the hero; give one";
+    return std::nullopt;
+  }
+  if (!o.replayFile.empty() && !o.inputFile.empty()) {
+    error = "--replay and --input cannot go together";
     return std::nullopt;
   }
   return o;
