@@ -34,6 +34,12 @@ void Autoplay::Frame(engine::Engine& engine) {
     hands_.Apply({}, v, engine);
     return;
   }
+  // A first fight's tutorial comes before everything.
+  Intent tutored;
+  if (!started_ && tutee_.Follow(v, tutored)) {
+    hands_.Apply(tutored, v, engine);
+    return;
+  }
   if (!started_ && v.fighting) {
     started_ = true;
     record_.level = GameSetting::curLevelId;

@@ -55,6 +55,7 @@ class Autoplay {
   Player player_;
   Shopper shopper_;
   Drinker drinker_;
+  Tutee tutee_;
   Hands hands_;
   std::ostream* out_;
   bool quit_;

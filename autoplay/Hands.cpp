@@ -26,6 +26,7 @@ void Hands::Send(engine::Engine& e, Sent s) {
     case Sent::Kind::KeyDown: in.SetKey(s.key, true); break;
     case Sent::Kind::KeyUp: in.SetKey(s.key, false); break;
     case Sent::Kind::PointerDown: in.PointerDown(p); break;
+    case Sent::Kind::PointerMove: in.PointerMove(p); break;
     case Sent::Kind::PointerUp: in.PointerUp(p); break;
   }
   if (record) sent_.push_back(s);
@@ -46,6 +47,21 @@ void Hands::Apply(const Intent& intent, const View& now, engine::Engine& e) {
     Send(e, {0, Sent::Kind::PointerUp, pointerAt_, {}, {}});
     pointer_ = false;
     return;  // one finger: the next tap waits a frame
+  }
+  // A drag holds the pointer down across frames.
+  switch (intent.drag) {
+    case Intent::Drag::Down:
+      if (!dragging_) Send(e, {0, Sent::Kind::PointerDown, intent.dragAt, {}, {}});
+      dragging_ = true;
+      return;
+    case Intent::Drag::Move:
+      if (dragging_) Send(e, {0, Sent::Kind::PointerMove, intent.dragAt, {}, {}});
+      return;
+    case Intent::Drag::Up:
+      if (dragging_) Send(e, {0, Sent::Kind::PointerUp, intent.dragAt, {}, {}});
+      dragging_ = false;
+      return;
+    case Intent::Drag::None: break;
   }
 
   engine::Vector2 stick{std::clamp(intent.stick.x, -1.0f, 1.0f), std::clamp(intent.stick.y, -1.0f, 1.0f)};

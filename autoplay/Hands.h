@@ -18,7 +18,7 @@ class Engine;
 namespace autoplay {
 
 struct Sent {
-  enum class Kind { Stick, PadDown, PadUp, KeyDown, KeyUp, PointerDown, PointerUp };
+  enum class Kind { Stick, PadDown, PadUp, KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
   long frame = 0;
   Kind kind = Kind::Stick;
   engine::Vector2 value;  // stick axes, or a design-screen point
@@ -42,6 +42,7 @@ class Hands {
   bool padSouth_ = false;
   engine::Key key_ = engine::Key::Unknown;
   bool pointer_ = false;
+  bool dragging_ = false;
   engine::Vector2 pointerAt_;
   std::vector<Sent> sent_;
 };

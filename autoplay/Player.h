@@ -28,6 +28,9 @@ struct Intent {
   /// Or tap this design-screen point.
   bool tap = false;
   engine::Vector2 tapAt;
+  /// Or put the pointer down, move it or lift it here (a drag).
+  enum class Drag { None, Down, Move, Up } drag = Drag::None;
+  engine::Vector2 dragAt;
 };
 
 /// How a skill level plays; all derived from the one 0..1 number.

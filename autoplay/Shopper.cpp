@@ -120,6 +120,41 @@ bool Shopper::Shop(const View& v, Intent& out) {
   return true;
 }
 
+bool Tutee::Follow(const View& v, Intent& out) {
+  if (!v.battle || !v.tutorial || step_ > 15) return false;
+  if (wait_ > 0) {
+    --wait_;
+    return true;
+  }
+  // A box whose control never shows is passed over.
+  auto press = [&](const char* name) {
+    if (v.FindButton(name)) {
+      out.press = name;
+    } else if (++waited_ < 180) {
+      return;
+    }
+    waited_ = 0;
+    ++step_;
+    wait_ = 30;
+  };
+  const engine::Vector2 knob = v.joystick;
+  switch (step_) {
+    case 0: out.drag = Intent::Drag::Down, out.dragAt = knob, ++step_; break;
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+      out.drag = Intent::Drag::Move;
+      out.dragAt = {knob.x + 6.0f * static_cast<float>(step_), knob.y};
+      ++step_;
+      break;
+    case 11: out.drag = Intent::Drag::Up, out.dragAt = {knob.x + 60, knob.y}, ++step_, wait_ = 30; break;
+    case 12: press("atk"); break;
+    case 13: press("skill1"); break;
+    case 14: press("btn_Shop"); break;
+    case 15: press("close"); break;
+    default: break;
+  }
+  return true;
+}
+
 bool Drinker::Drink(const View& v, bool low, Intent& out) {
   ++frame_;
   if (!v.battle || v.over) {

@@ -43,6 +43,20 @@ class Shopper {
   std::vector<int> bought_;
 };
 
+/// The tutorial of a first fight, done as its boxes ask: a push of the
+/// joystick, a tap of the attack button and of the first skill button, then
+/// the knapsack opened and closed, which ends it.
+class Tutee {
+ public:
+  /// False when there is no tutorial (or it is over).
+  bool Follow(const View& v, Intent& out);
+
+ private:
+  int step_ = 0;
+  int wait_ = 0;
+  int waited_ = 0;
+};
+
 /// When health runs low and the shortcut bar has nothing to drink, a player
 /// opens the knapsack (the fight stands still meanwhile), looks in the pack
 /// and taps a health potion, then closes it. An empty look is not repeated

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/Course2D.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
@@ -163,6 +164,8 @@ View Look(const engine::Engine& engine) {
   }
 
   v.knapsack = v.FindButton("tab_shop") != nullptr;
+  v.tutorial = gm->isCourse && Course2D::share && Course2D::share->gameObject().activeInHierarchy();
+  if (const engine::GameObject* stick = scene->Find("myJoystick")) v.joystick = Centre(engine, *stick);
   const HeroInfo& info = *hero->heroInfo;
   v.pointPrice[0] = info.costHPMoney;
   v.pointPrice[1] = info.costMPMoney;

@@ -84,6 +84,11 @@ struct View {
     return nullptr;
   }
 
+  /// The tutorial's boxes are up (the fight waits for them).
+  bool tutorial = false;
+  /// Centre of the on-screen joystick, design pixels.
+  engine::Vector2 joystick;
+
   /// The knapsack window is open (its tabs show).
   bool knapsack = false;
   /// Rows of the knapsack's shop and skills tabs, while shown.

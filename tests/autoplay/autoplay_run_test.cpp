@@ -70,6 +70,24 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
   }
 }
 
+// A new installation's level 0 opens with the tutorial: the player follows
+// its boxes by touch until the knapsack closes, then wins the fight.
+TEST(AutoplayRun, PlaysThroughTheTutorialOfANewInstallation) {
+  testing_support::EngineHarness h;
+  GameSetting::Reset();
+  bandbrawl::SetUpGame(h.engine);
+  GameSetting::curLevelId = 0;
+  std::ostringstream out;
+  autoplay::Autoplay player(0.6, 4, &out);
+  h.engine.onPlatformEvents = [&player](engine::Engine& e) { player.Frame(e); };
+  h.engine.scenes.LoadNow(GameSetting::level_play);
+  for (int f = 0; f < 60 * 600 && !h.engine.quitRequested(); ++f) h.engine.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(player.finished()) << "the tutorial never ended";
+  EXPECT_TRUE(player.record().won) << out.str();
+  EXPECT_EQ(player.record().level, 0);
+  GameSetting::Reset();
+}
+
 TEST(AutoplayRun, OneSeedGivesTheSameLineTwiceAndTheOneThugIsPaidFor) {
   const std::string list = Enemy(1001, 60, 8) + Enemy(1002, 60, 8);
   const FightRun a = Play(list, 0.5, 9), b = Play(list, 0.5, 9);
@@ -110,6 +128,9 @@ TEST(AutoplayRun, SendsOnlyInputsAPersonCouldMake) {
         ++keysDown;
         break;
       case Sent::Kind::KeyUp: --keysDown; break;
+      case Sent::Kind::PointerMove:
+        EXPECT_TRUE(pointerDown) << "frame " << s.frame << ": a move with no finger down";
+        break;
       case Sent::Kind::PointerDown:
       case Sent::Kind::PointerUp:
         EXPECT_EQ(pointerDown, s.kind == Sent::Kind::PointerUp) << "frame " << s.frame;
