@@ -78,8 +78,7 @@ void GameManager2D::InitMap() {
     const int time = AttrInt(node, "time");
     const int mapId = AttrInt(node, "mapId");
     const int music = AttrInt(node, "music");
-    // A scene without the tutorial's overlay cannot teach: it plays the level.
-    if (Attr(node, "course") == "1" && courseWindow) {
+    if (Attr(node, "course") == "1") {
       if (courseWindow) courseWindow->SetActive(true);
       GameSetting::isGame = false;
       if (fightGameObject) fightGameObject->SetActive(false);

@@ -69,6 +69,7 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
   timerCount = 0;
   time().timeScale = 1;
   if (isDraged) return;
+  if (CourseSteps::DrinkWaits()) return;
   CourseSteps::Report(14);
   PackGrid* slot = Slot();
   if (!slot) return;

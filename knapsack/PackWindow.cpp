@@ -39,9 +39,13 @@ void PackWindow::Awake() {
 void PackWindow::Start() { courseFight_ = GameManager2D::share && GameManager2D::share->isCourse; }
 
 void PackWindow::OnDestroy() {
+  SaveOnLeaving();
+  if (_share == this) _share = nullptr;
+}
+
+void PackWindow::SaveOnLeaving() {
   const bool course = courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);
   if (!course) SetAllItemToXml();
-  if (_share == this) _share = nullptr;
 }
 
 void PackWindow::InitDrugInfo() {

@@ -61,6 +61,8 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   void AddItem(int id, int count, int gridId);
   /// Writes childId and count of every slot of packGrids in one write.
   void SetAllItemToXml();
+  /// The save that leaving the battle runs: the whole pack, unless this is a tutorial.
+  void SaveOnLeaving();
 
   /// "KnapsackInfo (<file>) slot <id>", for log lines.
   static std::string DocumentSlot(int gridId);

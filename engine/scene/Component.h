@@ -82,6 +82,14 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   /** The object is being destroyed (end of frame, or DestroyImmediate). */
   virtual void OnDestroy() {}
+  /** The app went to the background (true: the window lost focus, the phone's
+      home button) or came back (false). Phase 3. Every component that has had
+      its creation step hears it, active or not, so a hidden window can save. */
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  /** The app is quitting (window closed, a quit signal, the end of a run):
+      heard by the same components while every object is still alive; then
+      the scene is destroyed as by a change of scene (OnDisable, OnDestroy). */
+  virtual void OnApplicationQuit() {}
   /** The fields shown in a --dump, under the design's names. */
   virtual void DumpFields(FieldWriter&) const {}
 

@@ -187,6 +187,22 @@ void Scene::RunUpdate() {
   }
 }
 
+void Scene::RunApplicationPause(bool paused) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_) Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  }
+}
+
+void Scene::RunApplicationQuit() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  }
+}
+
 void Scene::RunLateFrame() {
   for (size_t i = 0; i < systems_.size(); ++i) {
     SceneSystem* s = systems_[i].second.get();

@@ -108,6 +108,10 @@ class Scene {
   void RunScheduled();
   void RunLateFrame();
   void RunEndOfFrame();
+  /// OnApplicationPause / OnApplicationQuit to every component that has had
+  /// its creation step, active or not, in creation order.
+  void RunApplicationPause(bool paused);
+  void RunApplicationQuit();
 
   /// Runs `f` as callback `what` of component `c` (or of no component): an
   /// error thrown inside is logged with object, component and callback, and
