@@ -68,6 +68,8 @@ int RunApp(int argc, char** argv) {
   engine::EngineOptions eo;
   eo.headless = o.headless;
   eo.seed = o.seed;
+  // Headless runs keep the design screen unless a size is asked for.
+  if (o.sized) eo.headlessScreen = {static_cast<float>(o.width), static_cast<float>(o.height)};
   eo.resourceDir = o.resourceDir.empty() ? DefaultResourceDir(argv[0]) : o.resourceDir;
   if (!fs::is_directory(eo.resourceDir)) return Fail("no game resources at \"" + eo.resourceDir + "\"");
   eo.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
@@ -85,6 +87,8 @@ int RunApp(int argc, char** argv) {
   if (!o.headless) {
     engine::WindowOptions wo;
     wo.fullscreen = o.fullscreen;
+    wo.width = o.width;
+    wo.height = o.height;
     auto window = engine::CreateWindow(engine, wo, error);
     if (!window) {
       std::fprintf(stderr, "bandbrawl: %s\n", error.c_str());

@@ -22,7 +22,7 @@ Scene* Engine::scene() const { return scenes.current(); }
 void Engine::SetWindow(std::unique_ptr<Window> window) { window_ = std::move(window); }
 
 Vector2 Engine::screenSize() const {
-  return window_ ? window_->screenSize() : Vector2{kDesignWidth, kDesignHeight};
+  return window_ ? window_->screenSize() : options_.headlessScreen;
 }
 
 void Engine::CallFromHost(std::string objectName, std::string method, std::string arg) {

@@ -50,6 +50,8 @@ struct EngineOptions {
   /// Where the player's documents live.
   std::string dataDir;
   uint64_t seed = 1;
+  /// The screen in pixels without a window (headless); a window reports its own.
+  Vector2 headlessScreen{854, 480};
 };
 
 /// An engine-wide service made on first use (Engine::service<T>()), kept
