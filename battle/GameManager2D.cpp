@@ -152,9 +152,9 @@ void GameManager2D::OnCheckGoTips() {
     return;
   }
   const float c = mCamera ? mCamera->position().x : 0.0f;
-  // A narrow window keeps enemies closer in; the arrow band sits inside that,
-  // or an enemy at the edge could never stop the camera.
-  const float reach = MainCamera::share ? std::min(kArrowReach, MainCamera::share->ArenaMaxX() - c - 0.5f) : kArrowReach;
+  // A narrow window keeps enemies closer in; the arrow band never reaches
+  // past that, or an enemy held at the edge could never stop the camera.
+  const float reach = MainCamera::share ? std::min(kArrowReach, MainCamera::share->ArenaHalfWidth()) : kArrowReach;
   const float limit = MainCamera::share ? MainCamera::share->MaxX() : kArrowCameraLimit;
   for (engine::Transform* enemy : mEnemyParent->children()) {
     const float x = enemy->position().x;

@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
@@ -27,16 +29,16 @@ float MainCamera::HalfViewWidth() const {
   return cam ? cam->viewRect().width / 2 : kDesignHalfWidth;
 }
 
-float MainCamera::HeroReach() const { return std::min(kHeroReach, HalfViewWidth() - kEdgeMargin); }
+float MainCamera::HeroReach() const { return std::min(kHeroReach, ArenaHalfWidth()); }
 
 float MainCamera::ArenaMinX() const {
   const float c = mTransform ? mTransform->position().x - kick_.x : 0.0f;
-  return c - (HalfViewWidth() - kEdgeMargin);
+  return c - ArenaHalfWidth();
 }
 
 float MainCamera::ArenaMaxX() const {
   const float c = mTransform ? mTransform->position().x - kick_.x : 0.0f;
-  return c + (HalfViewWidth() - kEdgeMargin);
+  return c + ArenaHalfWidth();
 }
 
 // The street the design view could show from its range; a wider view stops
@@ -95,12 +97,31 @@ void MainCamera::FixedUpdate() {
     mTransform->SetPosition({minX, 0, p.z});
   else if (p.x > maxX)
     mTransform->SetPosition({maxX, 0, p.z});
+  KeepEnemiesInView();
   if (!canGo || !hero) return;
   p = mTransform->position();
   const float hx = hero->position().x;
   if (hx > p.x - offsetPosX) {
     const float x = engine::math::SmoothDamp(p.x, hx + offsetPosX, xVelocity, 0.4f, 0, time().deltaTime);
     mTransform->SetPosition({x, p.y, p.z});
+  }
+}
+
+void MainCamera::KeepEnemiesInView() {
+  engine::GameObject* parent = scene().Find("Enemies");
+  if (!parent) return;
+  std::erase_if(entered_, [](const engine::Ref<engine::GameObject>& o) { return !o; });
+  const float lo = ArenaMinX(), hi = ArenaMaxX();
+  for (engine::Transform* e : parent->transform().children()) {
+    const engine::Vector3 p = e->position();
+    engine::GameObject* o = &e->gameObject();
+    const bool in = std::find(entered_.begin(), entered_.end(), o) != entered_.end();
+    if (!in) {
+      if (p.x >= lo && p.x <= hi) entered_.push_back(o);
+      continue;
+    }
+    if (p.x < lo) e->SetPosition({lo, p.y, p.z});
+    else if (p.x > hi) e->SetPosition({hi, p.y, p.z});
   }
 }
 

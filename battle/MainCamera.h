@@ -7,6 +7,9 @@
 // side). A window of another shape shows more or less: the camera then keeps
 // its view inside the same stretch of street, and the hero (and, through
 // ArenaMinX/MaxX, every enemy) stays inside what is on screen.
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 class MainCamera : public engine::Behaviour<MainCamera> {
@@ -28,13 +31,16 @@ class MainCamera : public engine::Behaviour<MainCamera> {
   static constexpr float kHeroReach = 4.0f;
   /// Half the width of the design view the range was drawn for.
   static constexpr float kDesignHalfWidth = 4.27f;
-  /// How far inside the screen's edges a fighter's centre is kept.
-  static constexpr float kEdgeMargin = 0.6f;
+  /// How far inside the screen's edges a fighter's centre is kept; small
+  /// enough that the design view keeps the four units.
+  static constexpr float kEdgeMargin = 0.25f;
 
   /// Half the width of the world on screen (the design view's without a camera).
   float HalfViewWidth() const;
   /// How far from the centre the hero may stand at this window shape.
   float HeroReach() const;
+  /// How far from the centre an enemy may be.
+  float ArenaHalfWidth() const { return HalfViewWidth() - kEdgeMargin; }
   /// Fighters are kept between these x (around the camera as it is now).
   float ArenaMinX() const;
   float ArenaMaxX() const;
@@ -58,6 +64,10 @@ class MainCamera : public engine::Behaviour<MainCamera> {
   engine::Routine ResetTime(float duration);
 
  private:
+  /// Holds every enemy that has walked into view inside it (ArenaMinX/MaxX).
+  void KeepEnemiesInView();
+  // Enemies come in from beyond the edges; once in, they stay.
+  std::vector<engine::Ref<engine::GameObject>> entered_;
   engine::Vector3 kick_{};
   float kickLeft_ = 0, kickTime_ = 0, kickStrength_ = 0;
   void TakeKickOff();

@@ -100,6 +100,9 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   h->shadow = shadow;
   h->_audioSource = voice;
   h->hitEffects = HeroEffectTemplates(s.engine());
+  // A heavier fall: a knock-down's throw peaks under 1.8 units and the body
+  // stays on screen even from the back of the band.
+  h->_gravity = 28;
   FillSounds(r, *h);
   return hero;
 }

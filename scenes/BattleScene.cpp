@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include "battle/GameManager2D.h"
+#include "battle/HitFeel.h"
 #include "battle/MainCamera.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
@@ -83,7 +84,7 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   gm._countText->outline = 2;
   auto* pop = combo->gameObject().AddComponent<engine::tween::TweenScale>();
   pop->from = {0, 0, 1};
-  pop->to = {1, 1, 1};
+  pop->to = {0.75f, 0.75f, 1};
   pop->duration = 0.18f;
   pop->ease = engine::tween::Ease::OutBack;
   pop->ignoreTimeScale = false;
@@ -206,6 +207,7 @@ void BuildBattle(engine::Scene& s) {
   music->loop = true;
 
   auto* gm = director->AddComponent<GameManager2D>();
+  director->AddComponent<HitFeel>();
   auto& res = s.engine().resources;
   gm->isTest = true;  // the desktop build talks to no phone host
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");

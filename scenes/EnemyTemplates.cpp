@@ -30,6 +30,10 @@ SpriteArray IdleFrames(engine::Resources& r, int id) {
   return idle;
 }
 
+// A thrown body falls this fast (units/s²): the death throw peaks under
+// 1.9 units, on screen even from the back of the band.
+constexpr float kThrownGravity = 60;
+
 // Per-kind tuning of an ordinary enemy; the rest keeps EnemyAI2D's defaults.
 struct OrdinaryTuning {
   int id;
@@ -83,6 +87,7 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryTuning& k) {
   ai->walkSpeed = k.walkSpeed;
   ai->atk_dis = k.atk_dis;
   ai->dieSound = res.LoadClip("Sound/enemy/die_" + id);
+  ai->_gravity = kThrownGravity;
 }
 
 
@@ -200,6 +205,7 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   boss->heSound = res.LoadClip(voice + "he");
   boss->skillSound = {res.LoadClip(voice + "skill_01"), res.LoadClip(voice + "skill_02")};
   boss->runSpeed = 1.3f;
+  boss->_gravity = kThrownGravity;
 }
 
 const BossLook kBosses[] = {

@@ -81,7 +81,10 @@ TEST_F(HeroCombo, ASecondPressWaitsForHalfOfBlowOneThenStrikesOnItsOwn) {
   EXPECT_EQ(enemy->got[1].index, 4);
 }
 
-TEST_F(HeroCombo, PressesFasterThanTheBlowsStrikeOnceAndMaySkipABlow) {
+// A press made before the blow in play has struck is kept for the next blow:
+// two quick presses strike twice; three skip blow 2 as the combo allows, and
+// blows 1 and 3 strike.
+TEST_F(HeroCombo, PressesFasterThanTheBlowsAreKeptForTheNextBlowAndMaySkipOne) {
   struct Case {
     int presses;
     bool blow2Plays;
@@ -95,8 +98,9 @@ TEST_F(HeroCombo, PressesFasterThanTheBlowsStrikeOnceAndMaySkipABlow) {
       Step(1);
     }
     const auto blows = RunCombo();
-    ASSERT_EQ(enemy->got.size(), 1u);
+    ASSERT_EQ(enemy->got.size(), 2u);
     EXPECT_EQ(enemy->got[0].blow, frames->anima_atk1.front());
+    EXPECT_EQ(enemy->got[1].blow, c.presses == 2 ? frames->anima_atk2.front() : frames->anima_atk3.front());
     const bool saw2 = std::find(blows.begin(), blows.end(), frames->anima_atk2.front()) != blows.end();
     const bool saw3 = std::find(blows.begin(), blows.end(), frames->anima_atk3.front()) != blows.end();
     EXPECT_EQ(saw2, c.blow2Plays);
