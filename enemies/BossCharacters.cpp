@@ -22,19 +22,6 @@ void SetEffectAtk(engine::GameObject* effect, float atk) {
 }
 
 int Truncated(float v) { return static_cast<int>(v); }
-
-// A skill is drawn once per use; its frame script then runs every step until it ends.
-template <class B, class Draw>
-void RunTwoSkills(B& boss, Draw draw) {
-  if (!boss.isRandSkill) {
-    boss.skillState = draw();
-    boss.isRandSkill = true;
-  }
-  if (boss.skillState == B::SkillState::Skill1)
-    boss.Skill1();
-  else
-    boss.Skill2();
-}
 }  // namespace
 
 // --- BinNvAI2D ----------------------------------------------------------------
@@ -49,18 +36,14 @@ void BinNvAI2D::OnAtk() {
     }
     FaceHero();
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {  // also without frames
-    timerAtk = 0;
-    state = BossState::Idle;
-    isSound = false;
+    FinishCloseAtk();
   }
 }
 
-void BinNvAI2D::OnSkill() {
-  RunTwoSkills(*this, [this] {
-    const int r = random().Range(0, 3);
-    engine::Log::Debug(engine::Log::Str("BinNv skill draw ", r));
-    return r == 1 ? SkillState::Skill1 : SkillState::Skill2;
-  });
+Boss::SkillState BinNvAI2D::DrawSkill() {
+  const int r = random().Range(0, 3);
+  engine::Log::Debug(engine::Log::Str("BinNv skill draw ", r));
+  return r == 1 ? SkillState::Skill1 : SkillState::Skill2;
 }
 
 void BinNvAI2D::Skill1() {
@@ -71,9 +54,7 @@ void BinNvAI2D::Skill1() {
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    state = BossState::Idle;
-    isEffect = false;
-    isRandSkill = false;
+    EndSkill();
   }
 }
 
@@ -86,10 +67,8 @@ void BinNvAI2D::Skill2() {
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
-    isEffect = false;
-    state = BossState::Idle;
     if (Map::share) Map::share->SetBgColor(engine::Color::white());
-    isRandSkill = false;
+    EndSkill();
   }
 }
 
@@ -109,16 +88,12 @@ void HeShangAI2D::OnAtk() {
       isMakeAtk = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {
-    state = BossState::Idle;
-    timerAtk = 0;
+    FinishCloseAtk();
     isMakeAtk = false;
-    isSound = false;
   }
 }
 
-void HeShangAI2D::OnSkill() {
-  RunTwoSkills(*this, [this] { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; });
-}
+Boss::SkillState HeShangAI2D::DrawSkill() { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; }
 
 void HeShangAI2D::Skill1() {
   float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
@@ -152,10 +127,7 @@ void HeShangAI2D::Skill1() {
     // Closes the gap in about a second, then stops on the last dash frame.
     vx = i == 9 ? 0 : dx;
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    state = BossState::Idle;
-    isMakeAtk = false;
-    isSound = false;
-    isRandSkill = false;
+    EndSkill();
   }
   if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }
@@ -183,10 +155,7 @@ void HeShangAI2D::Skill2() {
       isMakeAtk = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
-    state = BossState::Idle;
-    isMakeAtk = false;
-    isSound = false;
-    isRandSkill = false;
+    EndSkill();
   }
 }
 
@@ -212,18 +181,10 @@ void HouZiAI2D::OnAtk() {
   }
 }
 
-void HouZiAI2D::OnSkill() {
-  if (!isRandSkill) {
-    const int r = random().Range(0, 3);
-    engine::Log::Debug(engine::Log::Str("HouZi skill draw ", r));
-    skillState = static_cast<SkillState>(r);
-    isRandSkill = true;
-  }
-  switch (skillState) {
-    case SkillState::Skill1: Skill1(); break;
-    case SkillState::Skill2: Skill2(); break;
-    case SkillState::Skill3: Skill3(); break;
-  }
+Boss::SkillState HouZiAI2D::DrawSkill() {
+  const int r = random().Range(0, 3);
+  engine::Log::Debug(engine::Log::Str("HouZi skill draw ", r));
+  return static_cast<SkillState>(r);
 }
 
 void HouZiAI2D::Skill1() {
@@ -242,9 +203,7 @@ void HouZiAI2D::Skill1() {
       isSound = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    isRandSkill = false;
-    state = BossState::Idle;
-    isEffect = false;
+    EndSkill();
     FinishCloseAtk();
   } else {
     isSound = false;  // re-arms the next strike
@@ -269,9 +228,7 @@ void HouZiAI2D::Skill2() {
       isEffect = true;
     }
   } else if (i == last) {
-    isRandSkill = false;
-    state = BossState::Idle;
-    isEffect = false;
+    EndSkill();
     FinishCloseAtk();
   }
 }
@@ -291,10 +248,8 @@ void HouZiAI2D::Skill3() {
       isMakeAtk = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill3)) {
-    state = BossState::Idle;
+    EndSkill();
     FinishCloseAtk();
-    isRandSkill = false;
-    isMakeAtk = false;
   } else {
     isMakeAtk = false;
   }
@@ -315,9 +270,7 @@ void PanZiAI2D::OnAtk() {
   }
 }
 
-void PanZiAI2D::OnSkill() {
-  RunTwoSkills(*this, [this] { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; });
-}
+Boss::SkillState PanZiAI2D::DrawSkill() { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; }
 
 void PanZiAI2D::Skill1() {
   engine::Log::Debug("skill1");
@@ -330,8 +283,7 @@ void PanZiAI2D::Skill1() {
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    state = BossState::Idle;
-    isRandSkill = isSound = isEffect = isMakeAtk = false;
+    EndSkill();
   }
 }
 
@@ -350,8 +302,7 @@ void PanZiAI2D::Skill2() {
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
     vx = 0;
-    state = BossState::Idle;
-    isRandSkill = isSound = isEffect = isMakeAtk = false;
+    EndSkill();
   }
   if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }

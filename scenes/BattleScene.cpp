@@ -1,11 +1,14 @@
 #include "scenes/BattleScene.h"
 
+#include <string>
+
 #include "battle/GameManager2D.h"
 #include "battle/HitFeel.h"
 #include "battle/MainCamera.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -238,7 +241,8 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  def.preload = {"map", "enemy/1001", "enemy/1002", "enemy/1003", "enemy/1004"};
+  def.preload = {"map"};
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
   return def;
 }
 

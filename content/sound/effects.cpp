@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "content/sound/voices.hpp"
 #include "content/sound/wav.hpp"
+#include "enemies/EnemyKinds.h"
 
 namespace bbsound {
 
@@ -328,23 +332,29 @@ struct Throat {
   float growl;
 };
 
+// One death cry for every ordinary kind; a kind without one stops the build.
 void enemyCries(Emit& emit) {
-  const Throat throats[] = {
-      {120, {550, 900, 2300}, 0.0f},   // 1001: gruff "oh"
-      {200, {750, 1150, 2500}, 0.0f},  // 1002: higher "ah"
-      {95, {500, 800, 2200}, 0.45f},   // 1003: growling brute
-      {300, {350, 2100, 2900}, 0.0f},  // 1004: squeaky "ee"
+  struct Cry {
+    int id;
+    std::uint32_t seed;
+    Throat throat;
   };
-  for (int n = 0; n < 4; ++n) {
-    Rng rng(700 + n);
-    const Throat& th = throats[n];
+  const Cry cries[] = {
+      {1001, 700, {120, {550, 900, 2300}, 0.0f}},   // gruff "oh"
+      {1002, 701, {200, {750, 1150, 2500}, 0.0f}},  // higher "ah"
+      {1003, 702, {95, {500, 800, 2200}, 0.45f}},   // growling brute
+      {1004, 703, {300, {350, 2100, 2900}, 0.0f}},  // squeaky "ee"
+  };
+  for (const OrdinaryEnemyKind& kind : kOrdinaryEnemyKinds) {
+    const Cry* cry = std::find_if(std::begin(cries), std::end(cries), [&](const Cry& c) { return c.id == kind.id; });
+    if (cry == std::end(cries)) throw std::runtime_error("no death cry for ordinary enemy " + std::to_string(kind.id));
+    Rng rng(cry->seed);
+    const Throat& th = cry->throat;
     VoiceParams v{.dur = 0.75f, .f0Start = th.f0 * 1.2f, .f0Peak = th.f0 * 1.35f, .f0End = th.f0 * 0.6f,
                 .peakAt = 0.15f, .breath = 0.3f, .attack = 0.015f, .releaseShare = 0.55f, .vibratoDepth = 0.3f,
                 .growl = th.growl};
     std::copy(th.formant, th.formant + 3, v.formant);
-    char name[64];
-    std::snprintf(name, sizeof name, "Sound/enemy/die_%d", 1001 + n);
-    emit(name, voice(v, rng));
+    emit("Sound/enemy/die_" + std::to_string(kind.id), voice(v, rng));
   }
 }
 
