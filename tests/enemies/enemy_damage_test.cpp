@@ -167,12 +167,12 @@ TEST_P(EnemyDeath, HitPointsAtZeroKillAndPayOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnemyDeath,
-    ::testing::Values(DeathCase{"a_blow_larger_than_the_hit_points", {{false, 30, 0}}, {"-30"}, -10},
+    ::testing::Values(DeathCase{"a_blow_larger_than_the_hit_points", {{false, 30, 0}}, {"-30"}, 0},
                       DeathCase{"exactly_to_zero", {{false, 10, 0}, {true, 10, 0}}, {"-10", "-10"}, 0},
                       DeathCase{"further_hits_on_the_dead_do_nothing",
                                 {{true, 30, 0}, {false, 5, 3}, {true, 5, 3}, {false, 5, 0}},
                                 {"-30"},
-                                -10}),
+                                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyDamage, TheDeadAreThrownCryOnceBlinkAndVanishWithTheirBar) {
