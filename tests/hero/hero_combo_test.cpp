@@ -108,6 +108,23 @@ TEST_F(HeroCombo, PressesFasterThanTheBlowsAreKeptForTheNextBlowAndMaySkipOne) {
   }
 }
 
+// The first blow lands within 150 ms of the press, on its own strike frame,
+// and each blow played through lasts as long as at its table rate.
+TEST_F(HeroCombo, TheFirstBlowLandsSoonAfterThePressAndTheBlowKeepsItsLength) {
+  DamageReceiver* enemy = nullptr;
+  BuildHero([&](engine::Scene& s) { enemy = Receiver(s, {1, 0}); });
+  Press();
+  int steps = 0;  // frames of 20 ms each
+  ASSERT_TRUE(StepUntil([&] { return ++steps, !enemy->got.empty(); }));
+  EXPECT_LE(steps * 20, 150) << steps << " frames from the press to the hit";
+  EXPECT_EQ(enemy->got[0].index, 3) << "still the strike frame of blow 1";
+
+  int rest = 0;
+  ASSERT_TRUE(StepUntil([&] { return ++rest, !hero->isAtk; }));
+  const float length = static_cast<float>(steps + rest) * 0.02f;
+  EXPECT_NEAR(length, static_cast<float>(frames->anima_atk1.size() - 1) / 10, 0.08f) << "blow 1 as long as at 10 frames/s";
+}
+
 TEST_F(HeroCombo, TheFourthPressKnocksDownWithTheLongerReach) {
   DamageReceiver *near = nullptr, *far = nullptr;
   BuildHero([&](engine::Scene& s) {
