@@ -3,6 +3,7 @@
 
 #include "battle/GameManager2D.h"
 #include "enemies/EnemyAI2D.h"
+#include "hero/ItemManager.h"
 
 namespace {
 // Percent chances of the little and middle drop by level; big takes the rest.
@@ -37,10 +38,11 @@ void EnemyAI2D::CheckHP(int value) {
       GameManager2D::share->UpdateMoney();
     }
     // The roll is drawn even without an item spawner, so a level plays the
-    // same random sequence once drops exist.
+    // same random sequence with or without drops.
     if (random().Range(0, 10) == 5) {
       const DropSizes sizes = DropSizesFor(GameManager2D::share ? GameManager2D::share->curLevelId : 0);
-      RandItem(sizes.little, sizes.middle, 100 - sizes.little - sizes.middle);
+      const int item = RandItem(sizes.little, sizes.middle, 100 - sizes.little - sizes.middle);
+      if (ItemManager::share) ItemManager::share->SpwanItem(transform().position(), item);
     }
   }
 }

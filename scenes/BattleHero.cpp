@@ -156,8 +156,8 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
   engine::Image* frame = ui::Picture(s, "heroFrame", fight, anchor::TopLeft, {42, -42}, "ui/bar/hero_frame");
   frame->raycastTarget = false;
   frame->rectTransform().SetSize({68, 68});
-  hero.hp_bar = Bar(s, "hp_bar", fight, {184, -26}, {200, 22}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
-  hero.mp_bar = Bar(s, "mp_bar", fight, {169, -52}, {170, 18}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
+  hero.hp_bar = Bar(s, "hp_bar", fight, {174, -22}, {180, 22}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
+  hero.mp_bar = Bar(s, "mp_bar", fight, {164, -44}, {160, 18}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
 
   // Bottom strip, right, from the edge in: attack, skills 3 2 1, jump.
   auto* control = ui::Element(s, "HeroControl", fight, anchor::Centre, {0, 0}, {0, 0})

@@ -14,11 +14,15 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "knapsack/Knapsack.h"
 #include "scenes/BattleHero.h"
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
+#include "scenes/DropTemplates.h"
 #include "scenes/FightLayout.h"
+#include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopSkillBuilder.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -46,6 +50,7 @@ void BuildWorld(engine::Scene& s) {
   s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
   s.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
   s.CreateObject("Enemies");
+  AddItemManager(s);
 }
 
 // The fight screen: clock, coins, combo counter, go arrows, boss banner, joystick.
@@ -144,7 +149,7 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
                        ->gameObject()
                        .GetComponent<engine::Image>();
   panel->SetActive(false);
-  ui::PictureButton(s, "pause", fight, anchor::TopRight, {-30, -30}, "ui/btn/pause", [&gm, panel] {
+  ui::PictureButton(s, "pause", fight, anchor::TopRight, {-30, -27}, "ui/btn/pause", [&gm, panel] {
     panel->SetActive(true);
     panel->transform().SetAsLastSibling();
     gm.OnPauseClick();
@@ -232,6 +237,9 @@ void BuildBattle(engine::Scene& s) {
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);
   BuildResultsPanel(s, *gm, root, fight);
+  Knapsack* knapsack = BuildKnapsack(s, *gm, root, fight);
+  BuildSkillTab(s, *knapsack->skillWindow);
+  BuildShopTab(s, *knapsack->shopWindow);
   BuildBattleWindows(s, *gm, root);  // last: the notice box draws above everything
 }
 

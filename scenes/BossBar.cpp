@@ -33,7 +33,7 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
   auto& res = s.engine().resources;
   // Second row of the top strip, right of the hero's portrait; the knapsack
   // button and the potion bar keep the row's right end.
-  engine::RectTransform* bar = ui::Element(s, "BossBar", uiRoot, anchor::TopLeft, {272, -72}, {460, 60});
+  engine::RectTransform* bar = ui::Element(s, "BossBar", uiRoot, anchor::TopLeft, {272, -76}, {460, 60});
   engine::Image* back = ui::Picture(s, "back", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/back");
   back->raycastTarget = false;
   Half(s, "bossBar", &bar->transform(), "ui/bossbar/fill1");
@@ -48,7 +48,7 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
 
   engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-10, 0}, "ui/boss/2001");
   portrait->raycastTarget = false;
-  portrait->transform().localScale = {0.8f, 0.8f, 1};
+  portrait->transform().localScale = {0.7f, 0.7f, 1};
   auto* icon = portrait->gameObject().AddComponent<BossIcon>();
   icon->bossIcon = portrait;
   for (const char* id : {"2001", "2002", "2004", "2003"}) icon->bossIcons.push_back(res.LoadSprite(std::string("ui/boss/") + id));

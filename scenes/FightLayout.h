@@ -38,7 +38,7 @@ engine::Rect BandRect(float canvasWidth);
 /// Room kept free in the top strip's right end for the knapsack's own
 /// builder: the knapsack button and the three-slot potion bar. Centres are
 /// offsets from the canvas's top-right corner (y up), sizes in design pixels.
-constexpr engine::Vector2 kShopButtonAt{-198, -72}, kShopButtonSize{48, 48};
-constexpr engine::Vector2 kShortcutBarAt{-86, -72}, kShortcutBarSize{156, 48};
+constexpr engine::Vector2 kShopButtonAt{-198, -76}, kShopButtonSize{48, 48};
+constexpr engine::Vector2 kShortcutBarAt{-86, -76}, kShortcutBarSize{156, 48};
 
 }  // namespace bandbrawl::fightlayout

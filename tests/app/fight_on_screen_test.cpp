@@ -107,7 +107,7 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
   const char* parts[] = {"UI/Fight/myJoystick", "UI/Fight/atk",         "UI/Fight/jump",     "UI/Fight/skill1",
                          "UI/Fight/skill2",     "UI/Fight/skill3",      "UI/Fight/pause",    "UI/Fight/hp_bar",
                          "UI/Fight/mp_bar",     "UI/Fight/heroFrame",   "UI/Fight/timeImage", "UI/Fight/money",
-                         "UI/BossBar/back",     "UI/BossBar/bossIcon"};
+                         "UI/BossBar/back",     "UI/BossBar/bossIcon",  "UI/Fight/btn_Shop", "UI/Fight/ShortCut"};
   for (const char* path : parts) {
     engine::GameObject* o = b.scene().FindByPath(path);
     ASSERT_NE(o, nullptr) << path;
@@ -121,10 +121,17 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
     const engine::Rect r = b.scene().FindByPath(path)->GetComponent<engine::RectTransform>()->worldRect();
     EXPECT_GE(std::min(r.width, r.height) / scale, 44) << path;
   }
-  // The controls do not cover each other at a narrow window either.
-  const engine::Rect joy = b.scene().FindByPath("UI/Fight/myJoystick")->GetComponent<engine::RectTransform>()->worldRect();
-  const engine::Rect jump = b.scene().FindByPath("UI/Fight/jump")->GetComponent<engine::RectTransform>()->worldRect();
-  EXPECT_LT(joy.x + joy.width, jump.x);
+  // Nor do they cover each other, at a narrow window either.
+  auto rect = [&](const char* path) { return b.scene().FindByPath(path)->GetComponent<engine::RectTransform>()->worldRect(); };
+  for (size_t i = 0; i < std::size(parts); ++i)
+    for (size_t j = i + 1; j < std::size(parts); ++j) {
+      const std::string a = parts[i], c = parts[j];
+      if (a.rfind("UI/BossBar", 0) == 0 && c.rfind("UI/BossBar", 0) == 0) continue;  // the portrait sits on its bar
+      const engine::Rect p = rect(parts[i]), q = rect(parts[j]);
+      const bool apart = p.x + p.width <= q.x + 0.5f || q.x + q.width <= p.x + 0.5f || p.y + p.height <= q.y + 0.5f ||
+                         q.y + q.height <= p.y + 0.5f;
+      EXPECT_TRUE(apart) << a << " covers " << c << " " << p.x << "," << p.y << " " << p.width << "x" << p.height << " / " << q.x << "," << q.y << " " << q.width << "x" << q.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FightOnScreen, ::testing::ValuesIn(kShapes),
