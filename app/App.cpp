@@ -107,12 +107,16 @@ int RunApp(int argc, char** argv) {
   // A headless run without a limit plays its script and a moment after it, or 10 s.
   if (o.headless && frameLimit < 0) frameLimit = script ? script->lastFrame() + 13 : 600;
 
+  // A scripted or limited run steps 1/60 s a frame in a window too, so a slow
+  // renderer (software, a large window) plays the same fight and the script's
+  // presses land at the same moments.
+  const bool fixedSteps = o.headless || script || frameLimit >= 0;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   long frames = 0;
   while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
     float dt = static_cast<float>(frameTime);
-    if (!o.headless) {
+    if (!fixedSteps) {
       const Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<float>(static_cast<double>(now - last) / freq);
       last = now;

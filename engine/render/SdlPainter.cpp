@@ -87,7 +87,8 @@ void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int
     SDL_Vertex o;
     o.position = {v.position.x, size_.y - v.position.y};
     o.color = ToSdl(v.color);
-    o.tex_coord = {u0 + v.uv.x * du, v0 + v.uv.y * dv};
+    // SDL refuses the whole call for a uv a rounding error outside 0..1.
+    o.tex_coord = {u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * du, v0 + std::clamp(v.uv.y, 0.0f, 1.0f) * dv};
     scratch_.push_back(o);
     return static_cast<int>(scratch_.size() - 1);
   };

@@ -207,6 +207,34 @@ TEST_F(WindowFixture, TrianglesOutsideQuadsAreAllDrawn) {
   SDL_FreeSurface(frame);
 }
 
+// A cooldown cover: a textured fan from the centre, two thirds of the way
+// round clockwise from the top, drawn whole and nowhere else, even with a uv
+// a rounding error below 0 as the fill's corners give.
+TEST_F(WindowFixture, ARadialFanIsDrawnWhole) {
+  engine::SdlPainter& p = window->painter();
+  p.BeginFrame();
+  const Vector2 c{427, 240};
+  const Vector2 rim[] = {{427, 340}, {527, 340}, {527, 140}, {327, 140}, {327, 190}};  // top, corners, 2/3 round
+  std::vector<engine::Vertex> v;
+  auto vertex = [&](Vector2 at) {
+    const float u = at.x == 327 ? -1e-7f : (at.x - 327) / 200;
+    return engine::Vertex{at, {u, 1 - (at.y - 140) / 200}, {1, 1, 0, 1}};
+  };
+  for (size_t i = 0; i + 1 < std::size(rim); ++i)
+    for (Vector2 at : {c, rim[i], rim[i + 1]}) v.push_back(vertex(at));
+  p.DrawTriangles(engine->resources.LoadSprite("white"), v.data(), static_cast<int>(v.size()));
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 854, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch), 0);
+  auto at = [&](float x, float y) { return PixelAt(frame, static_cast<int>(x), 480 - static_cast<int>(y)); };
+  const Rgb yellow{255, 255, 0}, black{0, 0, 0};
+  EXPECT_EQ(at(480, 300), yellow) << "top right";
+  EXPECT_EQ(at(480, 180), yellow) << "bottom right";
+  EXPECT_EQ(at(380, 160), yellow) << "bottom left";
+  EXPECT_EQ(at(340, 230), black) << "left, past the sweep";
+  EXPECT_EQ(at(380, 300), black) << "top left, not reached";
+  SDL_FreeSurface(frame);
+}
+
 TEST_F(WindowFixture, TextCacheStaysBoundedAndMeasures) {
   const engine::Font* font = engine->resources.LoadFont("DejaVuSans");
   engine::SdlPainter& p = window->painter();
