@@ -89,6 +89,7 @@ int RunApp(int argc, char** argv) {
     wo.fullscreen = o.fullscreen;
     wo.width = o.width;
     wo.height = o.height;
+    wo.uprightHint = "Turn your phone sideways";
     auto window = engine::CreateWindow(engine, wo, error);
     if (!window) {
       std::fprintf(stderr, "bandbrawl: %s\n", error.c_str());

@@ -3,7 +3,9 @@
 // fullscreen), an accelerated renderer with vsync where there is one (the
 // software renderer otherwise), the platform's events turned into Input, and
 // the scene drawn through an SdlPainter at the full output size (high-DPI
-// aware). The design view scales with the window height (see Camera).
+// aware). The design view scales with the window height (see Camera). A
+// window taller than wide shows the game letterboxed in a 16:9 box with the
+// options' upright hint under it; pointer and touches map into the box.
 #include <memory>
 #include <string>
 
@@ -57,6 +59,8 @@ class SdlWindow : public Window {
   void UpdatePad(Input& input);
   void OpenPad(int deviceIndex);
   Vector2 FromWindow(int x, int y) const;
+  /// Output pixels (y down, bands included) to screen points in the game box (y up).
+  Vector2 FromOutput(float x, float y) const;
   void Draw(Engine& engine);
 
   Engine* engine_ = nullptr;
@@ -69,6 +73,7 @@ class SdlWindow : public Window {
   bool hasFinger_ = false;
   bool fullscreen_ = false;
   bool software_ = false;
+  std::string uprightHint_;
 };
 
 }  // namespace engine
