@@ -29,11 +29,10 @@ namespace {
 using engine::Vector2;
 namespace anchor = ui::anchor;
 
-// Drawn sizes in the strips: the skill ring 57 px, the attack button 88 px,
-// the jump button 56 px; all thumb-sized.
+// Drawn sizes in the strip: the skill ring 57 px, the attack button 88 px;
+// both thumb-sized. No jump button: the hero has no jump of its own.
 constexpr float kSkillScale = 0.52f;
 constexpr float kAttackScale = 88.0f / 150;
-constexpr float kJumpScale = 0.56f;
 
 void FillSprites(engine::Resources& r, AnimaSprites& a) {
   a.anima_idle = r.LoadAllSprites("hero/idle");
@@ -159,16 +158,13 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
   hero.hp_bar = Bar(s, "hp_bar", fight, {174, -22}, {180, 22}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
   hero.mp_bar = Bar(s, "mp_bar", fight, {164, -44}, {160, 18}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
 
-  // Bottom strip, right, from the edge in: attack, skills 3 2 1, jump.
+  // Bottom strip, right, from the edge in: attack, skills 3 2 1.
   auto* control = ui::Element(s, "HeroControl", fight, anchor::Centre, {0, 0}, {0, 0})
                       ->gameObject()
                       .AddComponent<HeroControl2D>();
   engine::Image* atk = ui::Picture(s, "atk", fight, anchor::BottomRight, {-56, 50}, "ui/btn/attack");
   atk->transform().localScale = {kAttackScale, kAttackScale, 1};
   ButtonOn(atk)->onClick.Add([control] { control->OnAtkClick(); });
-  engine::Image* jump = ui::Picture(s, "jump", fight, anchor::BottomRight, {-326, 46}, "ui/btn/jump");
-  jump->transform().localScale = {kJumpScale, kJumpScale, 1};
-  ButtonOn(jump)->onClick.Add([control] { control->OnJumpClick(); });
   const Vector2 slots[] = {{-262, 46}, {-198, 46}, {-134, 46}};
   const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};
   for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i], keys[i]));

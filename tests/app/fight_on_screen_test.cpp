@@ -104,7 +104,7 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
   auto* canvas = b.scene().Find("UI")->GetComponent<engine::Canvas>();
   canvas->UpdateLayout();
   const float scale = canvas->scaleFactor();
-  const char* parts[] = {"UI/Fight/myJoystick", "UI/Fight/atk",         "UI/Fight/jump",     "UI/Fight/skill1",
+  const char* parts[] = {"UI/Fight/myJoystick", "UI/Fight/atk",         "UI/Fight/skill1",
                          "UI/Fight/skill2",     "UI/Fight/skill3",      "UI/Fight/pause",    "UI/Fight/hp_bar",
                          "UI/Fight/mp_bar",     "UI/Fight/heroFrame",   "UI/Fight/timeImage", "UI/Fight/money",
                          "UI/BossBar/back",     "UI/BossBar/bossIcon",  "UI/Fight/btn_Shop", "UI/Fight/ShortCut"};
@@ -117,7 +117,7 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
     EXPECT_TRUE(hi <= bandLow + 0.5f || lo >= bandHigh - 0.5f)
         << path << " spans " << lo << ".." << hi << " px, the band " << bandLow << ".." << bandHigh;
   }
-  for (const char* path : {"UI/Fight/atk", "UI/Fight/jump", "UI/Fight/skill1", "UI/Fight/pause", "UI/Fight/myJoystick"}) {
+  for (const char* path : {"UI/Fight/atk", "UI/Fight/skill1", "UI/Fight/pause", "UI/Fight/myJoystick"}) {
     const engine::Rect r = b.scene().FindByPath(path)->GetComponent<engine::RectTransform>()->worldRect();
     EXPECT_GE(std::min(r.width, r.height) / scale, 44) << path;
   }
