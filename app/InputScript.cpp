@@ -4,8 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace bandbrawl {
 namespace {
@@ -93,6 +98,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       e.object = w[2];
       e.method = w[3];
       for (size_t i = 4; i < w.size(); ++i) e.arg += (i > 4 ? " " : "") + w[i];
+    } else if (cmd == "press") {
+      if (w.size() != 3) return fail("press takes the path of a UI object");
+      e.kind = Kind::Press;
+      e.object = w[2];
     } else {
       return fail("unknown command \"" + cmd + "\"");
     }
@@ -103,10 +112,28 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   return script;
 }
 
+namespace {
+
+// The screen middle of a UI object, its canvas laid out for the current screen.
+std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::string& path) {
+  engine::Scene* scene = engine.scene();
+  engine::GameObject* o = scene ? scene->FindByPath(path) : nullptr;
+  auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rt || !o->activeInHierarchy()) return std::nullopt;
+  engine::Transform* root = &o->transform();
+  while (root->parent()) root = root->parent();
+  if (auto* canvas = root->gameObject().GetComponent<engine::Canvas>()) canvas->UpdateLayout();
+  const engine::Rect r = rt->worldRect();
+  return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
 void InputScript::Apply(engine::Engine& engine) {
   engine::Input& in = engine.input;
   for (engine::Key k : releases_) in.SetKey(k, false);
   releases_.clear();
+  if (lift_) in.PointerUp(*std::exchange(lift_, std::nullopt));
   const float h = engine.screenSize().y;
   const float sx = engine.screenSize().x / engine::Engine::kDesignWidth;
   const float sy = h / engine::Engine::kDesignHeight;
@@ -138,6 +165,14 @@ void InputScript::Apply(engine::Engine& engine) {
         break;
       case Kind::PadUp: in.SetPadButton(e.button, false); break;
       case Kind::Host: engine.CallFromHost(e.object, e.method, e.arg); break;
+      case Kind::Press:
+        if (auto at = CentreOf(engine, e.object)) {
+          in.PointerDown(*at);
+          lift_ = at;
+        } else {
+          engine::Log::Warning("input script: no UI object \"" + e.object + "\" to press");
+        }
+        break;
     }
   }
 }

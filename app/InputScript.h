@@ -7,6 +7,7 @@
 //   <when> stick <x> <y>               (game controller left stick, -1..1, y up)
 //   <when> pad down <Button> | pad up <Button>   (South East West North Start Back ...)
 //   <when> host <Object> <Method> [<argument ...>]
+//   <when> press <path>                (a tap on the middle of a UI object, at any window shape)
 // <when> is seconds of game frames ("1.5") or a frame number ("f90"). Points
 // are pixels of the design screen (854 x 480), origin top-left as in a
 // screenshot. A tap presses on its frame and releases on the next.
@@ -28,12 +29,12 @@ class InputScript {
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
   /// Feeds everything due by the engine's current frame.
   void Apply(engine::Engine& engine);
-  bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+  bool finished() const { return next_ >= events_.size() && releases_.empty() && !lift_; }
   /// Frame of the last event (0 for an empty script).
   long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
 
  private:
-  enum class Kind { KeyDown, KeyUp, KeyTap, PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Stick, PadDown, PadUp, Host };
+  enum class Kind { KeyDown, KeyUp, KeyTap, PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Stick, PadDown, PadUp, Host, Press };
   struct Event {
     long frame = 0;
     Kind kind = Kind::KeyDown;
@@ -45,6 +46,7 @@ class InputScript {
   };
   std::vector<Event> events_;
   std::vector<engine::Key> releases_;
+  std::optional<engine::Vector2> lift_;  // a press's release, due next frame
   size_t next_ = 0;
 };
 

@@ -134,6 +134,15 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
     }
 }
 
+// A script's press by path finds a right-anchored button at every shape,
+// where a fixed point of the design screen would miss it.
+TEST_P(FightOnScreen, AScriptedPressByPathHitsItsButton) {
+  Battle b(GetParam(), "2.0 press UI/Fight/pause\n");
+  for (int f = 0; f < 130; ++f) b.Frame();
+  EXPECT_TRUE(b.scene().FindByPath("UI/PausePanel")->activeSelf());
+  EXPECT_EQ(b.engine->time.timeScale, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FightOnScreen, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
