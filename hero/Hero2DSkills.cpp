@@ -5,8 +5,6 @@
 #include "hero/SkillEffect01.h"
 
 namespace {
-const engine::Color kSkillDim{0.38f, 0.36f, 0.5f, 1};
-
 template <class T>
 const T* At(const std::vector<const T*>& v, size_t i) {
   return i < v.size() ? v[i] : nullptr;
@@ -70,8 +68,7 @@ void Hero2D::OnSkill3() {
   switch (animator->index) {
     case 1:
       PlaySound(At(heSounds, 1));
-      // Dimmed, not black: the street and the enemies on it stay readable.
-      if (Map::share) Map::share->SetBgColor(kSkillDim);
+      if (Map::share) Map::share->SetBgColor(Map::kDarkened);
       break;
     case 2: isSound = false; break;
     case 3: PlaySound(baoqiSound); return;

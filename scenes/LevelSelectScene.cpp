@@ -42,12 +42,15 @@ void Build(engine::Scene& s) {
   select->level3Lock = res.LoadSprite("ui/select/level3_lock");
 
   engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
-  engine::Transform* root = &canvas->transform();
-  // The tour map is framed and titled at its edges: shown whole, on its sky's blue.
-  ui::Stretched(s, "sky", root)->gameObject().AddComponent<engine::Image>()->color = {0.38f, 0.65f, 0.85f, 1};
-  engine::Image* map = ui::Backdrop(s, "bg", root, "ui/select/bg");
-  map->gameObject().GetComponent<CoverFit>()->cover = false;
-  select->bg = &map->rectTransform();
+  // The tour map is framed and titled at its edges and the stages fill its
+  // width: the whole screen is laid out at the design size and shown whole,
+  // on the map's sky blue, at any window shape.
+  ui::Stretched(s, "sky", &canvas->transform())->gameObject().AddComponent<engine::Image>()->color = {0.38f, 0.65f, 0.85f, 1};
+  engine::RectTransform* tour = ui::Element(s, "Tour", &canvas->transform(), anchor::Centre, {0, 0}, {854, 480});
+  tour->gameObject().AddComponent<CoverFit>()->cover = false;
+  engine::Transform* root = &tour->transform();
+  select->bg = ui::Stretched(s, "bg", root);
+  select->bg->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/select/bg");
   const engine::Sprite* locked[3] = {select->level1Lock, select->level2Lock, select->level3Lock};
   const engine::Font* bold = res.LoadFont("DejaVuSans-Bold");
 
