@@ -21,6 +21,21 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// The battle's director; nullptr outside a battle.
   static inline GameManager2D* share = nullptr;
   static void BindMethods(engine::MethodTable<GameManager2D>& m);
+  /// What the fight cannot run without. The creation step already uses the
+  /// audio sources, the switches and the fight screen (before this list is
+  /// checked), so it keeps its guards on them; the tutorial overlay is optional.
+  static void Requires(engine::Requirements& r) {
+    using G = GameManager2D;
+    r("_soundSource", &G::_soundSource)("_bgmSource", &G::_bgmSource)("musicToggle", &G::musicToggle)
+        ("soundToggle", &G::soundToggle)("toggle_open", &G::toggle_open)("toggle_close", &G::toggle_close)
+        ("fightGameObject", &G::fightGameObject)("mapPrefab", &G::mapPrefab)("mEnemyParent", &G::mEnemyParent)("goTips", &G::goTips)("myJoystick", &G::myJoystick)
+        ("bossWarn", &G::bossWarn)("bossDiscoverBgTween", &G::bossDiscoverBgTween)("timeImage", &G::timeImage)
+        ("myTime_text", &G::myTime_text)("myMoney_text", &G::myMoney_text)("myMoney_UI_text", &G::myMoney_UI_text)
+        ("showVedioWindow", &G::showVedioWindow)("mTween", &G::mTween)("GameResultTitle", &G::GameResultTitle)
+        ("winTitleSprite", &G::winTitleSprite)("loseTitleSprite", &G::loseTitleSprite)("comboCount", &G::comboCount)
+        ("timeCount", &G::timeCount)("coinCount", &G::coinCount)("GameUI", &G::GameUI)("hitTween", &G::hitTween)
+        ("_countText", &G::_countText);
+  }
 
   // --- Scene values ---------------------------------------------------------
   /// Copied into GameSetting::isTest when first enabled.
@@ -157,8 +172,9 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::Sprite* toggle_open = nullptr;
   /// Picture of a switch that is off.
   const engine::Sprite* toggle_close = nullptr;
-  /// The sound switch's own pictures; without them it shows toggle_open/close too.
+  /// The sound switch's picture when on; without it, toggle_open.
   const engine::Sprite* soundToggle_open = nullptr;
+  /// The sound switch's picture when off; without it, toggle_close.
   const engine::Sprite* soundToggle_close = nullptr;
 
   /// Half-width of the band around the camera where enemies need no arrow.

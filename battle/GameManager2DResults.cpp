@@ -12,12 +12,10 @@ void GameManager2D::AddHitCount() {
   isHit = true;
   hitTimer = 0;
   hitCount += 1;
-  if (hitTween) {
-    // Back then forward again: the counter pops up on every hit.
-    hitTween->ResetToBeginning();
-    hitTween->PlayForward();
-  }
-  if (_countText) _countText->text = std::to_string(hitCount);
+  // Back then forward again: the counter pops up on every hit.
+  hitTween->ResetToBeginning();
+  hitTween->PlayForward();
+  _countText->text = std::to_string(hitCount);
 }
 
 void GameManager2D::AddMoney(int value) {
@@ -31,8 +29,8 @@ void GameManager2D::CostMoney(int value) {
 }
 
 void GameManager2D::UpdateMoney() {
-  if (myMoney_text) myMoney_text->text = std::to_string(myMoney);
-  if (myMoney_UI_text) myMoney_UI_text->text = myMoney_text ? myMoney_text->text : std::to_string(myMoney);
+  myMoney_text->text = std::to_string(myMoney);
+  myMoney_UI_text->text = myMoney_text->text;
 }
 
 void GameManager2D::SaveMyMoneyToXml() {
@@ -48,12 +46,10 @@ void GameManager2D::SetLevelState(int levelId, bool isLock) {
 
 // The panel stays inactive until now: shrunk to nothing it still drew a speck.
 void GameManager2D::ShowResults(const engine::Sprite* title) {
-  if (mTween) {
-    mTween->gameObject().SetActive(true);
-    mTween->transform().SetAsLastSibling();
-    mTween->PlayForward();
-  }
-  if (GameResultTitle) GameResultTitle->sprite = title;
+  mTween->gameObject().SetActive(true);
+  mTween->transform().SetAsLastSibling();
+  mTween->PlayForward();
+  GameResultTitle->sprite = title;
   // A lost fight leads back, not on.
   if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
 }
@@ -62,30 +58,30 @@ void GameManager2D::OnGameWin() {
   fightStopped_ = true;
   ShowResults(winTitleSprite);
   SetLevelState(curLevelId + 1, true);
-  if (comboCount) comboCount->text = std::to_string(hitCount_max);
-  if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
-  if (coinCount) coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
   SaveMyMoneyToXml();
   if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   GameSetting::isGame = false;
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
-  if (GameUI) GameUI->PlayForward();
+  GameUI->PlayForward();
   MessageToJava::GamePassToJava();
 }
 
 void GameManager2D::OnGameLose() {
   fightStopped_ = true;
   ShowResults(loseTitleSprite);
-  if (comboCount) comboCount->text = std::to_string(hitCount_max);
-  if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
-  if (coinCount) coinCount->text = std::to_string(myMoney - startMoney_);
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
   SaveMyMoneyToXml();
   GameSetting::isGame = false;
   PlayBGM(_gameLose, false);
   if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   SetJoystickEnabled(false);
-  if (GameUI) GameUI->PlayForward();
+  GameUI->PlayForward();
   MessageToJava::GameOverToJava();
 }
 

@@ -78,7 +78,6 @@ void MainCamera::Update() {
 }
 
 void MainCamera::FixedUpdate() {
-  if (!mTransform) return;
   TakeKickOff();
   const float c = mTransform->position().x;
   const float reach = HeroReach();

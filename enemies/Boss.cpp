@@ -192,6 +192,12 @@ void Boss::Play(const engine::AudioClip* clip) {
   if (clip) GameManager2D::PlaySound(clip);
 }
 
+void Boss::PlayOnce(const engine::AudioClip* clip) {
+  if (isSound) return;
+  Play(clip);
+  isSound = true;
+}
+
 void Boss::DumpFields(engine::FieldWriter& f) const {
   f("state", BossStateName(state));
   f("hp", hp);

@@ -125,6 +125,8 @@ class Boss : public engine::Behaviour<Boss, EnemyBase> {
   void HeroTakeDamage(float value) const;
   void HeroTakeBigDamage(int value) const;
   static void Play(const engine::AudioClip* clip);
+  /// Plays `clip` once per motion: not while isSound is latched, which it then sets.
+  void PlayOnce(const engine::AudioClip* clip);
   const engine::AudioClip* SkillClip(size_t i) const { return i < skillSound.size() ? skillSound[i] : nullptr; }
 
  private:

@@ -78,10 +78,7 @@ void HeShangAI2D::OnAtk() {
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
     FaceHero();
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     if (!isMakeAtk) {
       if (DisY() < atk_disY) HeroTakeDamage(atkPoint);
@@ -96,13 +93,10 @@ void HeShangAI2D::OnAtk() {
 Boss::SkillState HeShangAI2D::DrawSkill() { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; }
 
 void HeShangAI2D::Skill1() {
-  float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
+  float vx = _rigidbody2D->velocity().x;
   const int i = PlayFrames(&AnimaSprites::anima_skill1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     isSound = false;
     if (!isMakeAtk) {
@@ -116,10 +110,7 @@ void HeShangAI2D::Skill1() {
     const float dx = target ? target->position().x - transform().position().x : 0;
     SetDrict(dx > 0 ? 1 : -1);
     Invoke("StopRotate", 1);
-    if (!isSound) {
-      Play(SkillClip(0));
-      isSound = true;
-    }
+    PlayOnce(SkillClip(0));
     if (!isMakeAtk) {
       if (dis_target < dis_atk + 1 && DisY() < atk_disY) HeroTakeBigDamage(Truncated(atkPoint) * 2);
       isMakeAtk = true;
@@ -129,27 +120,21 @@ void HeShangAI2D::Skill1() {
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
     EndSkill();
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
+  _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }
 
 void HeShangAI2D::StopRotate() {
-  if (_rigidbody2D && _rigidbody2D->velocity().x != 0) _rigidbody2D->SetVelocity({0, 0});
+  if (_rigidbody2D->velocity().x != 0) _rigidbody2D->SetVelocity({0, 0});
 }
 
 void HeShangAI2D::Skill2() {
   const int i = PlayFrames(&AnimaSprites::anima_skill2);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     isSound = false;
   } else if (i == 3) {
-    if (!isSound) {
-      Play(SkillClip(1));
-      isSound = true;
-    }
+    PlayOnce(SkillClip(1));
     if (dis_target < dis_atk + 1 && !isMakeAtk) {
       HeroTakeBigDamage(Truncated(atkPoint) * 2);
       isMakeAtk = true;
@@ -164,10 +149,7 @@ void HeShangAI2D::Skill2() {
 void HouZiAI2D::OnAtk() {
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
     FaceHero();
   } else if (i == 3) {
     // A miss leaves the latch open: a later step of the frame may still hit.
@@ -261,10 +243,7 @@ void PanZiAI2D::OnAtk() {
   // The belly bump only pushes the fight along: it never hurts the hero.
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {
     FinishCloseAtk();
   }
@@ -289,7 +268,7 @@ void PanZiAI2D::Skill1() {
 
 void PanZiAI2D::Skill2() {
   engine::Log::Debug("skill2");
-  float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
+  float vx = _rigidbody2D->velocity().x;
   const int i = PlayFrames(&AnimaSprites::anima_skill2);
   if (i == 1 || i == 2) {
     // wind-up
@@ -304,5 +283,5 @@ void PanZiAI2D::Skill2() {
     vx = 0;
     EndSkill();
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
+  _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }

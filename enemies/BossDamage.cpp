@@ -106,7 +106,7 @@ void Boss::OnDie() {
   animator->Stop();
   if (!isSound) {
     Play(dieSound);
-    if (body) body->sprite = Frames(&AnimaSprites::anima_die).back();
+    body->sprite = Frames(&AnimaSprites::anima_die).back();
     if (GameManager2D::share) GameManager2D::share->SetSlowMotion(0.2f);
     if (Map::share) Map::share->SetBgColor(Map::kDarkened);
     isSound = true;

@@ -62,7 +62,6 @@ void EnemyAI2D::SplitSprites() {
     for (auto& [prefix, list] : prefixes)
       if (name.rfind(prefix, 0) == 0) list->push_back(static_cast<int>(i));
   }
-  if (!animaSprites) return;
   auto fill = [this](SpriteArray& out, const std::vector<int>& list) {
     out.clear();
     for (int i : list) out.push_back(_sprites[static_cast<size_t>(i)]);
@@ -100,7 +99,7 @@ void EnemyAI2D::FallStep() {
   if (!isFly) return;
   // Thrown enemies show their last death frame all the way down.
   const SpriteArray& die = Frames(&AnimaSprites::anima_die);
-  if (body && !die.empty()) body->sprite = die.back();
+  if (!die.empty()) body->sprite = die.back();
   if (AirborneStep()) {
     if (isDie)
       GoDie();
@@ -191,7 +190,7 @@ void EnemyAI2D::OnAtk() {
     return;
   }
   const SpriteArray& frames = Frames(&AnimaSprites::anima_atk1);
-  if (!animator || frames.empty()) {
+  if (frames.empty()) {
     // Nothing to swing with: the attack is over at once.
     state = EnemyAIState::IDLE;
     isAtk = isMakeAtk = false;

@@ -16,17 +16,16 @@
 #include "hero/Hero2D.h"
 #include "hero/Tips.h"
 
-namespace {
-const SpriteArray kNoFrames;
-}  // namespace
-
-void EnemyBase::FindParts() {
+void EnemyBase::Awake() {
   mTransform = &transform();
   _rigidbody2D = GetComponent<engine::Rigidbody2D>();
   if (engine::Transform* b = transform().Find("body")) body = b->gameObject().GetComponent<engine::SpriteRenderer>();
   animator = GetComponent<AnimaController>();
   animaSprites = GetComponent<AnimaSprites>();
   mShadow = transform().Find("shadow");
+}
+
+void EnemyBase::FindParts() {
   HitLayer = engine().layers.GetMask("People");
   target = Hero2D::share ? &Hero2D::share->transform() : nullptr;
 
@@ -55,7 +54,7 @@ void EnemyBase::RefreshSurroundings() {
 
 void EnemyBase::CheckOverlap() {
   const float x = transform().position().x;
-  if (!body || !(cameraLeftPosX < x && x < cameraRightPosX)) return;
+  if (!(cameraLeftPosX < x && x < cameraRightPosX)) return;
   depthorder::SortAgainstNeighbours(scene(), *body, transform().position(), HitLayer);
 }
 
@@ -80,20 +79,20 @@ void EnemyBase::Fly() {
   if (isFly) return;
   const engine::Vector3 local = transform().localPosition;
   originalPos = {local.x, local.y};
-  if (mShadow) mShadowOriginalPos = mShadow->position();
+  mShadowOriginalPos = mShadow->position();
   isFly = true;
   // Thrown backwards, away from the way it faces, and up.
-  if (_rigidbody2D) _rigidbody2D->SetVelocity(transform().localScale.x == -1 ? engine::Vector2{5, 15} : engine::Vector2{-5, 15});
+  _rigidbody2D->SetVelocity(transform().localScale.x == -1 ? engine::Vector2{5, 15} : engine::Vector2{-5, 15});
 }
 
 bool EnemyBase::AirborneStep() {
-  engine::Vector2 v = _rigidbody2D ? _rigidbody2D->velocity() : engine::Vector2{};
-  if (mShadow) mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
+  engine::Vector2 v = _rigidbody2D->velocity();
+  mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
   bool landed = false;
   engine::Vector3& local = transform().localPosition;
   if (local.y <= originalPos.y) {
     local = {local.x, originalPos.y, 0};
-    if (mShadow) mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
+    mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
     if (isFalled) {
       v = {0, 0};
       landed = true;
@@ -103,13 +102,13 @@ bool EnemyBase::AirborneStep() {
     isFalled = true;
     v.y -= _gravity * time().deltaTime;
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity(v);
+  _rigidbody2D->SetVelocity(v);
   return landed;
 }
 
 void EnemyBase::Recover() {
   canMove = true;
-  if (animator) animator->Start();
+  animator->Start();
   isFly = false;
   isBigDamage = false;
   isDamage = false;
@@ -149,10 +148,6 @@ void EnemyBase::Knocked() {
 }
 
 void EnemyBase::BlinkOut(float delay) {
-  if (!body) {
-    DestroyForDie();
-    return;
-  }
   engine::Ref<EnemyBase> self(this);
   engine::tween::DOFade(*body, 0.5f, 0.2f)
       .SetDelay(delay)
@@ -169,12 +164,12 @@ void EnemyBase::DestroyForDie() {
 }
 
 const SpriteArray& EnemyBase::Frames(SpriteArray AnimaSprites::*motion) const {
-  return animaSprites ? animaSprites->*motion : kNoFrames;
+  return animaSprites->*motion;
 }
 
 int EnemyBase::PlayFrames(SpriteArray AnimaSprites::*motion) {
   const SpriteArray& frames = Frames(motion);
-  if (!animator || frames.empty()) return -1;
+  if (frames.empty()) return -1;
   animator->Play(frames, 10);
   return animator->index;
 }

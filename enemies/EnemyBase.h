@@ -17,6 +17,12 @@
 
 class EnemyBase : public engine::Component, public EnemyInfoReceiver {
  public:
+  /// Its own parts, every template has them.
+  static void Requires(engine::Requirements& r) {
+    r("animator", &EnemyBase::animator)("animaSprites", &EnemyBase::animaSprites)("body", &EnemyBase::body)
+        ("_rigidbody2D", &EnemyBase::_rigidbody2D)("mShadow", &EnemyBase::mShadow);
+  }
+
   AnimaController* animator = nullptr;
   AnimaSprites* animaSprites = nullptr;
   /// The child "body": shows the frames and carries the draw order.
@@ -69,9 +75,11 @@ class EnemyBase : public engine::Component, public EnemyInfoReceiver {
   void Fly();
   /// Removes the health bar and this object.
   void DestroyForDie();
+  /// Creation step: takes its own parts, so that a blow arriving before the start step finds them.
+  void Awake() override;
 
  protected:
-  /// The creation step's common part: own parts, the hero, the camera, the bar.
+  /// The start step's common part: the hero, the camera, the bar.
   void FindParts();
   void RefreshCameraEdges();
   /// Start of every physics step: forgets a dead hero, refreshes the edges, sorts depth.
@@ -90,11 +98,11 @@ class EnemyBase : public engine::Component, public EnemyInfoReceiver {
   bool Reel(float push);
   /// A heavy hit: the death frames held at the last one, and the flight.
   void Knocked();
-  /// After `delay` seconds blinks three times, then DestroyForDie; at once without a body.
+  /// After `delay` seconds blinks three times, then DestroyForDie.
   void BlinkOut(float delay);
 
   const SpriteArray& Frames(SpriteArray AnimaSprites::*motion) const;
-  /// Plays `motion` at 10 fps; the frame index after the call, -1 without frames.
+  /// Plays `motion` at 10 fps; the frame index after the call, -1 when the motion has no frames.
   int PlayFrames(SpriteArray AnimaSprites::*motion);
   int LastFrame(SpriteArray AnimaSprites::*motion) const { return static_cast<int>(Frames(motion).size()) - 1; }
 };

@@ -49,7 +49,6 @@ void Hero2D::CheckHP(int value) {
 }
 
 void Hero2D::OnDamage() {
-  if (!animator) return;
   const SpriteArray& frames = Frames(&AnimaSprites::anima_damage);
   animator->Play(frames, 10);
   if (animator->index == 1) {
@@ -122,7 +121,7 @@ void Hero2D::OnRelive() {
   // Back on its feet on the ground, whatever the death throw left.
   isFly = false;
   isGround = true;
-  if (_rigidbody) _rigidbody->SetVelocity({0, 0});
-  if (shadow) shadow->transform().localPosition = {0, 0, 0};
-  if (animator) animator->Start();
+  _rigidbody->SetVelocity({0, 0});
+  shadow->transform().localPosition = {0, 0, 0};
+  animator->Start();
 }

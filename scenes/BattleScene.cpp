@@ -5,6 +5,7 @@
 #include "battle/GameManager2D.h"
 #include "battle/HitFeel.h"
 #include "battle/MainCamera.h"
+#include "battle/QuitGuard.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
@@ -18,6 +19,7 @@
 #include "scenes/BattleHero.h"
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
+#include "scenes/CourseOverlay.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/FightLayout.h"
 #include "scenes/KnapsackBuilder.h"
@@ -149,6 +151,7 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
                        ->gameObject()
                        .GetComponent<engine::Image>();
   panel->SetActive(false);
+  gm.gameObject().AddComponent<QuitGuard>()->pausePanel = panel;
   ui::PictureButton(s, "pause", fight, anchor::TopRight, {-30, -27}, "ui/btn/pause", [&gm, panel] {
     panel->SetActive(true);
     panel->transform().SetAsLastSibling();
@@ -217,7 +220,7 @@ void BuildBattle(engine::Scene& s) {
   auto* gm = director->AddComponent<GameManager2D>();
   director->AddComponent<HitFeel>();
   auto& res = s.engine().resources;
-  gm->isTest = true;  // the desktop build talks to no phone host
+  gm->isTest = false;  // the desktop program attaches a host of its own
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
   for (const char* bg : {"map/bg_01", "map/bg_02", "map/bg_03", "map/bg_04"}) gm->mapSprites.push_back(res.LoadSprite(bg));
   for (const char* m : {"Music/battle_01", "Music/battle_02", "Music/battle_03", "Music/battle_boss"})
@@ -240,7 +243,8 @@ void BuildBattle(engine::Scene& s) {
   Knapsack* knapsack = BuildKnapsack(s, *gm, root, fight);
   BuildSkillTab(s, *knapsack->skillWindow);
   BuildShopTab(s, *knapsack->shopWindow);
-  BuildBattleWindows(s, *gm, root);  // last: the notice box draws above everything
+  BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
+  BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
 }
 
 }  // namespace

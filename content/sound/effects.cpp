@@ -185,6 +185,29 @@ void readyGo(Emit& emit) {
   emit("Sound/ui/ready_go", out);
 }
 
+void intermission(Emit& emit) {
+  Rng rng(230);
+  Buffer out = silence(5.0f);
+  // A little stage-band vamp: I - vi - IV - V, one chord a bar, a ride and kick under it.
+  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  const float bar = 1.1f;
+  for (int c = 0; c < 4; ++c) {
+    const float at = 0.05f + bar * static_cast<float>(c);
+    for (int m : chords[c]) mixAt(out, brass(midiToHz(static_cast<float>(m)), bar * 0.9f, 0.5f, 0.03f), at, 0.3f);
+    mixAt(out, brass(midiToHz(static_cast<float>(chords[c][0] - 12)), bar * 0.45f, 0.3f), at, 0.45f);
+    for (int beat = 0; beat < 4; ++beat) {
+      const float t = at + bar / 4 * static_cast<float>(beat);
+      if (beat % 2 == 0) mixAt(out, impact({.dur = 0.3f, .thumpHz = 120, .thumpEndHz = 50, .thumpDecay = 0.1f}, rng), t, 0.5f);
+      mixAt(out, chime(midiToHz(84 + (beat == 3 ? 2 : 0)), 0.2f), t, 0.12f);
+    }
+  }
+  // The last chord rings out with a cymbal.
+  for (int m : {60, 64, 67, 72}) mixAt(out, brass(midiToHz(static_cast<float>(m)), 0.5f, 0.8f, 0.01f), 4.45f, 0.35f);
+  mixAt(out, cymbal(0.55f, rng), 4.45f, 0.3f);
+  soften(out, 8000);
+  emit("Sound/ui/intermission", out);
+}
+
 void pickup(Emit& emit) {
   Buffer out = silence(0.55f);
   mixAt(out, chime(midiToHz(88), 0.35f), 0.0f, 0.8f);
@@ -443,6 +466,7 @@ std::vector<std::string> writeEffects(const std::filesystem::path& root) {
   menuSword(emit);
   bossWarn(emit);
   readyGo(emit);
+  intermission(emit);
   pickup(emit);
   heroVoice(emit);
   heroBlade(emit);

@@ -6,6 +6,7 @@
 // aware). The design view scales with the window height (see Camera). A
 // window taller than wide shows the game letterboxed in a 16:9 box with the
 // options' upright hint under it; pointer and touches map into the box.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -56,10 +57,10 @@ class SdlWindow : public Window {
  private:
   SdlWindow() = default;
   void Handle(Engine& engine, const SDL_Event& e, bool& open);
-  void UpdatePad(Input& input);
+  void UpdatePad(Engine& engine);
   void OpenPad(int deviceIndex);
   Vector2 FromWindow(int x, int y) const;
-  /// Output pixels (y down, bands included) to screen points in the game box (y up).
+  /// Output pixels (bands included) to pixels of the game box, both top-left.
   Vector2 FromOutput(float x, float y) const;
   void Draw(Engine& engine);
 
@@ -71,6 +72,9 @@ class SdlWindow : public Window {
   int padId_ = -1;  // joystick instance id of the open pad
   long primaryFinger_ = -1;
   bool hasFinger_ = false;
+  // The pad as last reported, so that only changes are fed.
+  Vector2 padStick_;
+  std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld_{};
   bool fullscreen_ = false;
   bool software_ = false;
   std::string uprightHint_;

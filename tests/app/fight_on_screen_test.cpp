@@ -37,7 +37,7 @@ struct Battle {
   Battle(const Shape& shape, const std::string& extraScript = "") {
     engine::EngineOptions o = testing_support::HeadlessOptions();
     o.dataDir = folder.path;
-    o.headlessScreen = {shape.w, shape.h};
+    o.screenSize = {shape.w, shape.h};
     fs::create_directories(folder.path);
     fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", fs::path(folder.path) / "EnemyList.xml");
     engine = std::make_unique<engine::Engine>(o);
@@ -106,7 +106,7 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
   const float scale = canvas->scaleFactor();
   const char* parts[] = {"UI/Fight/myJoystick", "UI/Fight/atk",         "UI/Fight/skill1",
                          "UI/Fight/skill2",     "UI/Fight/skill3",      "UI/Fight/pause",    "UI/Fight/hp_bar",
-                         "UI/Fight/mp_bar",     "UI/Fight/heroFrame",   "UI/Fight/timeImage", "UI/Fight/money",
+                         "UI/Fight/mp_bar",     "UI/Fight/heroFrame",   "UI/Fight/Hud/timeImage", "UI/Fight/Hud/money",
                          "UI/BossBar/back",     "UI/BossBar/bossIcon",  "UI/Fight/btn_Shop", "UI/Fight/ShortCut"};
   for (const char* path : parts) {
     engine::GameObject* o = b.scene().FindByPath(path);

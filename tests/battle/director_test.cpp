@@ -42,9 +42,9 @@ TEST_F(Director, ATutorialLevelHoldsTheClockStill) {
   EXPECT_FLOAT_EQ(director->timerTime, 60.0f);
   EXPECT_FALSE(director->IsInvoking("PlayReadyGo"));
 
-  Build(0);  // no tutorial overlay in the scene: the level is fought as it is
-  EXPECT_FALSE(director->isCourse);
-  EXPECT_TRUE(GameSetting::isGame);
+  Build(0);  // a scene without an overlay still holds the tutorial level still
+  EXPECT_TRUE(director->isCourse);
+  EXPECT_FALSE(GameSetting::isGame);
 }
 
 TEST_F(Director, TheLaterOfTwoMapEntriesWinsAndAMissingLevelNeverStarts) {
