@@ -44,9 +44,14 @@ void GameManager2D::SetLevelState(int levelId, bool isLock) {
   XmlManager::SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
 }
 
+// The panel stays inactive until now: shrunk to nothing it still drew a speck.
 void GameManager2D::ShowResults(const engine::Sprite* title) {
+  mTween->gameObject().SetActive(true);
+  mTween->transform().SetAsLastSibling();
   mTween->PlayForward();
   GameResultTitle->sprite = title;
+  // A lost fight leads back, not on.
+  if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
 }
 
 void GameManager2D::OnGameWin() {
@@ -55,7 +60,7 @@ void GameManager2D::OnGameWin() {
   SetLevelState(curLevelId + 1, true);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(myMoney);
+  coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
   SaveMyMoneyToXml();
   if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   GameSetting::isGame = false;
@@ -70,7 +75,7 @@ void GameManager2D::OnGameLose() {
   ShowResults(loseTitleSprite);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(myMoney);
+  coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
   SaveMyMoneyToXml();
   GameSetting::isGame = false;
   PlayBGM(_gameLose, false);

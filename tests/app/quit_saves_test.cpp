@@ -115,7 +115,7 @@ struct StoppedFromOutside : ::testing::Test {
     std::ofstream out(script);
     // Up to the pick-up; the knapsack stays shut.
     for (std::string line; std::getline(in, line) && line.rfind("7.5", 0) != 0;) out << line << "\n";
-    out << "7.0 pointer down 810 90\n7.05 pointer up 810 90\n"     // pause
+    out << "7.0 pointer down 824 27\n7.05 pointer up 824 27\n"     // pause
         << "7.5 pointer down 427 210\n7.55 pointer up 427 210\n";  // resume
   }
   static void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -135,7 +135,7 @@ struct StoppedFromOutside : ::testing::Test {
     fs::remove(events);
 
     const std::string bin = BB_BINARY;
-    std::vector<std::string> args = {bin, "--headless", "--scene", "3", "--level", "1", "--seed", "13",
+    std::vector<std::string> args = {bin, "--headless", "--scene", "3", "--level", "1", "--seed", "240",
                                      "--seconds", "36000", "--input", script.string(), "--data-dir", data.string(),
                                      "--dump", dump.string(), "--host-events", events.string()};
     std::vector<char*> argv;
