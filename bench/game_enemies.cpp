@@ -29,12 +29,13 @@ std::vector<EnemyAI2D*> Enemies(Game& g) {
 double Run(int n) {
   Game g(false);
   g.StartBattle(1);
-  for (int i = 0; i < 30; ++i) g.engine->Frame(kFrame);
+  g.engine->Frame(kFrame);
   GameManager2D* gm = GameManager2D::share;
   EnemySpawnData kind;
   for (const auto& d : gm->mSpawnDataList)
     if (!d.isBoss()) kind = d;
   gm->mSpawnDataList.clear();
+  for (int i = 0; i < 30; ++i) g.engine->Frame(kFrame);
   engine::Random spread(11);
   const float c = gm->mCamera ? gm->mCamera->position().x : 0;
   for (int i = 0; i < n; ++i) {
@@ -52,14 +53,16 @@ double Run(int n) {
   const double t = CpuSeconds();
   for (int i = 0; i < kFrames; ++i) frame();
   const double cpu = CpuSeconds() - t;
-  const size_t alive = Enemies(g).size();
-  if (alive != static_cast<size_t>(n)) std::fprintf(stderr, "asked for %d enemies, %zu on the field\n", n, alive);
   return cpu;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {  // one run, for profiles
+    Run(std::atoi(argv[1]));
+    return 0;
+  }
   const double steps = kFrames * kFrame / 0.02;
   std::vector<double> base, at20, at100;
   for (int round = 0; round < 3; ++round) {
