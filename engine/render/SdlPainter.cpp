@@ -65,6 +65,13 @@ SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& heigh
 
 void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) {
   if (count <= 0) return;
+  if (sprite && sprite->frameSize.x > 0) {  // an atlas frame: only its kept part is in the picture
+    cropped_.clear();
+    CropToKept(*sprite, vertices, count, cropped_);
+    vertices = cropped_.data();
+    count = static_cast<int>(cropped_.size());
+    if (count == 0) return;
+  }
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, du = 1, dv = 1;
   if (sprite && !sprite->file.empty()) {

@@ -69,6 +69,7 @@ class SdlPainter : public Painter {
   Texture lastPicture_;
   std::unordered_map<std::string, _TTF_Font*> fonts_;  // by file and size
   std::unordered_map<std::string, Line> lines_;        // by font, size, colour and text
+  std::vector<Vertex> cropped_;
   std::vector<::SDL_Vertex> scratch_;
   std::vector<int> indices_;
 };

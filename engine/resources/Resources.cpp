@@ -87,6 +87,8 @@ const Sprite* Resources::FindSprite(const std::string& path) {
     s->pivot = PivotFor(slash == std::string::npos ? "" : path.substr(0, slash), s->name);
     return (sprites_[path] = std::move(s)).get();
   }
+  if (LoadAtlasFor(path, false))
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
   // A sprite inside a sheet: "Drug/Drug/<name>".
   const size_t slash = path.rfind('/');
   if (slash != std::string::npos && fs::is_regular_file(File(path.substr(0, slash), ".sheet"))) {
@@ -129,12 +131,65 @@ const Sprite* Resources::LoadSheet(const std::string& sheetPath) {
   return nullptr;
 }
 
+bool Resources::LoadAtlasFor(const std::string& path, bool includeSelf) {
+  std::string group = path;
+  if (!includeSelf) {
+    const size_t slash = group.rfind('/');
+    if (slash == std::string::npos) return false;
+    group.resize(slash);
+  }
+  for (;;) {
+    auto it = atlases_.find(group);
+    if (it == atlases_.end()) {
+      const bool exists = fs::is_regular_file(File(group, ".atlas"));
+      it = atlases_.emplace(group, exists).first;
+      if (exists) LoadAtlas(group);
+    }
+    if (it->second) return true;
+    const size_t slash = group.rfind('/');
+    if (slash == std::string::npos) return false;
+    group.resize(slash);
+  }
+}
+
+void Resources::LoadAtlas(const std::string& group) {
+  std::ifstream in(File(group, ".atlas"));
+  std::string line;
+  int lineNo = 0;
+  std::map<std::string, std::vector<const Sprite*>> folders;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream l(line);
+    std::string name;
+    int page = -1;
+    auto s = std::make_unique<Sprite>();
+    if (!(l >> name >> page >> s->rect.x >> s->rect.y >> s->rect.width >> s->rect.height >> s->trim.x >> s->trim.y >>
+          s->frameSize.x >> s->frameSize.y >> s->pivot.x >> s->pivot.y) ||
+        page < 0 || s->rect.width <= 0 || s->rect.height <= 0 || s->frameSize.x < s->trim.x + s->rect.width ||
+        s->frameSize.y < s->trim.y + s->rect.height)
+      throw ResourceError("atlas \"" + group + "\" line " + std::to_string(lineNo) + " is malformed");
+    s->path = group + "/" + name;
+    const size_t slash = s->path.rfind('/');
+    s->name = s->path.substr(slash + 1);
+    s->file = File(group + "-" + std::to_string(page), ".png");
+    folders[s->path.substr(0, slash)].push_back(s.get());
+    sprites_[s->path] = std::move(s);
+  }
+  for (auto& [folder, list] : folders) {
+    std::sort(list.begin(), list.end(), [](const Sprite* a, const Sprite* b) { return a->name < b->name; });
+    lists_.emplace(folder, std::move(list));
+  }
+}
+
 std::vector<const Sprite*> Resources::LoadAllSprites(const std::string& path) {
   if (auto it = lists_.find(path); it != lists_.end()) return it->second;
   if (fs::is_regular_file(File(path, ".sheet"))) {
     LoadSheet(path);
     return lists_[path];
   }
+  if (LoadAtlasFor(path, true))
+    if (auto it = lists_.find(path); it != lists_.end()) return it->second;
   std::vector<std::string> stems;
   const fs::path dir = fs::path(root_) / path;
   std::error_code ec;

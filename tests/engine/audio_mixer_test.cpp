@@ -256,7 +256,7 @@ TEST(DeviceAudio, MusicStreamsAndEverythingElsePlaysOnChannels) {
   engine::EngineOptions o = testing_support::HeadlessOptions();
   o.headless = false;
   engine::Engine engine(o);
-  engine.scenes.Register(0, {"Empty", [](Scene&) {}});
+  engine.scenes.Register(0, {"Empty", [](Scene&) {}, {}});
   engine.scenes.LoadNow(0);
   AudioMixer& mixer = engine.service<AudioMixer>();
   if (mixer.silent()) GTEST_SKIP() << "no dummy audio device";
