@@ -13,14 +13,16 @@ namespace {
 
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 2048;
-constexpr int kGap = 1;  // clear pixels between frames, besides each frame's own clear rim
+constexpr int kGap = 1;
+constexpr int kAlign = 4;  // clear pixels between frames, besides each frame's own clear rim
 
 struct Box {
   int x0, y0, x1, y1;  // x1, y1 past the end
 };
 
-// Bounding box of every pixel with any alpha, grown by one clear pixel where
-// the canvas allows (a smoothing sampler then sees the same edge as before).
+// Bounding box of every pixel with any alpha, grown by at least one clear
+// pixel where the canvas allows (a smoothing sampler then sees the same edge
+// as before).
 Box visible(cairo_surface_t* s) {
   cairo_surface_flush(s);
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -37,8 +39,13 @@ Box visible(cairo_surface_t* s) {
         b.y1 = std::max(b.y1, y + 1);
       }
   }
-  if (b.x1 <= b.x0) return {0, 0, 1, 1};  // nothing shows: keep one clear pixel
-  return {std::max(0, b.x0 - 1), std::max(0, b.y0 - 1), std::min(w, b.x1 + 1), std::min(h, b.y1 + 1)};
+  if (b.x1 <= b.x0) return {0, 0, std::min(w, kAlign), std::min(h, kAlign)};  // nothing shows: keep a clear speck
+  // Edges on a grid of kAlign pixels: at the usual screen scales (1.5 at 720
+  // lines, 2.25 at 1080) the cut edge then lands on a whole screen pixel and
+  // the scaler samples the same picture pixels as for the whole frame.
+  auto down = [](int v) { return std::max(0, (v - 1) / kAlign * kAlign); };
+  auto up = [](int v, int limit) { return std::min(limit, (v + 1 + kAlign - 1) / kAlign * kAlign); };
+  return {down(b.x0), down(b.y0), up(b.x1, w), up(b.y1, h)};
 }
 
 cairo_surface_t* cut(cairo_surface_t* s, const Box& b) {
