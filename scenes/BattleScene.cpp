@@ -212,7 +212,10 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  def.preload = {"map", "enemy/1001", "enemy/1002", "enemy/1003", "enemy/1004"};
+  // Decoded while the loading bar runs, so the first fight frames do not wait on them.
+  def.preload = {"map",         "hero/idle",   "hero/run",    "hero/atk1",   "hero/atk2",   "hero/atk3",
+                 "hero/damage", "hero/die",    "hero/skill1", "hero/skill2", "hero/skill3", "enemy/1001",
+                 "enemy/1002",  "enemy/1003",  "enemy/1004"};
   return def;
 }
 

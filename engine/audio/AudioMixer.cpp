@@ -17,6 +17,7 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 }  // namespace
 
 AudioMixer::AudioMixer(Engine& engine, ChannelAllocator::Layout layout) : engine_(engine), channels_(layout) {
+  scene_ = engine.resources.sceneCount();
   channelVoice_.assign(static_cast<size_t>(channels_.total()), 0);
   if (engine.headless()) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -225,7 +226,29 @@ void AudioMixer::StopMusic() { Stop(music_); }
 
 void AudioMixer::Register(AudioSource& source) { sources_.emplace_back(&source); }
 
+void AudioMixer::ReleaseUnused() {
+  auto playing = [&](const std::string& file) {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const auto& v) { return v.second.clip->file == file; });
+  };
+  auto drop = [&](auto& cache, auto free) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (!engine_.resources.InUse(it->first) && !playing(it->first)) {
+        if (it->second) free(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  drop(chunks_, [](Mix_Chunk* c) { Mix_FreeChunk(c); });
+  drop(streams_, [](Mix_Music* m) { Mix_FreeMusic(m); });
+}
+
 void AudioMixer::LateFrame() {
+  if (engine_.resources.sceneCount() != scene_) {
+    scene_ = engine_.resources.sceneCount();
+    if (device_) ReleaseUnused();
+  }
   const bool pause = !engine_.hasFocus;
   if (pause != focusPaused_) {
     focusPaused_ = pause;

@@ -91,8 +91,12 @@ class AudioMixer : public EngineService {
   /// Sources report here so that changes to their fields reach their voices.
   void Register(AudioSource& source);
 
-  /// Phase 5: follows the focus, syncs sources, retires ended voices.
+  /// Phase 5: after a scene change lets go of the decoded clips and open
+  /// streams the new scene has not asked for and nothing plays (see
+  /// Resources::InUse); follows the focus, syncs sources, retires ended voices.
   void LateFrame() override;
+  /// Clips decoded and kept (with a device).
+  size_t chunkCount() const { return chunks_.size(); }
 
  private:
   struct Voice {
@@ -113,6 +117,7 @@ class AudioMixer : public EngineService {
   const Voice* Find(VoiceId v) const;
   void End(VoiceId id, Voice& v, bool halt);
   Mix_Chunk* Chunk(const AudioClip& clip);
+  void ReleaseUnused();
   Mix_Music* Stream(const AudioClip& clip);
   void DevicePlay(VoiceId id, Voice& v);
   void DeviceHalt(VoiceId id, const Voice& v);
@@ -130,6 +135,7 @@ class AudioMixer : public EngineService {
   std::map<std::string, Mix_Music*> streams_;
   VoiceId streaming_ = 0;  // the voice on the music stream
   bool audioInit_ = false;
+  uint64_t scene_ = 0;  // Resources::sceneCount() when clips were last let go
   std::vector<Ref<AudioSource>> sources_;
 };
 

@@ -284,7 +284,21 @@ bool SdlWindow::PollEvents(Engine& engine) {
   return open;
 }
 
+void SdlWindow::Preload(const std::vector<const Sprite*>& sprites) {
+  const std::string* previous = nullptr;
+  for (const Sprite* s : sprites)
+    if (!s->file.empty() && (!previous || s->file != *previous)) {
+      int w = 0, h = 0;
+      painter_->Picture(s->file, w, h);
+      previous = &s->file;
+    }
+}
+
 void SdlWindow::Draw(Engine& engine) {
+  if (engine.resources.sceneCount() != scene_) {
+    scene_ = engine.resources.sceneCount();
+    painter_->ReleasePictures([&](const std::string& file) { return !engine.resources.InUse(file); });
+  }
   painter_->BeginFrame();
   if (Scene* s = engine.scene())
     if (DrawList* list = s->findSystem<DrawList>()) list->Draw(*painter_);

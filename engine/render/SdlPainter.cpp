@@ -63,6 +63,24 @@ SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& heigh
   return lastPicture_.texture;
 }
 
+void SdlPainter::ReleasePictures(const std::function<bool(const std::string&)>& unused) {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (unused(it->first)) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  lastFile_.clear();
+  lastPicture_ = {};
+}
+
+size_t SdlPainter::pictureCount() const {
+  return static_cast<size_t>(
+      std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p.second.texture != nullptr; }));
+}
+
 void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) {
   if (count <= 0) return;
   if (sprite && sprite->frameSize.x > 0) {  // an atlas frame: only its kept part is in the picture

@@ -1,11 +1,12 @@
 #pragma once
 // The Painter of an SDL2 renderer: textured triangles through
 // SDL_RenderGeometry (one texture per picture file, loaded on first use with
-// SDL_image, alpha-blended, colour-modulated per vertex) and text through
+// SDL_image, alpha-blended, let go when a new scene does not use them, colour-modulated per vertex) and text through
 // SDL_ttf (rendered lines kept in a cache, the least recently used going
 // first once it is full). Screen positions come in with the origin
 // bottom-left and are flipped to SDL's top-left here. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,11 @@ class SdlPainter : public Painter {
   /// The texture of a picture file and its size, loaded once and kept for the
   /// painter's life; nullptr (logged once) when it cannot be read.
   SDL_Texture* Picture(const std::string& file, int& width, int& height);
+  /// Destroys the textures of the picture files `unused` says yes to; they
+  /// load again on their next draw.
+  void ReleasePictures(const std::function<bool(const std::string& file)>& unused);
+  /// Picture files with a texture.
+  size_t pictureCount() const;
   /// Rendered lines kept.
   size_t textCacheSize() const { return lines_.size(); }
   /// Most rendered lines kept at once.

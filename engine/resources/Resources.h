@@ -23,6 +23,13 @@
 //
 // The same path always gives the same Sprite object (players compare them).
 // A missing resource throws ResourceError naming the path.
+//
+// Scene use: every sprite or clip handed out marks its file as used by the
+// current scene (or, through Reserve, by the next one). When a scene has been
+// built the painter and the mixer let go of what the new scene has not asked
+// for (they read it again on demand), except files under the prefixes kept
+// across scenes (the interface art every scene shares).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -100,7 +107,21 @@ class Resources {
 
   const Font* LoadFont(const std::string& name);
 
+  /// A new scene is being built: what is asked for from now on is its own.
+  void BeginScene();
+  /// Counts the scenes begun; the painter and the mixer compare it to notice a new one.
+  uint64_t sceneCount() const { return scene_; }
+  /// Marks the files of `sprites` as used by the next scene (a background load's preloads).
+  void Reserve(const std::vector<const Sprite*>& sprites);
+  /// Files under these resource paths ("ui/", "Sound/button/") are never let go.
+  void KeepAcrossScenes(std::vector<std::string> prefixes);
+  /// The file (as in Sprite::file, AudioClip::file) is used by the current
+  /// scene, reserved for the next or kept across scenes.
+  bool InUse(const std::string& file) const;
+
  private:
+  void Use(const std::string& file, uint64_t scene);
+  void Use(const std::vector<const Sprite*>& sprites, uint64_t scene);
   std::string File(const std::string& path, const char* ext) const;
   const Sprite* LoadSheet(const std::string& sheetPath);
   /// Loads the atlas that holds `path` or the folder `path` (itself or an
@@ -116,6 +137,9 @@ class Resources {
   std::map<std::string, std::vector<const Sprite*>> lists_;
   std::map<std::string, std::map<std::string, Vector2>> pivots_;  // folder -> stem -> pivot
   std::map<std::string, bool> atlases_;                            // group -> it exists (once looked for)
+  uint64_t scene_ = 0;
+  std::map<std::string, uint64_t> lastUse_;  // file -> the last scene that asked for it
+  std::vector<std::string> kept_;           // full path prefixes
   std::map<std::string, std::unique_ptr<AudioClip>> clips_;
   std::map<std::string, std::unique_ptr<Font>> fonts_;
 };

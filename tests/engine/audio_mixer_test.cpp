@@ -285,3 +285,40 @@ TEST(DeviceAudio, MusicStreamsAndEverythingElsePlaysOnChannels) {
   engine.Frame(1.0f / 60);
   EXPECT_EQ(Mix_PlayingMusic(), 1) << "the stream is free again";
 }
+
+// After a scene change the decoded clips the new scene has not asked for go,
+// unless something still plays them or they are kept across scenes.
+TEST(DeviceAudio, ANewSceneLetsGoOfClipsItDoesNotUse) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::EngineOptions o = testing_support::HeadlessOptions();
+  o.headless = false;
+  engine::Engine engine(o);
+  engine.resources.KeepAcrossScenes({"Sound/button/"});
+  const AudioClip* wave = nullptr;
+  engine.scenes.Register(0, {"Fight", [&](Scene& s) { wave = s.engine().resources.LoadClip("Music/win"); }, {}});
+  engine.scenes.Register(1, {"Quiet", [](Scene&) {}, {}});
+  engine.scenes.Register(2, {"Fight again", [&](Scene& s) { s.engine().resources.LoadClip("Music/win"); }, {}});
+  engine.scenes.LoadNow(0);
+  AudioMixer& mixer = engine.service<AudioMixer>();
+  if (mixer.silent()) GTEST_SKIP() << "no dummy audio device";
+  const auto clicks = engine.resources.LoadAllClips("Sound/button");
+  ASSERT_TRUE(wave && !clicks.empty());
+  const AudioMixer::VoiceId v = mixer.Play(wave, 1, false, AudioGroup::Effect);
+  mixer.Play(clicks.front(), 1, false, AudioGroup::Effect);
+  engine.Frame(1.0f / 60);
+  ASSERT_EQ(mixer.chunkCount(), 2u);
+
+  engine.scenes.LoadNow(1);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 2u) << "a clip still playing stays";
+  mixer.Stop(v);
+  engine.scenes.LoadNow(2);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 2u) << "asked for again by the new scene";
+  engine.scenes.LoadNow(1);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 1u) << "only the kept click is left";
+  mixer.Play(wave, 1, false, AudioGroup::Effect);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 2u) << "decoded again on demand";
+}
