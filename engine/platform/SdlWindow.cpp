@@ -91,6 +91,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   IMG_Init(IMG_INIT_PNG);
   // Batching is off by default once a backend is named (SDL_RENDER_DRIVER).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer draws into the window's surface; put on the screen
+  // through OpenGL without a GPU (llvmpipe) that costs several threads a frame.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->engine_ = &engine;

@@ -1,8 +1,9 @@
 #pragma once
 // The Painter of an SDL2 renderer: textured triangles through
 // SDL_RenderGeometry (one texture per picture file, loaded on first use with
-// SDL_image, alpha-blended, let go when a new scene does not use them, colour-modulated per vertex) and text through
-// SDL_ttf (rendered lines kept in a cache, the least recently used going
+// SDL_image and let go when a new scene does not use it; alpha-blended unless
+// the picture and the colour are opaque, colour-modulated per vertex) and
+// text through SDL_ttf (rendered lines kept in a cache, the least recently used going
 // first once it is full). Screen positions come in with the origin
 // bottom-left and are flipped to SDL's top-left here. Main thread only.
 #include <cstdint>
@@ -59,6 +60,7 @@ class SdlPainter : public Painter {
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel's alpha is full: drawn without blending when the colour is too
   };
   struct Line {
     Texture image;
