@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -89,6 +93,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+  // Pictures are big blocks let go at scene changes; glibc would otherwise
+  // raise its mmap threshold after the first is freed and keep later ones in
+  // the heap, where freeing them does not give the memory back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   // Batching is off by default once a backend is named (SDL_RENDER_DRIVER).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // The software renderer draws into the window's surface; put on the screen
