@@ -12,12 +12,10 @@ void GameManager2D::AddHitCount() {
   isHit = true;
   hitTimer = 0;
   hitCount += 1;
-  if (hitTween) {
-    // Back then forward again: the counter pops up on every hit.
-    hitTween->ResetToBeginning();
-    hitTween->PlayForward();
-  }
-  if (_countText) _countText->text = std::to_string(hitCount);
+  // Back then forward again: the counter pops up on every hit.
+  hitTween->ResetToBeginning();
+  hitTween->PlayForward();
+  _countText->text = std::to_string(hitCount);
 }
 
 void GameManager2D::AddMoney(int value) {
@@ -31,8 +29,8 @@ void GameManager2D::CostMoney(int value) {
 }
 
 void GameManager2D::UpdateMoney() {
-  if (myMoney_text) myMoney_text->text = std::to_string(myMoney);
-  if (myMoney_UI_text) myMoney_UI_text->text = myMoney_text ? myMoney_text->text : std::to_string(myMoney);
+  myMoney_text->text = std::to_string(myMoney);
+  myMoney_UI_text->text = myMoney_text->text;
 }
 
 void GameManager2D::SaveMyMoneyToXml() {
@@ -47,38 +45,38 @@ void GameManager2D::SetLevelState(int levelId, bool isLock) {
 }
 
 void GameManager2D::ShowResults(const engine::Sprite* title) {
-  if (mTween) mTween->PlayForward();
-  if (GameResultTitle) GameResultTitle->sprite = title;
+  mTween->PlayForward();
+  GameResultTitle->sprite = title;
 }
 
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
   ShowResults(winTitleSprite);
   SetLevelState(curLevelId + 1, true);
-  if (comboCount) comboCount->text = std::to_string(hitCount_max);
-  if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
-  if (coinCount) coinCount->text = std::to_string(myMoney);
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney);
   SaveMyMoneyToXml();
   if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   GameSetting::isGame = false;
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
-  if (GameUI) GameUI->PlayForward();
+  GameUI->PlayForward();
   MessageToJava::GamePassToJava();
 }
 
 void GameManager2D::OnGameLose() {
   fightStopped_ = true;
   ShowResults(loseTitleSprite);
-  if (comboCount) comboCount->text = std::to_string(hitCount_max);
-  if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
-  if (coinCount) coinCount->text = std::to_string(myMoney);
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney);
   SaveMyMoneyToXml();
   GameSetting::isGame = false;
   PlayBGM(_gameLose, false);
   if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   SetJoystickEnabled(false);
-  if (GameUI) GameUI->PlayForward();
+  GameUI->PlayForward();
   MessageToJava::GameOverToJava();
 }
 

@@ -39,9 +39,13 @@ void PackWindow::Awake() {
 void PackWindow::Start() { courseFight_ = GameManager2D::share && GameManager2D::share->isCourse; }
 
 void PackWindow::OnDestroy() {
+  SaveOnLeaving();
+  if (_share == this) _share = nullptr;
+}
+
+void PackWindow::SaveOnLeaving() {
   const bool course = courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);
   if (!course) SetAllItemToXml();
-  if (_share == this) _share = nullptr;
 }
 
 void PackWindow::InitDrugInfo() {
@@ -107,7 +111,6 @@ const GridInfo* PackWindow::GetGridInfoById(int id) const {
 }
 
 engine::GameObject* PackWindow::PlaceItem(PackGrid& slot, int drugId) {
-  if (!drugItemPrefab) throw std::runtime_error("the pack window has no item template");
   const DrugInfo* info = GetDrugInfoById(drugId);
   if (!info) throw std::runtime_error("potion " + std::to_string(drugId) + " is not in " + kDrugs);
   engine::GameObject* item = Instantiate(*drugItemPrefab, {}, {}, &slot.transform());

@@ -26,6 +26,9 @@ class PackWindow : public engine::Behaviour<PackWindow> {
  public:
   static inline PackWindow* _share = nullptr;
   static PackWindow* share() { return _share; }
+  static void Requires(engine::Requirements& r) {
+    r("drugItemPrefab", &PackWindow::drugItemPrefab)("grids", &PackWindow::grids)("packGrids", &PackWindow::packGrids);
+  }
 
   /// The item put into a slot: a PackItem on a root named "packItem", tagged "packItem".
   const engine::Template* drugItemPrefab = nullptr;
@@ -58,6 +61,8 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   void AddItem(int id, int count, int gridId);
   /// Writes childId and count of every slot of packGrids in one write.
   void SetAllItemToXml();
+  /// The save that leaving the battle runs: the whole pack, unless this is a tutorial.
+  void SaveOnLeaving();
 
   /// "KnapsackInfo (<file>) slot <id>", for log lines.
   static std::string DocumentSlot(int gridId);

@@ -4,7 +4,9 @@
 // software renderer otherwise), the platform's events turned into Input, and
 // the scene drawn through an SdlPainter at the full output size (high-DPI
 // aware). After a scene change its first draw lets go of the pictures the new
-// scene has not asked for (Resources::InUse). The design view scales with the window height (see Camera).
+// scene has not asked for (Resources::InUse). The design view scales with the
+// window height (see Camera).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,7 +60,7 @@ class SdlWindow : public Window {
  private:
   SdlWindow() = default;
   void Handle(Engine& engine, const SDL_Event& e, bool& open);
-  void UpdatePad(Input& input);
+  void UpdatePad(Engine& engine);
   void OpenPad(int deviceIndex);
   Vector2 FromWindow(int x, int y) const;
   void Draw(Engine& engine);
@@ -71,6 +73,9 @@ class SdlWindow : public Window {
   int padId_ = -1;  // joystick instance id of the open pad
   long primaryFinger_ = -1;
   bool hasFinger_ = false;
+  // The pad as last reported, so that only changes are fed.
+  Vector2 padStick_;
+  std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld_{};
   bool fullscreen_ = false;
   bool software_ = false;
   uint64_t scene_ = 0;  // Resources::sceneCount() when pictures were last let go

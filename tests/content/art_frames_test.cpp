@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "enemies/EnemyKinds.h"
 #include "tests/content/art_files.hpp"
 
 namespace {
@@ -65,9 +66,9 @@ TEST(ArtFrames, BossMotionsOutlastTheirActionFrames) {
 
 TEST(ArtFrames, EnemyFoldersSplitIntoTheFiveMotions) {
   const int atkIndex = 4;  // default blow frame of an ordinary enemy's attack
-  for (int id : {1001, 1002, 1003, 1004}) {
-    SCOPED_TRACE(id);
-    const std::string folder = "enemy/" + std::to_string(id);
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
+    SCOPED_TRACE(k.id);
+    const std::string folder = "enemy/" + std::to_string(k.id);
     auto stems = bbtest::frameStems(folder);
     ASSERT_FALSE(stems.empty());
     for (const auto& s : stems) {
@@ -86,7 +87,7 @@ TEST(ArtFrames, CharacterFramesShareACanvasAndAFeetPivot) {
   std::vector<std::vector<std::string>> characters = {
       {"hero/idle", "hero/run", "hero/atk1", "hero/atk2", "hero/atk3", "hero/damage", "hero/die", "hero/skill1",
        "hero/skill2", "hero/skill3"}};
-  for (int id : {1001, 1002, 1003, 1004}) characters.push_back({"enemy/" + std::to_string(id)});
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) characters.push_back({"enemy/" + std::to_string(k.id)});
   for (int id : {2001, 2002, 2003, 2004}) {
     std::set<std::string> motions;
     for (const auto& f : bbtest::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
