@@ -93,12 +93,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG);
-#ifdef __GLIBC__
-  // Pictures are big blocks let go at scene changes; glibc would otherwise
-  // raise its mmap threshold after the first is freed and keep later ones in
-  // the heap, where freeing them does not give the memory back.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   // Batching is off by default once a backend is named (SDL_RENDER_DRIVER).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // The software renderer draws into the window's surface; put on the screen
@@ -341,6 +335,11 @@ void SdlWindow::Draw(Engine& engine) {
   if (engine.resources.sceneCount() != scene_) {
     scene_ = engine.resources.sceneCount();
     painter_->ReleasePictures([&](const std::string& file) { return !engine.resources.InUse(file); });
+#ifdef __GLIBC__
+    // Freed pictures mostly sit in the heap (glibc raises its mmap threshold
+    // once a big block is freed): give their pages back now, once a scene.
+    malloc_trim(0);
+#endif
   }
   painter_->BeginFrame();
   if (Scene* s = engine.scene())
