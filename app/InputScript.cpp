@@ -257,8 +257,11 @@ void InputScript::Apply(engine::Engine& engine) {
   }
 }
 
+// Not "f" + to_string: GCC 12's -Wrestrict misfires on that in a Release build.
+std::string InputScript::FrameTag(long frame) { return std::string(1, 'f').append(std::to_string(frame)); }
+
 std::string InputScript::Line(long frame, const engine::PlatformEvent& e) {
-  std::string at = "f" + std::to_string(frame) + " ";
+  std::string at = FrameTag(frame) + " ";
   auto xy = [](engine::Vector2 v) { return Number(v.x) + " " + Number(v.y); };
   auto pad = [](engine::PadButton b) { return std::string(kPadNames[static_cast<size_t>(b)]); };
   switch (e.kind) {

@@ -71,6 +71,8 @@ class InputScript {
   static std::string Line(long frame, const engine::PlatformEvent& e);
   /// A number as written in scripts: the shortest text that reads back the same.
   static std::string Number(float v);
+  /// "f90": the frame number as a script line starts.
+  static std::string FrameTag(long frame);
 
  private:
   struct Event {

@@ -17,6 +17,8 @@ std::string Number(float v) {
   return buf;
 }
 void SetText(engine::Text* t, const std::string& s) { t->text = s; }
+// "-3", "+2". Not "-" + to_string: GCC 12's -Wrestrict misfires on that in a Release build.
+std::string Signed(char sign, int v) { return std::string(1, sign).append(std::to_string(v)); }
 }  // namespace
 
 void AttrWindow2D::BindMethods(engine::MethodTable<AttrWindow2D>& m) {
@@ -44,10 +46,10 @@ void AttrWindow2D::SetAttr(HeroInfo& record) {
   for (float* v : {&info->hp, &info->mp, &info->atk, &info->defend})
     if (*v < 0) *v = 0;
   ShowValues();
-  SetText(costHPCoin, "-" + std::to_string(info->costHPMoney));
-  SetText(costMpCoin, "-" + std::to_string(info->costMPMoney));
-  SetText(costAtkCoin, "-" + std::to_string(info->costAtkMoney));
-  SetText(costDefCoin, "-" + std::to_string(info->costDefMoney));
+  SetText(costHPCoin, Signed('-', info->costHPMoney));
+  SetText(costMpCoin, Signed('-', info->costMPMoney));
+  SetText(costAtkCoin, Signed('-', info->costAtkMoney));
+  SetText(costDefCoin, Signed('-', info->costDefMoney));
 }
 
 void AttrWindow2D::ShowValues() {
@@ -85,7 +87,7 @@ void AttrWindow2D::BuyPoint(int which) {
   }
   if (!CostMoney(row.price)) return;
   *row.points += 1;
-  SetText(row.text, "+" + std::to_string(*row.points));
+  SetText(row.text, Signed('+', *row.points));
   btnNumber = which;
   isPress = true;
 }

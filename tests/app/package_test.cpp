@@ -63,7 +63,9 @@ TEST(Package, TheDebianPackageInstallsAndItsProgramRunsABattle) {
   ASSERT_TRUE(fs::exists(program));
   EXPECT_TRUE(fs::exists(root / "usr/share/applications/bandbrawl.desktop"));
   EXPECT_TRUE(fs::exists(root / "usr/share/icons/hicolor/128x128/apps/bandbrawl.png"));
-  EXPECT_NE(Output("'" + program.string() + "' --version"), "");
+  // Not "'" + string: GCC 12's -Wrestrict misfires on that in a Release build.
+  const std::string quoted = std::string(1, '\'').append(program.string()).append(1, '\'');
+  EXPECT_NE(Output(quoted + " --version"), "");
 
   const fs::path data = tmp.path / "data", dump = tmp.path / "dump.json";
   const std::string log = Output("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program.string() +

@@ -85,6 +85,18 @@ TEST_F(LeavingAFight, ClosingTheWindowRunsTheSavesOfLeaving) {
   EXPECT_EQ(h.engine.scene(), nullptr) << "the scene was left";
 }
 
+// The tutorial keeps nothing of its pack, whichever way it is left.
+TEST_F(LeavingAFight, TheTutorialsPackIsNotSavedOnGoingToTheBackgroundNorOnQuitting) {
+  h.engine.scenes.Unload();
+  fs::remove(knapsackInfo);
+  Fight(0);
+  ASSERT_TRUE(GameManager2D::share->isCourse);
+  h.engine.Feed({.kind = K::FocusLost});
+  h.Frames(1);
+  h.engine.Shutdown();
+  EXPECT_EQ(SlotIn(knapsackInfo, 1), "0 x 0") << "the picked-up potion is not kept";
+}
+
 // The real program, stopped from outside while it fights: the knapsack run's
 // thug is beaten (10 coins) and its potion picked up; the player pauses and
 // resumes (the sign, in the event log, that the pick-up is behind), and the
