@@ -10,7 +10,9 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
+#include "data/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowFactory.h"
@@ -57,12 +59,8 @@ int RunApp(int argc, char** argv) {
 
   std::optional<InputScript> script;
   if (!o.inputFile.empty()) {
-    std::ifstream in(o.inputFile);
-    if (!in) return Fail("cannot read input script \"" + o.inputFile + "\"");
-    std::stringstream text;
-    text << in.rdbuf();
-    script = InputScript::Parse(text.str(), error);
-    if (!script) return Fail(o.inputFile + ": " + error);
+    script = InputScript::Load(o.inputFile, error);
+    if (!script) return Fail(error);
   }
 
   engine::EngineOptions eo;
@@ -75,12 +73,16 @@ int RunApp(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(eo.dataDir, ec);
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
+  DataFolderLock dataLock;
+  if (!dataLock.Acquire(eo.dataDir, error)) return Fail(error);
 
   engine::Engine engine(std::move(eo));
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (o.level) GameSetting::curLevelId = *o.level;
   SetUpGame(engine);
   if (!engine.scenes.Has(o.scene)) return Fail("no scene " + std::to_string(o.scene));
+  if (o.level)
+    if (const std::string problem = LevelProblem(*o.level, 0, 0); !problem.empty()) return Fail("--level: " + problem);
 
   if (!o.headless) {
     engine::WindowOptions wo;

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Engine.h"
 
 namespace bandbrawl {
 namespace {
+// Finite numbers only: "nan" and "inf" parse, but no input can use them.
 bool Number(const std::string& s, float& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
+
+constexpr float kFarthest = 1e6f;  // pixels; anything further is a typo
+bool Coordinate(const std::string& s, float& out) { return Number(s, out) && std::fabs(out) <= kFarthest; }
 
 std::optional<engine::PadButton> PadButtonFromName(const std::string& n) {
   static const char* names[] = {"South", "East", "West", "North", "LeftShoulder", "RightShoulder",
@@ -42,17 +48,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     Event e;
     if (w[0][0] == 'f') {
       float f = 0;
-      if (!Number(w[0].substr(1), f) || f < 0) return fail("bad frame \"" + w[0] + "\"");
+      if (!Number(w[0].substr(1), f) || f < 0 || f > static_cast<float>(kMaxFrame))
+        return fail("bad frame \"" + w[0] + "\"");
       e.frame = static_cast<long>(f);
     } else {
       float s = 0;
-      if (!Number(w[0], s) || s < 0) return fail("bad time \"" + w[0] + "\"");
+      if (!Number(w[0], s) || s < 0 || s * 60.0f > static_cast<float>(kMaxFrame))
+        return fail("bad time \"" + w[0] + "\"");
       e.frame = static_cast<long>(std::lround(s * 60.0f));
     }
     if (w.size() < 2) return fail("missing command");
     const std::string& cmd = w[1];
     auto point = [&](size_t at) {
-      return w.size() > at + 1 && Number(w[at], e.x) && Number(w[at + 1], e.y);
+      return w.size() > at + 1 && Coordinate(w[at], e.x) && Coordinate(w[at + 1], e.y);
     };
     if (cmd == "key") {
       if (w.size() != 4) return fail("key takes down|up|tap and a key");
@@ -70,14 +78,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       else return fail("pointer takes down, move or up");
     } else if (cmd == "touch") {
       float id = 0;
-      if (w.size() != 6 || !Number(w[3], id) || !point(4)) return fail("touch takes down|move|up, an id and x y");
+      if (w.size() != 6 || !Number(w[3], id) || id != std::floor(id) || std::fabs(id) > 1e6f || !point(4))
+        return fail("touch takes down|move|up, a whole id and x y");
       e.id = static_cast<long>(id);
       if (w[2] == "down") e.kind = Kind::TouchDown;
       else if (w[2] == "move") e.kind = Kind::TouchMove;
       else if (w[2] == "up") e.kind = Kind::TouchUp;
       else return fail("touch takes down, move or up");
     } else if (cmd == "stick") {
-      if (w.size() != 4 || !point(2)) return fail("stick takes x y");
+      if (w.size() != 4 || !point(2) || std::fabs(e.x) > 1 || std::fabs(e.y) > 1) return fail("stick takes x y from -1 to 1");
       e.kind = Kind::Stick;
     } else if (cmd == "pad") {
       if (w.size() != 4) return fail("pad takes down|up and a button");
@@ -100,6 +109,34 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "input script \"" + path + "\" is a folder";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read input script \"" + path + "\"";
+    return std::nullopt;
+  }
+  // Bounded, so a device or a huge file cannot exhaust memory.
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxBytes) {
+    error = "input script \"" + path + "\" is larger than " + std::to_string(kMaxBytes) + " bytes";
+    return std::nullopt;
+  }
+  if (in.bad()) {
+    error = "cannot read input script \"" + path + "\"";
+    return std::nullopt;
+  }
+  auto script = Parse(text, error);
+  if (!script) error = path + ": " + error;
   return script;
 }
 

@@ -26,6 +26,11 @@ class InputScript {
  public:
   /// Parses a script; on error returns nullopt with "line N: what".
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+  /// Reads and parses a script file of at most kMaxBytes; errors name the file.
+  static std::optional<InputScript> Load(const std::string& path, std::string& error);
+  static constexpr size_t kMaxBytes = 1 << 20;
+  /// The latest moment a script may name: 24 hours of frames.
+  static constexpr long kMaxFrame = 24L * 3600 * 60;
   /// Feeds everything due by the engine's current frame.
   void Apply(engine::Engine& engine);
   bool finished() const { return next_ >= events_.size() && releases_.empty(); }

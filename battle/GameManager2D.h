@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "hero/AnimaSprites.h"
 
+class XmlTransaction;
+
 class GameManager2D : public engine::Behaviour<GameManager2D> {
  public:
   static inline GameManager2D* share = nullptr;
@@ -137,6 +139,15 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void UpdateMoney();
   void SaveMyMoneyToXml();
   void SetLevelState(int levelId, bool isLock);
+  void SetLevelState(XmlTransaction& t, int levelId, bool isLock);
+  /// Commits the end of a fight (the unlock on a win, coins, profile) as one.
+  void SaveFightResult(bool won);
+  /// Tells the player that progress lives only in memory for now.
+  void ShowUnsavedNotice();
+  static inline const char* kUnsavedNotice = "Progress could not be saved!";
+  static inline const char* kUnplayableNotice = "This level cannot be played!";
+  /// Why this level cannot be played ("" when it can).
+  const std::string& levelProblem() const { return levelProblem_; }
   void OnGameWin();
   void OnGameLose();
   void OnGaemResultContinueClick();
@@ -168,4 +179,10 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   HeroInfo emptyHeroInfo_;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
+  std::string levelProblem_;
+  static constexpr float kAbandonDelay = 3.0f;
+  /// Stops a level that cannot be played and goes back after the notice.
+  void AbandonLevel();
+  void BackToLevelSelect();
+  void ShowLevelProblem();
 };

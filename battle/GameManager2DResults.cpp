@@ -1,9 +1,13 @@
 // Combo, coins and the end of a fight.
+#include <climits>
+
+#include "battle/Dialogue.h"
 #include "battle/GameManager2D.h"
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/XmlManager.h"
+#include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -19,13 +23,21 @@ void GameManager2D::AddHitCount() {
   if (_countText) _countText->text = std::to_string(hitCount);
 }
 
+namespace {
+// Hand-edited coins near the int limits saturate instead of wrapping round.
+int SaturatingAdd(int a, long long b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
+}
+}  // namespace
+
 void GameManager2D::AddMoney(int value) {
-  myMoney += value;
+  myMoney = SaturatingAdd(myMoney, value);
   UpdateMoney();
 }
 
 void GameManager2D::CostMoney(int value) {
-  myMoney -= value;
+  myMoney = SaturatingAdd(myMoney, -static_cast<long long>(value));
   UpdateMoney();
 }
 
@@ -39,7 +51,30 @@ void GameManager2D::SaveMyMoneyToXml() {
 }
 
 void GameManager2D::SetLevelState(int levelId, bool isLock) {
-  XmlManager::SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+  XmlTransaction t;
+  SetLevelState(t, levelId, isLock);
+  t.Commit();
+}
+
+void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
+  t.SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+}
+
+// One commit for everything the end of a fight saves, so a crash keeps all of
+// it or none. A folder that cannot be written keeps it in memory, and the
+// player hears about it instead of the fight hanging on.
+void GameManager2D::SaveFightResult(bool won) {
+  XmlTransaction t;
+  if (won && curLevelId < INT_MAX) SetLevelState(t, curLevelId + 1, true);
+  if (HeroInfoManager2D::share) {
+    HeroInfoManager2D::share->SetMoneyToXML(t, myMoney);
+    HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  }
+  if (!t.Commit()) ShowUnsavedNotice();
+}
+
+void GameManager2D::ShowUnsavedNotice() {
+  if (Dialogue::share) Dialogue::share->Show(engine::Color{1, 0.25f, 0.25f, 1}, kUnsavedNotice);
 }
 
 void GameManager2D::ShowResults(const engine::Sprite* title) {
@@ -49,14 +84,12 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
 
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
+  GameSetting::isGame = false;
   ShowResults(winTitleSprite);
-  SetLevelState(curLevelId + 1, true);
   if (comboCount) comboCount->text = std::to_string(hitCount_max);
   if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
   if (coinCount) coinCount->text = std::to_string(myMoney);
-  SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
-  GameSetting::isGame = false;
+  SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
   if (GameUI) GameUI->PlayForward();
@@ -69,10 +102,9 @@ void GameManager2D::OnGameLose() {
   if (comboCount) comboCount->text = std::to_string(hitCount_max);
   if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
   if (coinCount) coinCount->text = std::to_string(myMoney);
-  SaveMyMoneyToXml();
   GameSetting::isGame = false;
+  SaveFightResult(false);
   PlayBGM(_gameLose, false);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   SetJoystickEnabled(false);
   if (GameUI) GameUI->PlayForward();
   MessageToJava::GameOverToJava();
@@ -81,8 +113,7 @@ void GameManager2D::OnGameLose() {
 void GameManager2D::OnGaemResultContinueClick() {
   engine().scenes.LoadScene(GameSetting::level_loading);
   GameSetting::NextSceneId = GameSetting::level_select;
-  SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  SaveFightResult(false);
 }
 
 void GameManager2D::OnRelive(std::string key) { (void)(key == "true"); }

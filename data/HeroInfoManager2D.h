@@ -5,6 +5,8 @@
 #include "data/XmlManager.h"
 #include "engine/scene/Component.h"
 
+class XmlTransaction;
+
 class HeroInfoManager2D : public engine::Behaviour<HeroInfoManager2D> {
  public:
   static inline HeroInfoManager2D* share = nullptr;
@@ -22,4 +24,7 @@ class HeroInfoManager2D : public engine::Behaviour<HeroInfoManager2D> {
   void SaveHeroInfoToXml();
   /// Writes the purse; the record's own money is left as read.
   void SetMoneyToXML(int money);
+  /// The same two saves as parts of a larger commit.
+  void SaveHeroInfoToXml(XmlTransaction& t);
+  void SetMoneyToXML(XmlTransaction& t, int money);
 };

@@ -49,16 +49,65 @@ TEST_F(Records, ProfileTakesTheLastElementAndSavesIntoAll) {
   EXPECT_EQ(&m->GetHeroInfo(), &info);
 }
 
-TEST_F(Records, ABadProfileNumberEndsTheCreationStepAndKeepsWhatWasRead) {
+// A hand-edited copy with one bad value: that value takes the shipped one,
+// the rest are kept, and a save writes only values the game held.
+TEST_F(Records, ABadOrMissingProfileValueTakesTheShippedOneAndKeepsTheRest) {
   shipped["xml/HeroInfo"] =
-      "<Infos><Info hp=\"150\" mp=\"60\" atk=\"x\" def=\"0\" CHM=\"1\" CMM=\"2\" CAM=\"3\" CDM=\"4\" "
-      "money=\"10\"/></Infos>";
+      "<Infos><Info hp=\"200\" mp=\"100\" atk=\"10\" def=\"5\" CHM=\"3\" CMM=\"4\" CAM=\"20\" CDM=\"30\" "
+      "money=\"400\"/></Infos>";
+  const std::string good =
+      "hp=\"321\" mp=\"123\" atk=\"17\" def=\"12\" CHM=\"3\" CMM=\"4\" CAM=\"20\" CDM=\"30\" money=\"777\"";
+  struct Case {
+    const char* attr;
+    const char* bad;  // nullptr: the attribute is missing
+    const char* logged;
+  } cases[] = {
+      {"hp", "abc", "attribute hp = \"abc\" is not a number"},
+      {"hp", "nan", "attribute hp = \"nan\" is not a number"},
+      {"mp", "inf", "attribute mp = \"inf\" is not a number"},
+      {"atk", "1e39", "attribute atk = \"1e39\" is not a number"},
+      {"atk", nullptr, "attribute atk is missing"},
+      {"def", "-5", "attribute def = \"-5\" is out of range"},
+      {"money", "99999999999", "attribute money = \"99999999999\" is not a number"},
+      {"CHM", "", "attribute CHM = \"\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    std::string attrs = good;
+    const std::string key = std::string(c.attr) + "=\"";
+    const size_t at = attrs.find(" " + key) == std::string::npos ? attrs.find(key) : attrs.find(" " + key) + 1;
+    const size_t close = attrs.find('"', at + key.size());
+    attrs.erase(at, close + 1 - at);
+    if (c.bad) attrs.insert(at, key + c.bad + "\"");
+    WriteCopy("HeroInfo", "<Infos><Info " + attrs + "/></Infos>");
+    LogCapture log;
+    auto* m = Build<HeroInfoManager2D>();
+    const HeroInfo& info = m->GetHeroInfo();
+    const std::string attr = c.attr;
+    EXPECT_EQ(info.hp, attr == "hp" ? 200 : 321) << c.logged;
+    EXPECT_EQ(info.mp, attr == "mp" ? 100 : 123) << c.logged;
+    EXPECT_EQ(info.atk, attr == "atk" ? 10 : 17) << c.logged;
+    EXPECT_EQ(info.defend, attr == "def" ? 5 : 12) << c.logged;
+    EXPECT_EQ(info.money, attr == "money" ? 400 : 777) << c.logged;
+    EXPECT_EQ(info.costHPMoney, 3) << c.logged;
+    EXPECT_TRUE(log.Contains("HeroInfo: <Info> " + std::string(c.logged))) << c.logged;
+
+    m->SaveHeroInfoToXml();
+    m->SetMoneyToXML(info.money);
+    for (const char* a : {"hp", "mp", "atk", "def", "money"})
+      EXPECT_NE(AttrOf("HeroInfo", "/Infos/Info", 0, a), "0") << c.logged << ": " << a << " saved as 0";
+  }
+}
+
+TEST_F(Records, AProfileWithoutAnInfoElementIsSetAsideAndReseeded) {
+  shipped["xml/HeroInfo"] =
+      "<Infos><Info hp=\"200\" mp=\"100\" atk=\"10\" def=\"5\" CHM=\"3\" CMM=\"4\" CAM=\"20\" CDM=\"30\" "
+      "money=\"400\"/></Infos>";
+  WriteCopy("HeroInfo", "<Infos/>");
   LogCapture log;
   auto* m = Build<HeroInfoManager2D>();
-  EXPECT_EQ(HeroInfoManager2D::share, m);
-  EXPECT_EQ(m->heroInfo.hp, 150);
-  EXPECT_EQ(m->heroInfo.atk, 0);
-  EXPECT_TRUE(log.Contains("HeroInfoManager2D.Awake: <Info> attribute atk: \"x\" is not a number"));
+  EXPECT_EQ(m->GetHeroInfo().hp, 200);
+  EXPECT_TRUE(IOUntility::isFileExists(XmlManager::CopyPath("HeroInfo") + ".bad"));
+  EXPECT_TRUE(log.Contains("has no <Info> element"));
 }
 
 TEST_F(Records, SkillFlagsGoToTheFileAndTheRecordsKeepTheirValues) {
