@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/RecordReader.h"
 #include "data/XmlText.h"
 
 namespace {
@@ -18,22 +19,47 @@ void SkillManager2D::OnDestroy() {
   if (share == this) share = nullptr;
 }
 
+// A bad value takes the shipped skill's (matched by id). A copy whose ids
+// cannot be trusted is set aside and the shipped catalogue read instead.
 void SkillManager2D::InitSKillDict() {
+  for (int attempt = 0;; ++attempt) {
+    const std::string problem = ReadSkills();
+    if (problem.empty()) return;
+    if (attempt > 0) throw std::invalid_argument(std::string(kDoc) + ": " + problem);
+    XmlManager::SetAside(kDoc, problem);
+  }
+}
+
+std::string SkillManager2D::ReadSkills() {
   dict.clear();
   skillInfoList = XmlManager::GetXml(kDoc, kPath);
-  using namespace xmltext;
+  std::map<int, pugi::xml_node> shipped;
+  const XmlNodeList shippedList = XmlManager::GetShipped(kDoc, kPath);
+  for (const auto& node : shippedList) {
+    try {
+      shipped.emplace(xmltext::AttrInt(node, "id"), node);
+    } catch (const std::invalid_argument&) {
+    }
+  }
+  constexpr int kMost = 10000000;
   for (const auto& node : skillInfoList) {
     SkillInfo2D s;
-    s.id = AttrInt(node, "id");
-    s.BS = AttrInt(node, "BS");
-    s.LS = AttrInt(node, "LS");
-    s.CMV = AttrInt(node, "CMV");
-    s.CT = AttrInt(node, "CT");
-    s.BM = AttrInt(node, "BM");
-    s.name = Attr(node, "name");
-    if (!dict.emplace(s.id, s).second)
-      throw std::invalid_argument("SkillInfo: skill id " + std::to_string(s.id) + " appears twice");
+    try {
+      s.id = xmltext::AttrInt(node, "id");
+      auto match = shipped.find(s.id);
+      RecordReader r(kDoc, node, match == shipped.end() ? pugi::xml_node() : match->second);
+      s.BS = r.Int("BS", 0, 1);
+      s.LS = r.Int("LS", 0, 1);
+      s.CMV = r.Int("CMV", 0, kMost);
+      s.CT = r.Int("CT", 0, kMost);
+      s.BM = r.Int("BM", 0, kMost);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    s.name = xmltext::Attr(node, "name");
+    if (!dict.emplace(s.id, s).second) return "skill id " + std::to_string(s.id) + " appears twice";
   }
+  return "";
 }
 
 SkillInfo2D* SkillManager2D::GetSkillInfoById(int skillId) {

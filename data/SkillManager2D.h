@@ -3,6 +3,7 @@
 // setters write the flags straight to the document; the records keep the
 // values read at set-up until the scene loads again.
 #include <map>
+#include <string>
 
 #include "data/SkillInfo2D.h"
 #include "data/XmlManager.h"
@@ -20,6 +21,8 @@ class SkillManager2D : public engine::Behaviour<SkillManager2D> {
   void DumpFields(engine::FieldWriter& f) const override;
 
   void InitSKillDict();
+  /// One pass over the copy; what makes it unusable, or "".
+  std::string ReadSkills();
   /// nullptr when the catalogue has no such id.
   SkillInfo2D* GetSkillInfoById(int skillId);
   void SetSkillBuyState(int skillId, bool isBuy);

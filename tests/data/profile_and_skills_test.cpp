@@ -139,4 +139,33 @@ TEST_F(Records, ADuplicateSkillIdFailsAfterTheFirstRecords) {
   EXPECT_TRUE(log.Contains("appears twice"));
 }
 
+TEST_F(Records, ABadSkillValueTakesTheShippedOneAndBadIdsReseedTheCatalogue) {
+  shipped["xml/SkillInfo"] =
+      "<Infos><skill id=\"2001\" BS=\"0\" LS=\"0\" CMV=\"20\" CT=\"5\" BM=\"200\"/>"
+      "<skill id=\"2002\" BS=\"0\" LS=\"0\" CMV=\"30\" CT=\"8\" BM=\"300\"/></Infos>";
+  struct Case {
+    const char* second;  // the player's second skill element
+    int bought2001;      // 1: the player's own flag was kept
+    const char* logged;
+  } cases[] = {
+      {"id=\"2002\" BS=\"x\" LS=\"0\" CMV=\"30\" CT=\"8\" BM=\"300\"", 1, "attribute BS = \"x\" is not a number"},
+      {"id=\"2002\" BS=\"1\" LS=\"7\" CMV=\"30\" CT=\"8\" BM=\"300\"", 1, "attribute LS = \"7\" is out of range"},
+      {"id=\"2002\" BS=\"1\" LS=\"0\" CT=\"8\" BM=\"300\"", 1, "attribute CMV is missing"},
+      {"id=\"abc\" BS=\"1\" LS=\"0\" CMV=\"30\" CT=\"8\" BM=\"300\"", 0, "kept as"},
+      {"id=\"2009\" BS=\"1\" LS=\"0\" CMV=\"x\" CT=\"8\" BM=\"300\"", 0, "kept as"},
+      {"id=\"2001\" BS=\"1\" LS=\"0\" CMV=\"30\" CT=\"8\" BM=\"300\"", 0, "appears twice"},
+  };
+  for (const Case& c : cases) {
+    WriteCopy("SkillInfo", std::string("<Infos><skill id=\"2001\" BS=\"1\" LS=\"1\" CMV=\"20\" CT=\"5\" BM=\"200\"/><skill ") +
+                               c.second + "/></Infos>");
+    LogCapture log;
+    auto* m = Build<SkillManager2D>();
+    ASSERT_NE(m->GetSkillInfoById(2001), nullptr) << c.logged;
+    ASSERT_NE(m->GetSkillInfoById(2002), nullptr) << c.logged;
+    EXPECT_EQ(m->GetSkillInfoById(2001)->BS, c.bought2001) << c.logged;
+    EXPECT_EQ(m->GetSkillInfoById(2002)->CMV, 30) << c.logged;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+  }
+}
+
 }  // namespace
