@@ -1,4 +1,5 @@
 // Pause, the knapsack button and the audio switches of the battle director.
+#include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
@@ -35,7 +36,7 @@ void GameManager2D::OnPauseMenuClick() {
 }
 
 void GameManager2D::OnOpenKnapsackClick() {
-  // The tutorial's step report joins here when the tutorial is built.
+  CourseSteps::Report(3);
   time().timeScale = 0;
   SetJoystickEnabled(false);
   if (!isCourse) MessageToJava::ShopToJava();

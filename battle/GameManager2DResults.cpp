@@ -10,6 +10,7 @@
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "knapsack/AttrWindow2D.h"
 
 void GameManager2D::AddHitCount() {
   isHit = true;
@@ -47,7 +48,10 @@ void GameManager2D::UpdateMoney() {
 }
 
 void GameManager2D::SaveMyMoneyToXml() {
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(myMoney);
+  // Coins paid for attribute points not yet confirmed are saved as unspent:
+  // a fight that ends with them pending gives them back.
+  const int pending = AttrWindow2D::share ? AttrWindow2D::share->costedMoney : 0;
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(myMoney + pending);
 }
 
 void GameManager2D::SetLevelState(int levelId, bool isLock) {

@@ -37,6 +37,13 @@ class XmlNodeList {
   std::vector<pugi::xml_node> nodes_;
 };
 
+/// One attribute to set on the elements whose "id" is `id` (SetXml's id form).
+struct XmlChange {
+  int id = 0;
+  std::string keyName;
+  std::string keyValue;
+};
+
 class XmlManager {
  public:
   XmlManager() = delete;
@@ -58,6 +65,11 @@ class XmlManager {
   /// The same on every selected element.
   static void SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                      const std::string& keyValue);
+  /// Every change in one rewrite of the file, so they land all together or
+  /// not at all. A change whose id no selected element has appends such an
+  /// element (named as nodePath's last step, under the element the rest of
+  /// the path selects): a copy that lost a row gets it back.
+  static void SetXml(const std::string& name, const std::string& nodePath, const std::vector<XmlChange>& changes);
 
   /// The elements nodePath selects in the shipped text; touches no file.
   static XmlNodeList GetShipped(const std::string& name, const std::string& nodePath);

@@ -8,6 +8,7 @@
 #include "enemies/BossIcon.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "hero/ItemManager.h"
 #include "hero/Tips.h"
 
 void Boss::SetEnemyInfo(const EnemySpawnData& data) {
@@ -55,10 +56,14 @@ void Boss::CheckHP(int value) {
       }
     } else {
       if (!isAngly) {
-        // No item spawner in this battle yet: the two draws still happen so
-        // the level keeps one random sequence once drops exist.
-        random().Range(0, 3);
-        random().Range(3, 6);
+        // Both draws happen without a spawner too, so the random sequence stays the same.
+        const int first = random().Range(0, 3);
+        const int second = random().Range(3, 6);
+        if (ItemManager::share) {
+          const engine::Vector3 at = transform().position();
+          ItemManager::share->SpwanItem(at, first);
+          ItemManager::share->SpwanItem({at.x + 1, at.y + 0.5f, at.z}, second);
+        }
         isAngly = true;
         if (fireGameObject) fireGameObject->SetActive(true);
         if (BossBar2) BossBar2->gameObject().SetActive(true);

@@ -6,6 +6,7 @@
 #include "enemies/EnemyAI2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "hero/ItemManager.h"
 #include "hero/Tips.h"
 
 namespace {
@@ -49,10 +50,11 @@ void EnemyAI2D::CheckHP(int value) {
       GameManager2D::share->AddMoney(mAddMoney);  // adds and shows, saturating
     }
     // The roll is drawn even without an item spawner, so a level plays the
-    // same random sequence once drops exist.
+    // same random sequence with or without drops.
     if (random().Range(0, 10) == 5) {
       const DropSizes sizes = DropSizesFor(GameManager2D::share ? GameManager2D::share->curLevelId : 0);
-      RandItem(sizes.little, sizes.middle, 100 - sizes.little - sizes.middle);
+      const int item = RandItem(sizes.little, sizes.middle, 100 - sizes.little - sizes.middle);
+      if (ItemManager::share) ItemManager::share->SpwanItem(transform().position(), item);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "hero/EJRefence.h"
 #include "hero/HeroControl2D.h"
+#include "knapsack/AttrWindow2D.h"
 
 const char* HeroStateName(HeroState s) {
   static const char* const names[] = {"IDLE",   "WALK",   "Atk",    "JUMP",   "JUMPATK", "DAMAGE",
@@ -78,6 +79,7 @@ void Hero2D::UpdateInfo() {
   if (mp_bar) mp_bar->SetValue(startMp > 0 ? _mp / startMp : 0);
   if (hp_text) hp_text->text = Number(_hp) + "/" + Number(startHp);
   if (mp_text) mp_text->text = Number(_mp) + "/" + Number(startMp);
+  if (AttrWindow2D::share && heroInfo != &blankInfo_) AttrWindow2D::share->SetAttr(*heroInfo);
   if (HeroControl2D::share) HeroControl2D::share->RefreshSkillButton();
 }
 

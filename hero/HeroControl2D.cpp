@@ -29,17 +29,19 @@ void HeroControl2D::OnSkillClick(int skillId) {
   }
 }
 
-void HeroControl2D::SetSkillToShortcut(int skillId, bool isLock) {
+bool HeroControl2D::SetSkillToShortcut(int skillId, bool isLock) {
   if (isLock) {
     for (SkillShortcut2D* b : skillShortcuts)
       if (b && b->isEmpty) {
         b->SetSkillToButton(skillId, true);
-        return;
+        b->Refresh();  // loaded while mana is short: covered at once, not at the next mana change
+        return true;
       }
-    return;
+    return false;
   }
   for (SkillShortcut2D* b : skillShortcuts)
     if (b && b->id == skillId) b->SetSkillToButton(skillId, false);
+  return true;
 }
 
 void HeroControl2D::RefreshSkillButton() {

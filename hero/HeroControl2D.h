@@ -22,7 +22,8 @@ class HeroControl2D : public engine::Behaviour<HeroControl2D> {
   /// The hero has no jump of its own; the button is there for the layout.
   void OnJumpClick() {}
   void OnSkillClick(int skillId);
-  /// Loads onto the first empty button, or unloads from every button holding it.
-  void SetSkillToShortcut(int skillId, bool isLock);
+  /// Loads onto the first empty button, or unloads from every button holding
+  /// it. False when loading found every button taken and placed nothing.
+  bool SetSkillToShortcut(int skillId, bool isLock);
   void RefreshSkillButton();
 };

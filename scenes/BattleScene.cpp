@@ -10,10 +10,14 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "knapsack/Knapsack.h"
 #include "scenes/BattleHero.h"
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
+#include "scenes/DropTemplates.h"
+#include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopSkillBuilder.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -31,6 +35,7 @@ void BuildWorld(engine::Scene& s) {
   s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
   s.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
   s.CreateObject("Enemies");
+  AddItemManager(s);
 }
 
 // The fight screen: clock, coins, combo counter, go arrows, boss banner, joystick.
@@ -195,6 +200,9 @@ void BuildBattle(engine::Scene& s) {
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);
   BuildResultsPanel(s, *gm, root, fight);
+  Knapsack* knapsack = BuildKnapsack(s, *gm, root, fight);
+  BuildSkillTab(s, *knapsack->skillWindow);
+  BuildShopTab(s, *knapsack->shopWindow);
   BuildBattleWindows(s, *gm, root);  // last: the notice box draws above everything
 }
 

@@ -4,12 +4,15 @@
 #include "engine/Engine.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/DropTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
+#include "scenes/KnapsackBuilder.h"
 #include "scenes/LevelSelectScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/ShopSkillBuilder.h"
 
 namespace bandbrawl {
 
@@ -22,6 +25,9 @@ void SetUpGame(engine::Engine& engine) {
   RegisterBattleTemplates(engine);
   RegisterEnemyTemplates(engine);
   RegisterHeroTemplates(engine);
+  RegisterKnapsackTemplates(engine);
+  RegisterShopSkillTemplates(engine);
+  RegisterDropTemplates(engine);
   engine.scenes.Register(0, MenuScene());
   engine.scenes.Register(1, LevelSelectScene());
   engine.scenes.Register(2, LoadingScene());

@@ -364,20 +364,40 @@ void icon2004(cairo_t* cr, int s) {  // power chord: lightning
   inkFill(cr, hex(0xffe040));
 }
 
+// An empty skill slot: a faint dashed outline and a plus, clear in the
+// middle so the fight shows through it.
 void iconNull(cairo_t* cr, int s) {
-  roundRect(cr, 3, 3, s - 6, s - 6, s * 0.2);
-  setRgb(cr, hex(0x30303a), 0.75);
-  cairo_fill_preserve(cr);
-  setRgb(cr, kInk);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  roundRect(cr, 10, 10, s - 20, s - 20, s * 0.14);
-  const double dash[] = {6, 5};
+  const double c = s / 2.0;
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, s * 0.40, 0, 2 * kPi);
+  const double dash[] = {7, 6};
   cairo_set_dash(cr, dash, 2, 0);
-  setRgb(cr, hex(0x9090a0));
-  cairo_set_line_width(cr, 2);
+  setRgb(cr, kInk, 0.35);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  setRgb(cr, kWhite, 0.7);
+  cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int k = 0; k < 2; ++k) {
+    cairo_new_path(cr);
+    const double a = s * 0.12;
+    if (k == 0) {
+      cairo_move_to(cr, c - a, c);
+      cairo_line_to(cr, c + a, c);
+    } else {
+      cairo_move_to(cr, c, c - a);
+      cairo_line_to(cr, c, c + a);
+    }
+    setRgb(cr, kInk, 0.3);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, kWhite, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
 // --- bars -------------------------------------------------------------------
@@ -666,7 +686,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                         [](cairo_t* cr) { icon2002(cr, s); });
                     one(out, "button/2003", s, s, "skill icon 2003: record burst", [](cairo_t* cr) { icon2003(cr, s); });
                     one(out, "button/2004", s, s, "skill icon 2004: power chord", [](cairo_t* cr) { icon2004(cr, s); });
-                    one(out, "button/null", s, s, "empty skill button", [](cairo_t* cr) { iconNull(cr, s); });
+                    one(out, "button/null", s, s, "empty skill button: dashed outline and plus, clear inside", [](cairo_t* cr) { iconNull(cr, s); });
                   }});
   jobs.push_back({"Drug/Drug", [](Output& out) {
                     const int cell = 96;

@@ -49,6 +49,8 @@ void Text::Draw(Painter& painter) {
   if (!font) font = engine().resources.LoadFont("DejaVuSans");
   const Rect box = rectTransform().worldRect();
   const float scale = std::fabs(transform().lossyScale().y);
+  // Squashed to nothing (a panel shown by its scale and now hidden): nothing to read.
+  if (box.width <= 0 || box.height <= 0 || scale <= 0) return;
   const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
   const auto lines = Lines(painter, *font, px, text, box.width, wrap);
   const float lineHeight = static_cast<float>(px) * lineSpacing;

@@ -220,6 +220,12 @@ TEST(UiText, WrapsAndAlignsLinesInItsRectangle) {
     EXPECT_EQ(p.lines[1].topLeft, c.topLefts[1]) << static_cast<int>(c.alignment);
   }
 
+  // A panel hidden by a scale of 0 shows none of its text (not a speck of one-letter lines).
+  text->transform().localScale = {0, 0, 1};
+  RecordingPainter hidden;
+  ui.canvas->DrawScreen(hidden);
+  EXPECT_TRUE(hidden.lines.empty());
+
   RecordingPainter p;
   EXPECT_EQ(Text::Lines(p, font, 10, "-12", 50, true), (std::vector<std::string>{"-12"}));
   EXPECT_EQ(Text::Lines(p, font, 10, "a\n\nunbreakablewordhere b", 50, true),

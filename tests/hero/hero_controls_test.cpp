@@ -81,7 +81,7 @@ TEST_F(HeroControls, SkillsLoadOntoTheFirstEmptyButtonAndUnloadFromEveryButton) 
   control->SetSkillToShortcut(2001, true);
   control->SetSkillToShortcut(2002, true);
   control->SetSkillToShortcut(2002, true);
-  control->SetSkillToShortcut(2003, true);  // no empty button left: dropped
+  EXPECT_FALSE(control->SetSkillToShortcut(2003, true)) << "no empty button left: dropped";
   EXPECT_EQ(buttons[0]->id, 2001);
   EXPECT_EQ(buttons[1]->id, 2002);
   EXPECT_EQ(buttons[2]->id, 2002);
@@ -95,8 +95,17 @@ TEST_F(HeroControls, SkillsLoadOntoTheFirstEmptyButtonAndUnloadFromEveryButton) 
     EXPECT_TRUE(buttons[static_cast<size_t>(i)]->isEmpty);
     EXPECT_EQ(buttons[static_cast<size_t>(i)]->skillIcon->sprite->path, "button/null");
   }
-  control->SetSkillToShortcut(2003, true);
+  EXPECT_TRUE(control->SetSkillToShortcut(2003, true));
   EXPECT_EQ(buttons[1]->id, 2003);
+}
+
+TEST_F(HeroControls, ASkillLoadedWhileManaIsShortIsCoveredAtOnce) {
+  BuildWithButtons();
+  hero->_mp = 25;
+  control->SetSkillToShortcut(2001, true);  // 20: enough
+  control->SetSkillToShortcut(2002, true);  // 30: not enough
+  EXPECT_EQ(mask(0), 0);
+  EXPECT_EQ(mask(1), 1);
 }
 
 TEST_F(HeroControls, UnloadingACoolingButtonLetsTheCountdownRunOutWithAnOpenMask) {

@@ -1,0 +1,30 @@
+#include "hero/ItemManager.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "hero/Hero2D.h"
+
+void ItemManager::Awake() { share = this; }
+
+void ItemManager::OnDestroy() {
+  if (share == this) share = nullptr;
+}
+
+engine::GameObject* ItemManager::SpwanItem(engine::Vector3 pos, int i) {
+  if (i < 0 || static_cast<size_t>(i) >= items.size() || !items[static_cast<size_t>(i)]) {
+    engine::Log::Warning("no drop template " + std::to_string(i) + "; nothing drops");
+    return nullptr;
+  }
+  return Instantiate(*items[static_cast<size_t>(i)], pos, {});
+}
+
+engine::GameObject* ItemManager::SpawnRandomItem(engine::Vector3 pos) {
+  if (items.empty()) return nullptr;
+  return SpwanItem(pos, random().Range(0, static_cast<int>(items.size())));
+}
+
+void ItemManager::Update() {
+  if (input().GetKeyDown(engine::Key::T) && Hero2D::share) SpwanItem(Hero2D::share->transform().position(), 2);
+}

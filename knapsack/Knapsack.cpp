@@ -1,0 +1,74 @@
+#include "knapsack/Knapsack.h"
+
+#include "battle/CourseSteps.h"
+#include "battle/GameManager2D.h"
+#include "engine/Engine.h"
+
+void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
+  m.Add("OnTurnSkillWindow", &Knapsack::OnTurnSkillWindow);
+  m.Add("OnTurnShopWindow", &Knapsack::OnTurnShopWindow);
+  m.Add("OnTurnAttrWindow", &Knapsack::OnTurnAttrWindow);
+  m.Add("OnTurnPackWindow", &Knapsack::OnTurnPackWindow);
+  m.Add("CloseKnapsack", &Knapsack::CloseKnapsack);
+}
+
+void Knapsack::Awake() { _share = this; }
+
+void Knapsack::OnDestroy() {
+  if (_share == this) _share = nullptr;
+}
+
+void Knapsack::Start() {
+  tweenKanpsack = GetComponent<engine::tween::TweenComponent>();
+  ShowTab(firstTab);
+}
+
+void Knapsack::ShowTab(int tab) {
+  engine::GameObject* tabs[] = {skillWindow, shopWindow, attrWindow, packWindow};
+  for (int i = 0; i < 4; ++i) {
+    const float s = i == tab ? 1.0f : 0.0f;
+    if (tabs[i]) tabs[i]->transform().localScale = {s, s, 1};
+    const auto k = static_cast<size_t>(i);
+    if (k < tabButtons.size() && tabButtons[k]) {
+      const std::vector<const engine::Sprite*>& look = i == tab ? tabOn : tabOff;
+      if (k < look.size() && look[k]) tabButtons[k]->sprite = look[k];
+    }
+  }
+  shown_ = tab;
+}
+
+void Knapsack::OnTurnSkillWindow() {
+  ShowTab(0);
+  CourseSteps::Report(6);
+}
+
+void Knapsack::OnTurnShopWindow() {
+  ShowTab(1);
+  CourseSteps::Report(4);
+}
+
+void Knapsack::OnTurnAttrWindow() {
+  ShowTab(2);
+  CourseSteps::Report(8);
+}
+
+void Knapsack::OnTurnPackWindow() {
+  ShowTab(3);
+  CourseSteps::Report(11);
+}
+
+void Knapsack::CloseKnapsack() {
+  if (tweenKanpsack) tweenKanpsack->PlayReverse();
+  time().timeScale = 1;
+  // The director disabled the joystick when it opened the knapsack; closed
+  // this way, not through the director, the hero must still be able to walk.
+  if (GameManager2D::share && GameManager2D::share->myJoystick) GameManager2D::share->myJoystick->SetEnabled(true);
+}
+
+bool Knapsack::isOpen() const { return tweenKanpsack && tweenKanpsack->forward() && tweenKanpsack->factor() > 0; }
+
+void Knapsack::DumpFields(engine::FieldWriter& f) const {
+  static const char* const names[] = {"skills", "shop", "attributes", "pack"};
+  f("tab", shown_ >= 0 && shown_ < 4 ? names[shown_] : "");
+  f("open", isOpen());
+}

@@ -1,0 +1,168 @@
+#include "knapsack/PackWindow.h"
+
+#include <stdexcept>
+
+#include "battle/GameManager2D.h"
+#include "core/Tags.h"
+#include "data/XmlManager.h"
+#include "data/XmlText.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "knapsack/PackItem.h"
+
+namespace {
+constexpr const char* kDrugs = "DrugInfo";
+constexpr const char* kSlots = "KnapsackInfo";
+constexpr const char* kSlotPath = "/Infos/grid";
+
+// What is wrong with a saved slot, or "" when it can be restored.
+std::string GridProblem(const GridInfo& g, const std::map<int, DrugInfo>& drugs) {
+  if (g.count < 0) return "holds a negative count (" + std::to_string(g.count) + ")";
+  if (g.count > PackWindow::kMaxSavedCount) return "holds an absurd count (" + std::to_string(g.count) + ")";
+  if (g.count > 0 && !drugs.count(g.childId))
+    return "holds potion " + std::to_string(g.childId) + ", which " + kDrugs + " does not list";
+  return "";
+}
+}  // namespace
+
+std::string PackWindow::DocumentSlot(int gridId) {
+  return std::string(kSlots) + " (" + XmlManager::CopyPath(kSlots) + ") slot " + std::to_string(gridId);
+}
+
+void PackWindow::Awake() {
+  _share = this;
+  InitDrugInfo();
+  InitGridInfo();
+}
+
+void PackWindow::Start() { courseFight_ = GameManager2D::share && GameManager2D::share->isCourse; }
+
+void PackWindow::OnDestroy() {
+  const bool course = courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);
+  if (!course) SetAllItemToXml();
+  if (_share == this) _share = nullptr;
+}
+
+void PackWindow::InitDrugInfo() {
+  using namespace xmltext;
+  for (const auto& node : XmlManager::GetXml(kDrugs, "/Infos/drug")) {
+    DrugInfo d;
+    try {
+      d.id = AttrInt(node, "id");
+      d.value = AttrInt(node, "value");
+      d.buyMoney = AttrInt(node, "BM");
+    } catch (const std::invalid_argument& e) {
+      engine::Log::Warning(std::string(kDrugs) + " (" + XmlManager::CopyPath(kDrugs) + "): a potion is skipped: " + e.what());
+      continue;
+    }
+    d.name = Attr(node, "name");
+    d.LoadState = Attr(node, "LS");
+    d.spriteName = Attr(node, "spriteName");
+    d.type = Attr(node, "type");
+    if (!_dict.emplace(d.id, d).second)
+      engine::Log::Warning(std::string(kDrugs) + ": potion " + std::to_string(d.id) + " is listed twice; the first counts");
+  }
+}
+
+void PackWindow::InitGridInfo() {
+  using namespace xmltext;
+  for (const auto& node : XmlManager::GetXml(kSlots, kSlotPath)) {
+    GridInfo g;
+    try {
+      g.id = AttrInt(node, "id");
+    } catch (const std::invalid_argument& e) {
+      engine::Log::Warning(std::string(kSlots) + " (" + XmlManager::CopyPath(kSlots) + "): a slot is skipped: " + e.what());
+      continue;
+    }
+    if (_dict2.count(g.id)) {
+      engine::Log::Warning(DocumentSlot(g.id) + " is listed twice; the first one counts");
+      continue;
+    }
+    std::string problem;
+    try {
+      g.childId = AttrInt(node, "childId");
+      g.count = AttrInt(node, "count");
+      problem = GridProblem(g, _dict);
+    } catch (const std::invalid_argument& e) {
+      problem = e.what();
+    }
+    if (!problem.empty()) {
+      engine::Log::Warning(DocumentSlot(g.id) + " " + problem + "; the slot starts empty");
+      g.childId = 0;
+      g.count = 0;
+    }
+    _dict2[g.id] = g;
+  }
+}
+
+const DrugInfo* PackWindow::GetDrugInfoById(int id) const {
+  auto it = _dict.find(id);
+  return it == _dict.end() ? nullptr : &it->second;
+}
+
+const GridInfo* PackWindow::GetGridInfoById(int id) const {
+  auto it = _dict2.find(id);
+  return it == _dict2.end() ? nullptr : &it->second;
+}
+
+engine::GameObject* PackWindow::PlaceItem(PackGrid& slot, int drugId) {
+  if (!drugItemPrefab) throw std::runtime_error("the pack window has no item template");
+  const DrugInfo* info = GetDrugInfoById(drugId);
+  if (!info) throw std::runtime_error("potion " + std::to_string(drugId) + " is not in " + kDrugs);
+  engine::GameObject* item = Instantiate(*drugItemPrefab, {}, {}, &slot.transform());
+  item->transform().localPosition = {0, 0, 0};
+  item->transform().localScale = {1, 1, 1};
+  if (auto* p = item->GetComponent<PackItem>()) p->SetItemInfo(*info);
+  return item;
+}
+
+bool PackWindow::PickItem(int drugId, int count) {
+  if (!GetDrugInfoById(drugId)) {
+    engine::Log::Warning(std::string("potion ") + std::to_string(drugId) + " is not in " + kDrugs + "; nothing is picked up");
+    return false;
+  }
+  for (const auto& ref : grids) {
+    PackGrid* slot = ref.get();
+    if (!slot || !(slot->isNull || slot->childId == drugId)) continue;
+    if (slot->isNull) PlaceItem(*slot, drugId);
+    slot->Add(drugId, count);
+    return true;
+  }
+  return false;
+}
+
+void PackWindow::AddItem(int id, int count, int gridId) {
+  for (const auto& ref : packGrids) {
+    PackGrid* slot = ref.get();
+    if (!slot || slot->id != gridId) continue;
+    engine::GameObject* item = PlaceItem(*slot, id);
+    slot->Add(id, count);
+    if (slot->CompareTag(Tags::ShortCut))
+      if (auto* p = item->GetComponent<PackItem>()) item->transform().localScale = {p->scaleWhenShortCut, p->scaleWhenShortCut, 1};
+  }
+}
+
+void PackWindow::SetAllItemToXml() {
+  using xmltext::FromInt;
+  std::vector<XmlChange> changes;
+  for (const auto& ref : packGrids) {
+    const PackGrid* slot = ref.get();
+    if (!slot) continue;
+    changes.push_back({slot->id, "childId", FromInt(slot->childId)});
+    changes.push_back({slot->id, "count", FromInt(slot->itemCount)});
+  }
+  XmlManager::SetXml(kSlots, kSlotPath, changes);
+}
+
+void PackWindow::Update() {
+  if (input().GetKeyDown(engine::Key::Y)) PickItem(random().Range(3001, 3007), 1);
+  if (input().GetKeyDown(engine::Key::B)) SetAllItemToXml();
+}
+
+void PackWindow::DumpFields(engine::FieldWriter& f) const {
+  f("drugs", static_cast<int>(_dict.size()));
+  f("savedSlots", static_cast<int>(_dict2.size()));
+  f("grids", static_cast<int>(grids.size()));
+  f("packGrids", static_cast<int>(packGrids.size()));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The potion pack: reads the potion kinds ("DrugInfo") and the saved slots
+// ("KnapsackInfo") when the scene is built, puts picked-up potions into the
+// first free or matching pack slot, restores every slot at set-up and saves
+// them all, in one write, when the battle is left (never in a tutorial).
+//
+// A damaged "KnapsackInfo" copy never stops the battle: a slot without an
+// element, with numbers that do not read, a negative or absurd count, a
+// potion "DrugInfo" does not list, or a repeated id (the first one counts)
+// starts empty, with one log line naming the document and the slot; the
+// other slots keep their potions, and the next save writes every slot back.
+//
+// Keys (development aids): Y picks a random potion 3001-3006, B saves.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Component.h"
+#include "knapsack/DrugInfo.h"
+#include "knapsack/GridInfo.h"
+#include "knapsack/PackGrid.h"
+
+class PackWindow : public engine::Behaviour<PackWindow> {
+ public:
+  static inline PackWindow* _share = nullptr;
+  static PackWindow* share() { return _share; }
+
+  /// The item put into a slot: a PackItem on a root named "packItem", tagged "packItem".
+  const engine::Template* drugItemPrefab = nullptr;
+  /// The pack's own slots, in the order pick-ups fill them.
+  std::vector<engine::Ref<PackGrid>> grids;
+  /// Potion kinds by id.
+  std::map<int, DrugInfo> _dict;
+  /// Saved slot contents by slot id.
+  std::map<int, GridInfo> _dict2;
+  /// Every slot saved and restored: the pack's and the shortcut bar's.
+  std::vector<engine::Ref<PackGrid>> packGrids;
+
+  /// A count no run of fights could gather: a saved count above it is damage.
+  static constexpr int kMaxSavedCount = 9999;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void DumpFields(engine::FieldWriter& f) const override;
+
+  void InitDrugInfo();
+  void InitGridInfo();
+  const DrugInfo* GetDrugInfoById(int id) const;
+  const GridInfo* GetGridInfoById(int id) const;
+  /// Into the first pack slot that is empty or holds `drugId`. False when
+  /// nothing was stored: every slot holds other potions, or the id is unknown.
+  bool PickItem(int drugId, int count);
+  /// Fills slot `gridId` with `count` of potion `id` (restoring).
+  void AddItem(int id, int count, int gridId);
+  /// Writes childId and count of every slot of packGrids in one write.
+  void SetAllItemToXml();
+
+  /// "KnapsackInfo (<file>) slot <id>", for log lines.
+  static std::string DocumentSlot(int gridId);
+
+ private:
+  engine::GameObject* PlaceItem(PackGrid& slot, int drugId);
+  // The tutorial flag, taken at set-up: the director may be gone when the pack saves.
+  bool courseFight_ = false;
+};

@@ -1,0 +1,73 @@
+#include "knapsack/ShopItem2D.h"
+
+#include <stdexcept>
+
+#include "battle/Dialogue.h"
+#include "battle/GameManager2D.h"
+#include "data/SkillManager2D.h"
+#include "engine/Engine.h"
+#include "knapsack/SkillWindow2D.h"
+
+namespace {
+const engine::Color kRed{1, 0, 0, 1};
+}
+
+void ShopItem2D::BindMethods(engine::MethodTable<ShopItem2D>& m) { m.Add("OnBuyClick", &ShopItem2D::OnBuyClick); }
+
+std::string ShopItem2D::Description(int id, int coolTime, int price) {
+  return "Point : ATK * " + std::to_string(SkillInfo2D::AttackMultiple(id)) + "\nCoolTime : " + std::to_string(coolTime) +
+         "\nCostMoney : " + std::to_string(price);
+}
+
+void ShopItem2D::SetISkilltemInfo(int id) {
+  SkillInfo2D* info = SkillManager2D::share ? SkillManager2D::share->GetSkillInfoById(id) : nullptr;
+  if (!info) throw std::runtime_error("shop row: no skill " + std::to_string(id) + " in the catalogue");
+  if (_icon) _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(info->id));
+  if (_name) _name->text = info->name;
+  skillId = info->id;
+  costMoney = info->BM;
+  if (info->BS == 1) {
+    isBuy = true;
+    if (SkillWindow2D::share) SkillWindow2D::share->AddSkillToWindow(skillId);
+    ShowOwned();
+  } else {
+    isBuy = false;
+  }
+  if (_des) _des->text = Description(id, info->CT, info->BM);
+}
+
+void ShopItem2D::OnBuyClick() {
+  Dialogue* notice = Dialogue::share;
+  if (isBuy) {
+    if (notice) notice->Show(kRed, "This item have been puchased");
+    return;
+  }
+  GameManager2D* gm = GameManager2D::share;
+  if (!gm) return;
+  if (gm->myMoney >= costMoney) {
+    gm->CostMoney(costMoney);
+    gm->SaveMyMoneyToXml();
+    if (SkillWindow2D::share) SkillWindow2D::share->AddSkillToWindow(skillId);
+    if (notice) notice->Show("Puchase Successful!");
+    if (SkillManager2D::share) SkillManager2D::share->SetSkillBuyState(skillId, true);
+    isBuy = true;
+    ShowOwned();
+  } else if (notice) {
+    notice->Show(kRed, "Coins Shortage!");
+  }
+}
+
+void ShopItem2D::ShowOwned() {
+  if (buyButton) {
+    if (ownedSprite) buyButton->sprite = ownedSprite;
+    buyButton->color = {0.55f, 0.55f, 0.6f, 1};
+  }
+  if (buyText) buyText->text = "Owned";
+}
+
+void ShopItem2D::DumpFields(engine::FieldWriter& f) const {
+  f("skillId", skillId);
+  f("costMoney", costMoney);
+  f("isBuy", isBuy);
+  if (_des) f("_des", _des->text);
+}

@@ -1,0 +1,67 @@
+#include "knapsack/SkillItem2D.h"
+
+#include "battle/CourseSteps.h"
+#include "battle/Dialogue.h"
+#include "data/SkillManager2D.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "hero/HeroControl2D.h"
+
+void SkillItem2D::BindMethods(engine::MethodTable<SkillItem2D>& m) { m.Add("OnLockClick", &SkillItem2D::OnLockClick); }
+
+std::string SkillItem2D::Description(int id, int coolTime, int price) {
+  return "Point : ATK*" + std::to_string(SkillInfo2D::AttackMultiple(id)) + "\nCoolTime : " + std::to_string(coolTime) +
+         "\nCostMoney : " + std::to_string(price);
+}
+
+void SkillItem2D::SetSkillInfo(SkillInfo2D* skillInfo) {
+  _skillInfo = skillInfo;
+  if (!skillInfo) return;
+  const int id = skillInfo->id;
+  if (_icon) _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(id));
+  if (_name) _name->text = skillInfo->name;
+  if (_des) _des->text = Description(id, skillInfo->CT, skillInfo->BM);
+  if (skillInfo->LS != 1) {
+    ShowLoaded(false);
+    return;
+  }
+  // The row tells the truth: a saved load that finds no free button stays
+  // "Load" (the saved flag is left for the player's next choice).
+  HeroControl2D* control = HeroControl2D::share;
+  const bool placed = control && control->SetSkillToShortcut(id, true);
+  if (!placed)
+    engine::Log::Warning("Skills: skill " + std::to_string(id) + " is saved as loaded but no skill button is free");
+  ShowLoaded(placed);
+}
+
+void SkillItem2D::OnLockClick() {
+  if (!_skillInfo) return;
+  const int id = _skillInfo->id;
+  HeroControl2D* control = HeroControl2D::share;
+  SkillManager2D* skills = SkillManager2D::share;
+  if (isLocking) {
+    if (control) control->SetSkillToShortcut(id, false);
+    ShowLoaded(false);
+    if (skills) skills->SetSKillLockState(id, false);
+    return;
+  }
+  if (!control || !control->SetSkillToShortcut(id, true)) {
+    // Every button is taken: nothing was placed, so nothing is saved.
+    if (Dialogue::share) Dialogue::share->Show({1, 0, 0, 1}, "Skill Buttons Full!");
+    return;
+  }
+  ShowLoaded(true);
+  if (skills) skills->SetSKillLockState(id, true);
+  CourseSteps::Report(7);
+}
+
+void SkillItem2D::ShowLoaded(bool loaded) {
+  isLocking = loaded;
+  if (btn_text) btn_text->text = loaded ? "UnLoad" : "Load";
+}
+
+void SkillItem2D::DumpFields(engine::FieldWriter& f) const {
+  f("skillId", _skillInfo ? _skillInfo->id : 0);
+  f("isLocking", isLocking);
+  if (btn_text) f("btn_text", btn_text->text);
+}

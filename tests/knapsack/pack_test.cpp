@@ -1,0 +1,166 @@
+// The pack: pick-ups into slots, taking potions out, restoring and saving
+// the slots with "KnapsackInfo", and damaged copies of it.
+#include <pugixml.hpp>
+
+#include <vector>
+
+#include "data/IOUntility.h"
+#include "knapsack/PackItem.h"
+#include "KnapsackFixture.h"
+
+using namespace knapsack_test;
+using testing_support::LogCapture;
+
+namespace {
+
+struct Pack : KnapsackFixture {
+  engine::GameObject* Item(PackGrid* slot) {
+    engine::Transform* t = slot->transform().Find("packItem(Clone)");
+    return t ? &t->gameObject() : nullptr;
+  }
+  std::string Shown(PackGrid* slot) {
+    return slot->text_number && slot->text_number->gameObject().activeSelf() ? slot->text_number->text : "";
+  }
+  // childId and count of a slot as saved.
+  std::pair<int, int> Saved(int id) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(Doc("KnapsackInfo").c_str()));
+    auto n = doc.select_node(("/Infos/grid[@id='" + std::to_string(id) + "']").c_str()).node();
+    return {n.attribute("childId").as_int(-1), n.attribute("count").as_int(-1)};
+  }
+};
+
+TEST_F(Pack, APickUpGoesToTheFirstSlotThatIsEmptyOrHoldsTheSamePotion) {
+  struct Case {
+    const char* name;
+    std::string slots;
+    int slot, count;
+  };
+  const std::vector<Case> cases = {
+      {"an empty slot before a matching one takes a new stack", Slots({{3, 3002, 4}}), 1, 1},
+      {"a matching slot before any empty one grows", Slots({{1, 3001, 1}, {2, 3002, 2}}), 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Leave();
+    WriteDoc("KnapsackInfo", c.slots);
+    Battle();
+    EXPECT_TRUE(pack().PickItem(3002, 1));
+    h.Frames(1);
+    PackGrid* s = Slot(c.slot);
+    EXPECT_EQ(s->childId, 3002);
+    EXPECT_EQ(s->itemCount, c.count);
+    EXPECT_EQ(Shown(s), std::to_string(c.count));
+    ASSERT_NE(Item(s), nullptr);
+    EXPECT_EQ(Item(s)->GetComponent<PackItem>()->id, 3002);
+    EXPECT_EQ(s->transform().GetChild(s->transform().childCount() - 1)->gameObject().name, "num") << "drawn over the item";
+  }
+}
+
+TEST_F(Pack, AFullPackKeepsNothingAndTheShortcutBarIsNeverFilled) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3001, 1}, {2, 3001, 1}, {3, 3001, 1}, {4, 3001, 1}, {5, 3001, 1}, {6, 3001, 1},
+                                  {7, 3001, 1}, {8, 3001, 1}, {9, 3001, 1}, {10, 3001, 1}, {11, 3001, 1}, {12, 3003, 1}}));
+  Battle();
+  EXPECT_FALSE(pack().PickItem(3002, 1));
+  for (int id : {101, 102, 103}) EXPECT_TRUE(Slot(id)->isNull) << id;
+  EXPECT_TRUE(pack().PickItem(3003, 1)) << "a full pack still stacks what it holds";
+  EXPECT_EQ(Slot(12)->itemCount, 2);
+}
+
+TEST_F(Pack, RemoveAtTakesOnePotionAndTheLastOneTakesTheItem) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3001, 1}, {2, 3004, 3}}));
+  Battle();
+  Slot(2)->RemoveAt();
+  EXPECT_EQ(Slot(2)->itemCount, 2);
+  EXPECT_EQ(Shown(Slot(2)), "2");
+  Slot(1)->RemoveAt();
+  h.Frames(1);
+  EXPECT_TRUE(Slot(1)->isNull);
+  EXPECT_EQ(Slot(1)->childId, 0);
+  EXPECT_EQ(Item(Slot(1)), nullptr);
+  EXPECT_EQ(Shown(Slot(1)), "") << "the count is hidden";
+}
+
+TEST_F(Pack, SavedSlotsComeBackAtSetUpAndBarItemsAreSmaller) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3004, 2}, {102, 3001, 5}}));
+  Battle();
+  EXPECT_EQ(Slot(1)->itemCount, 2);
+  EXPECT_EQ(Shown(Slot(1)), "2");
+  ASSERT_NE(Item(Slot(1)), nullptr);
+  EXPECT_EQ(Item(Slot(1))->transform().localScale.x, 1);
+  EXPECT_NE(Item(Slot(1))->GetComponent<engine::Image>()->sprite, nullptr);
+  EXPECT_EQ(Item(Slot(1))->GetComponent<engine::Image>()->sprite->name, "3004");
+  ASSERT_NE(Item(Slot(102)), nullptr);
+  EXPECT_FLOAT_EQ(Item(Slot(102))->transform().localScale.x, 0.8f);
+  EXPECT_EQ(Shown(Slot(102)), "5");
+}
+
+TEST_F(Pack, LeavingTheBattleSavesEverySlotInOneWrite) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3001, 1}, {101, 3005, 2}}));
+  Battle();
+  pack().PickItem(3002, 1);
+  pack().PickItem(3002, 1);
+  Slot(1)->RemoveAt();
+  int writes = 0;
+  IOUntility::beforeReplace = [&writes] { ++writes; };
+  Leave();
+  IOUntility::beforeReplace = nullptr;
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Saved(1), (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(Saved(2), (std::pair<int, int>{3002, 2}));
+  EXPECT_EQ(Saved(101), (std::pair<int, int>{3005, 2}));
+  Battle();
+  EXPECT_EQ(Slot(2)->itemCount, 2) << "the next fight has them";
+}
+
+TEST_F(Pack, ATutorialFightLeavesTheSavedPackUntouched) {
+  const std::string before = Slots({{1, 3001, 1}});
+  WriteDoc("KnapsackInfo", before);
+  TutorialBattle();
+  pack().PickItem(3002, 1);
+  Leave();
+  EXPECT_EQ(Doc("KnapsackInfo"), before);
+}
+
+// A damaged copy: the battle builds, the bad slot starts empty with a log
+// line naming the document and the slot, the good slots keep their potions,
+// and the next save writes the bad slot back whole.
+TEST_F(Pack, ADamagedCopyEmptiesOnlyTheBadSlot) {
+  const std::string good = "<grid id=\"1\" childId=\"3001\" count=\"2\"/>";
+  struct Case {
+    const char* name;
+    std::string bad;  // the element of slot 5, or none
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"missing slot", "", "slot 5 is missing"},
+      {"unknown potion", "<grid id=\"5\" childId=\"3999\" count=\"1\"/>", "3999"},
+      {"negative count", "<grid id=\"5\" childId=\"3001\" count=\"-4\"/>", "negative"},
+      {"absurd count", "<grid id=\"5\" childId=\"3001\" count=\"2000000000\"/>", "absurd"},
+      {"not a number", "<grid id=\"5\" childId=\"3001\" count=\"lots\"/>", "count"},
+      {"duplicate id", "<grid id=\"5\" childId=\"3002\" count=\"1\"/><grid id=\"5\" childId=\"3003\" count=\"7\"/>", "twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string doc = "<Infos>" + good + c.bad;
+    for (int id : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 101, 102, 103})
+      doc += "<grid id=\"" + std::to_string(id) + "\" childId=\"0\" count=\"0\"/>";
+    WriteDoc("KnapsackInfo", doc + "</Infos>");
+    LogCapture log;
+    Battle();
+    ASSERT_NE(PackWindow::share(), nullptr);
+    EXPECT_EQ(Slot(1)->itemCount, 2);
+    const bool dup = std::string(c.name) == "duplicate id";
+    EXPECT_EQ(Slot(5)->isNull, !dup) << "a repeated id keeps its first element";
+    bool named = false;
+    for (const std::string& l : log.lines)
+      named |= l.find("KnapsackInfo") != std::string::npos && l.find("slot 5") != std::string::npos &&
+               l.find(c.says) != std::string::npos;
+    EXPECT_TRUE(named) << c.name;
+    Leave();
+    EXPECT_EQ(Saved(5), dup ? (std::pair<int, int>{3002, 1}) : (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(Saved(1), (std::pair<int, int>{3001, 2}));
+  }
+}
+
+}  // namespace
