@@ -77,6 +77,8 @@ void GameManager2D::Start() {
   UpdateMoney();
   SetGoTips(0);
   GameSetting::isTest = isTest;
+  // Progress that lives only in memory (an unwritable data folder): say so at once.
+  if (levelProblem_.empty() && XmlManager::HasUnsavedChanges()) ShowUnsavedNotice();
 }
 
 void GameManager2D::Update() {

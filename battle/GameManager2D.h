@@ -138,9 +138,15 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void CostMoney(int value);
   void UpdateMoney();
   void SaveMyMoneyToXml();
+  void SaveMyMoneyToXml(XmlTransaction& t);
+  /// Coins, profile and (outside a tutorial) the pack, as parts of one commit:
+  /// what leaving the battle saves.
+  void SaveProgress(XmlTransaction& t);
+  /// SaveProgress committed; the player hears when it could not be written.
+  void SaveProgress();
   void SetLevelState(int levelId, bool isLock);
   void SetLevelState(XmlTransaction& t, int levelId, bool isLock);
-  /// Commits the end of a fight (the unlock on a win, coins, profile) as one.
+  /// Commits the end of a fight (the unlock on a win, then SaveProgress) as one.
   void SaveFightResult(bool won);
   /// Tells the player that progress lives only in memory for now.
   void ShowUnsavedNotice();

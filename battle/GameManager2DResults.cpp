@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "knapsack/AttrWindow2D.h"
+#include "knapsack/PackWindow.h"
 
 void GameManager2D::AddHitCount() {
   isHit = true;
@@ -48,10 +49,28 @@ void GameManager2D::UpdateMoney() {
 }
 
 void GameManager2D::SaveMyMoneyToXml() {
+  XmlTransaction t;
+  SaveMyMoneyToXml(t);
+  if (!t.Commit()) ShowUnsavedNotice();
+}
+
+void GameManager2D::SaveMyMoneyToXml(XmlTransaction& t) {
   // Coins paid for attribute points not yet confirmed are saved as unspent:
   // a fight that ends with them pending gives them back.
   const int pending = AttrWindow2D::share ? AttrWindow2D::share->costedMoney : 0;
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(myMoney + pending);
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
+}
+
+void GameManager2D::SaveProgress(XmlTransaction& t) {
+  SaveMyMoneyToXml(t);
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (PackWindow* pack = PackWindow::share()) pack->SaveOnLeaving(t);
+}
+
+void GameManager2D::SaveProgress() {
+  XmlTransaction t;
+  SaveProgress(t);
+  if (!t.Commit()) ShowUnsavedNotice();
 }
 
 void GameManager2D::SetLevelState(int levelId, bool isLock) {
@@ -70,10 +89,7 @@ void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
 void GameManager2D::SaveFightResult(bool won) {
   XmlTransaction t;
   if (won && curLevelId < INT_MAX) SetLevelState(t, curLevelId + 1, true);
-  if (HeroInfoManager2D::share) {
-    HeroInfoManager2D::share->SetMoneyToXML(t, myMoney);
-    HeroInfoManager2D::share->SaveHeroInfoToXml(t);
-  }
+  SaveProgress(t);
   if (!t.Commit()) ShowUnsavedNotice();
 }
 

@@ -31,8 +31,7 @@ void HeroInfoManager2D::InitHeroIfno() {
     heroInfoList = XmlManager::GetXml(kDoc, kPath);
   }
   const XmlNodeList shipped = XmlManager::GetShipped(kDoc, kPath);
-  constexpr float kMost = 1e7f;
-  constexpr int kMostCost = 10000000;
+  constexpr float kMost = kMostAttribute;
   for (size_t i = 0; i < heroInfoList.size(); ++i) {
     const pugi::xml_node fallback = shipped.empty() ? pugi::xml_node() : shipped[std::min(i, shipped.size() - 1)];
     RecordReader r(kDoc, heroInfoList[i], fallback);
@@ -44,7 +43,7 @@ void HeroInfoManager2D::InitHeroIfno() {
     heroInfo.costMPMoney = r.Int("CMM", 0, kMostCost);
     heroInfo.costAtkMoney = r.Int("CAM", 0, kMostCost);
     heroInfo.costDefMoney = r.Int("CDM", 0, kMostCost);
-    heroInfo.money = r.Int("money", INT_MIN, INT_MAX);
+    heroInfo.money = r.Int("money", 0, INT_MAX);
   }
 }
 

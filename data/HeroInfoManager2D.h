@@ -11,6 +11,10 @@ class HeroInfoManager2D : public engine::Behaviour<HeroInfoManager2D> {
  public:
   static inline HeroInfoManager2D* share = nullptr;
 
+  /// Bounds of a sound profile: a value outside them reads as damage.
+  static constexpr float kMostAttribute = 1e7f;
+  static constexpr int kMostCost = 10000000;
+
   XmlNodeList heroInfoList;
   HeroInfo heroInfo;
 

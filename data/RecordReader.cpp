@@ -21,7 +21,11 @@ T RecordReader::Read(const char* name, T lo, T hi, Parse parse) {
       problem = "= \"" + std::string(a.value()) + "\" is not a number";
     }
   }
-  const std::string where = document_ + ": <" + copy_.name() + "> attribute " + name + " " + problem;
+  // The element by its id where it has one: which skill, which potion.
+  const pugi::xml_attribute id = copy_.attribute("id");
+  const std::string element =
+      std::string("<") + copy_.name() + (id && std::string(name) != "id" ? " id=\"" + std::string(id.value()) + "\"" : "") + ">";
+  const std::string where = document_ + ": " + element + " attribute " + name + " " + problem;
   if (!shipped_) throw std::invalid_argument(where);
   const T v = parse(shipped_.attribute(name).value());
   if (!(v >= lo && v <= hi)) throw std::invalid_argument(where + ", and the shipped value is out of range too");

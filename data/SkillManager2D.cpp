@@ -4,6 +4,7 @@
 
 #include "data/RecordReader.h"
 #include "data/XmlText.h"
+#include "data/XmlTransaction.h"
 
 namespace {
 constexpr const char* kDoc = "SkillInfo";
@@ -69,6 +70,10 @@ SkillInfo2D* SkillManager2D::GetSkillInfoById(int skillId) {
 
 void SkillManager2D::SetSkillBuyState(int skillId, bool isBuy) {
   XmlManager::SetXml(kDoc, kPath, skillId, "BS", isBuy ? "1" : "0");
+}
+
+void SkillManager2D::SetSkillBuyState(XmlTransaction& t, int skillId, bool isBuy) {
+  t.SetXml(kDoc, kPath, skillId, "BS", isBuy ? "1" : "0");
 }
 
 void SkillManager2D::SetSKillLockState(int skillId, bool isLock) {

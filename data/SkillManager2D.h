@@ -9,6 +9,8 @@
 #include "data/XmlManager.h"
 #include "engine/scene/Component.h"
 
+class XmlTransaction;
+
 class SkillManager2D : public engine::Behaviour<SkillManager2D> {
  public:
   static inline SkillManager2D* share = nullptr;
@@ -26,6 +28,8 @@ class SkillManager2D : public engine::Behaviour<SkillManager2D> {
   /// nullptr when the catalogue has no such id.
   SkillInfo2D* GetSkillInfoById(int skillId);
   void SetSkillBuyState(int skillId, bool isBuy);
+  /// The same as part of a larger commit (a purchase saves coins and flag together).
+  void SetSkillBuyState(XmlTransaction& t, int skillId, bool isBuy);
   /// "Lock" means loaded onto a skill button.
   void SetSKillLockState(int skillId, bool isLock);
 };

@@ -148,12 +148,6 @@ std::vector<pugi::xml_node> XmlManager::Select(const pugi::xml_document& doc, co
   return out;
 }
 
-void XmlManager::Save(const std::string& name, const pugi::xml_document& doc) {
-  auto copy = std::make_shared<pugi::xml_document>();
-  copy->reset(doc);
-  Commit({{name, copy}});
-}
-
 XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
   RetryIfDue();
   auto doc = LoadCopy(name);
@@ -190,28 +184,7 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath, co
 }
 
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::vector<XmlChange>& changes) {
-  auto doc = LoadForWrite(name);
-  std::vector<pugi::xml_node> nodes = Select(*doc, nodePath);
-  for (const XmlChange& c : changes) {
-    const std::string idText = std::to_string(c.id);
-    bool matched = false;
-    for (auto& node : nodes) {
-      if (std::string(node.attribute("id").value()) != idText) continue;
-      matched = true;
-      pugi::xml_attribute a = node.attribute(c.keyName.c_str());
-      if (!a) a = node.append_attribute(c.keyName.c_str());
-      a.set_value(c.keyValue.c_str());
-    }
-    if (matched) continue;
-    const size_t slash = nodePath.find_last_of('/');
-    std::vector<pugi::xml_node> parents =
-        slash == std::string::npos || slash == 0 ? std::vector<pugi::xml_node>{} : Select(*doc, nodePath.substr(0, slash));
-    if (parents.empty())
-      throw std::runtime_error("document " + name + " has no " + nodePath.substr(0, slash) + " to add an element to");
-    pugi::xml_node added = parents.front().append_child(nodePath.substr(slash + 1).c_str());
-    added.append_attribute("id").set_value(idText.c_str());
-    added.append_attribute(c.keyName.c_str()).set_value(c.keyValue.c_str());
-    nodes.push_back(added);
-  }
-  Save(name, *doc);
+  XmlTransaction t;
+  t.SetXml(name, nodePath, changes);
+  t.Commit();
 }

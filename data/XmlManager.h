@@ -90,5 +90,4 @@ class XmlManager {
   static std::shared_ptr<pugi::xml_document> LoadCopy(const std::string& name);
   static std::shared_ptr<pugi::xml_document> LoadForWrite(const std::string& name);
   static std::vector<pugi::xml_node> Select(const pugi::xml_document& doc, const std::string& nodePath);
-  static void Save(const std::string& name, const pugi::xml_document& doc);
 };

@@ -15,6 +15,8 @@
 
 #include <pugixml.hpp>
 
+struct XmlChange;
+
 class XmlTransaction {
  public:
   /// As XmlManager::SetXml by id, held until Commit.
@@ -23,6 +25,8 @@ class XmlTransaction {
   /// As the all-nodes XmlManager::SetXml, held until Commit.
   void SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
               const std::string& keyValue);
+  /// As XmlManager::SetXml with a list of changes (missing rows are added), held until Commit.
+  void SetXml(const std::string& name, const std::string& nodePath, const std::vector<XmlChange>& changes);
   /// Saves every changed document at once. False when the folder could not
   /// be written: the changes are then kept in memory and saved later.
   bool Commit();

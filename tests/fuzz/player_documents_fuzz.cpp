@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "battle/LevelCheck.h"
 #include "data/HeroInfoManager2D.h"
@@ -18,6 +19,7 @@
 #include "data/XmlText.h"
 #include "data/XmlTransaction.h"
 #include "engine/core/Log.h"
+#include "knapsack/PackWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +71,31 @@ void Skills() {
   }
 }
 
+// The pack's two documents read as a battle reads them, written back with the
+// coins in one commit, and read again: every slot comes back as it was held.
+void Pack() {
+  PackWindow held;
+  held.InitDrugInfo();
+  held.InitGridInfo();
+  std::vector<XmlChange> changes;
+  for (const auto& [id, g] : held._dict2) {
+    changes.push_back({id, "childId", xmltext::FromInt(g.childId)});
+    changes.push_back({id, "count", xmltext::FromInt(g.count)});
+  }
+  XmlTransaction t;
+  t.SetXml("KnapsackInfo", "/Infos/grid", changes);
+  t.SetXml("HeroInfo", "/Infos/Info", "money", "77");
+  t.Commit();
+  PackWindow again;
+  again.InitDrugInfo();
+  again.InitGridInfo();
+  Check(again._dict.size() == held._dict.size(), "the potion kinds read back the same");
+  for (const auto& [id, g] : held._dict2) {
+    const GridInfo* back = again.GetGridInfoById(id);
+    Check(back && back->childId == g.childId && back->count == g.count, "a saved slot reads back as held");
+  }
+}
+
 void Levels() {
   for (const Level& l : LevelSystem::LoadLevels()) (void)l;
   LevelSystem::SetLevels(1, true);
@@ -95,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   XmlManager::Configure(Folder().string(), Shipped);
   // A document the game cannot repair may refuse with an exception; anything
   // worse (a crash, undefined behaviour, a leak) is a finding.
-  for (auto step : {Profile, Skills, Levels}) {
+  for (auto step : {Profile, Skills, Pack, Levels}) {
     try {
       step();
     } catch (const std::exception&) {
