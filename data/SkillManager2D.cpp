@@ -5,6 +5,7 @@
 #include "data/RecordReader.h"
 #include "data/XmlText.h"
 #include "data/XmlTransaction.h"
+#include "engine/core/Log.h"
 
 namespace {
 constexpr const char* kDoc = "SkillInfo";
@@ -60,7 +61,33 @@ std::string SkillManager2D::ReadSkills() {
     s.name = xmltext::Attr(node, "name");
     if (!dict.emplace(s.id, s).second) return "skill id " + std::to_string(s.id) + " appears twice";
   }
+  AddMissingSkills(shipped);
   return "";
+}
+
+// A shipped skill the copy lost (a hand-deleted row) comes back as shipped,
+// in the catalogue and in the copy, so the hero and the shop find it and a
+// purchase of it has a row to be saved in.
+void SkillManager2D::AddMissingSkills(const std::map<int, pugi::xml_node>& shipped) {
+  std::vector<XmlChange> rows;
+  for (const auto& [id, node] : shipped) {
+    if (dict.count(id)) continue;
+    SkillInfo2D s;
+    RecordReader r(kDoc, node, pugi::xml_node());
+    s.id = id;
+    s.BS = r.Int("BS", 0, 1);
+    s.LS = r.Int("LS", 0, 1);
+    s.CMV = r.Int("CMV", 0, 10000000);
+    s.CT = r.Int("CT", 0, 10000000);
+    s.BM = r.Int("BM", 0, 10000000);
+    s.name = xmltext::Attr(node, "name");
+    dict.emplace(id, s);
+    engine::Log::Error(std::string(kDoc) + " (" + XmlManager::CopyPath(kDoc) + ") has no skill " + std::to_string(id) +
+                       "; the shipped one is added");
+    for (const pugi::xml_attribute& a : node.attributes())
+      if (std::string(a.name()) != "id") rows.push_back({id, a.name(), a.value()});
+  }
+  if (!rows.empty()) XmlManager::SetXml(kDoc, kPath, rows);
 }
 
 SkillInfo2D* SkillManager2D::GetSkillInfoById(int skillId) {

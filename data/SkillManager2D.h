@@ -25,6 +25,8 @@ class SkillManager2D : public engine::Behaviour<SkillManager2D> {
   void InitSKillDict();
   /// One pass over the copy; what makes it unusable, or "".
   std::string ReadSkills();
+  /// Shipped skills the copy lacks, added to the catalogue and the copy.
+  void AddMissingSkills(const std::map<int, pugi::xml_node>& shipped);
   /// nullptr when the catalogue has no such id.
   SkillInfo2D* GetSkillInfoById(int skillId);
   void SetSkillBuyState(int skillId, bool isBuy);

@@ -73,24 +73,38 @@ std::string PackWindow::ReadDrugs() {
     } catch (const std::invalid_argument&) {
     }
   }
-  constexpr int kMost = 10000000;
-  for (const auto& node : XmlManager::GetXml(kDrugs, kDrugPath)) {
+  // One potion; a bad number takes the fallback element's (throws without one).
+  auto read = [](int id, const pugi::xml_node& node, const pugi::xml_node& fallback) {
+    constexpr int kMost = 10000000;
     DrugInfo d;
-    try {
-      d.id = AttrInt(node, "id");
-      if (d.id <= 0) return "potion id " + std::to_string(d.id) + " is not above 0";
-      auto match = shipped.find(d.id);
-      RecordReader r(kDrugs, node, match == shipped.end() ? pugi::xml_node() : match->second);
-      d.value = r.Int("value", 0, kMost);
-      d.buyMoney = r.Int("BM", 0, kMost);
-    } catch (const std::invalid_argument& e) {
-      return e.what();
-    }
+    RecordReader r(kDrugs, node, fallback);
+    d.id = id;
+    d.value = r.Int("value", 0, kMost);
+    d.buyMoney = r.Int("BM", 0, kMost);
     d.name = Attr(node, "name");
     d.LoadState = Attr(node, "LS");
     d.spriteName = Attr(node, "spriteName");
     d.type = Attr(node, "type");
+    return d;
+  };
+  for (const auto& node : XmlManager::GetXml(kDrugs, kDrugPath)) {
+    DrugInfo d;
+    try {
+      const int id = AttrInt(node, "id");
+      if (id <= 0) return "potion id " + std::to_string(id) + " is not above 0";
+      auto match = shipped.find(id);
+      d = read(id, node, match == shipped.end() ? pugi::xml_node() : match->second);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
     if (!_dict.emplace(d.id, d).second) return "potion " + std::to_string(d.id) + " is listed twice";
+  }
+  // A shipped potion the copy lost: saved slots and drops of it still work.
+  for (const auto& [id, node] : shipped) {
+    if (_dict.count(id)) continue;
+    _dict.emplace(id, read(id, node, pugi::xml_node()));
+    engine::Log::Error(std::string(kDrugs) + " (" + XmlManager::CopyPath(kDrugs) + ") has no potion " +
+                       std::to_string(id) + "; the shipped one is used");
   }
   return "";
 }

@@ -1,6 +1,7 @@
 // The real game on a full and on a read-only file system (a small tmpfs;
 // needs root, as CI has): it starts from an empty data folder, offers every
-// level and a whole hero, says that progress is not saved, and exits 0.
+// level and a whole hero, tells the player and the log that progress is not
+// saved, and exits 0.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -57,6 +58,8 @@ TEST_P(UnwritableDisk, AnEmptyDataFolderStillGivesLevelsAndAWholeHero) {
   EXPECT_NE(dump("battle.json").find("\"type\":\"HeroInfoManager2D\",\"enabled\":true,\"fields\":{\"hp\":200"),
             std::string::npos)
       << "the shipped hero";
+  EXPECT_NE(dump("battle.json").find("\"tips\":\"Progresscouldnotbesaved!\""), std::string::npos)
+      << "the fight says at once that progress is not saved";
   const std::string log = ReadAll(tmp.path / "log.txt");
   EXPECT_NE(log.find("the game goes on from memory"), std::string::npos) << log;
 }

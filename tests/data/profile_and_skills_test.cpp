@@ -168,4 +168,26 @@ TEST_F(Records, ABadSkillValueTakesTheShippedOneAndBadIdsReseedTheCatalogue) {
   }
 }
 
+// A hand-deleted row would leave the hero without a skill cost and a
+// purchase without a row to be saved in: the shipped skill comes back.
+TEST_F(Records, ASkillTheCopyLostComesBackAsShippedAndItsPurchaseIsSaved) {
+  shipped["xml/SkillInfo"] =
+      "<Infos><skill id=\"2001\" BS=\"1\" LS=\"1\" name=\"A\" CMV=\"20\" CT=\"5\" BM=\"200\"/>"
+      "<skill id=\"2002\" BS=\"0\" LS=\"0\" name=\"B\" CMV=\"30\" CT=\"8\" BM=\"300\"/></Infos>";
+  WriteCopy("SkillInfo", "<Infos><skill id=\"2001\" BS=\"1\" LS=\"0\" name=\"A\" CMV=\"20\" CT=\"5\" BM=\"200\"/></Infos>");
+  LogCapture log;
+  auto* m = Build<SkillManager2D>();
+  ASSERT_NE(m->GetSkillInfoById(2002), nullptr);
+  EXPECT_EQ(m->GetSkillInfoById(2002)->CMV, 30);
+  EXPECT_EQ(m->GetSkillInfoById(2002)->name, "B");
+  EXPECT_EQ(m->GetSkillInfoById(2001)->LS, 0) << "the player's own flags stay";
+  EXPECT_TRUE(log.Contains("has no skill 2002"));
+  m->SetSkillBuyState(2002, true);
+  LogCapture again;
+  m->InitSKillDict();
+  EXPECT_EQ(m->GetSkillInfoById(2002)->BS, 1) << "the purchase found its row";
+  EXPECT_EQ(m->GetSkillInfoById(2002)->CT, 8);
+  EXPECT_TRUE(again.lines.empty()) << again.lines.front();
+}
+
 }  // namespace

@@ -203,7 +203,8 @@ TEST_F(Pack, ADamagedPotionListFallsBackOnTheShippedOne) {
     EXPECT_TRUE(log.Contains("DrugInfo")) << c.name;
     EXPECT_TRUE(log.Contains(c.says)) << c.name;
     EXPECT_EQ(std::filesystem::exists(XmlManager::CopyPath("DrugInfo") + ".bad"), c.setAside);
-    EXPECT_EQ(pack().GetDrugInfoById(3006) != nullptr, c.setAside) << "the shipped list, all six";
+    EXPECT_NE(pack().GetDrugInfoById(3006), nullptr) << "every shipped potion";
+    EXPECT_EQ(log.Contains("has no potion 3006"), !c.setAside) << "a lost potion is named";
   }
 }
 
