@@ -82,7 +82,11 @@ int RunApp(int argc, char** argv) {
   SetUpGame(engine);
   if (!engine.scenes.Has(o.scene)) return Fail("no scene " + std::to_string(o.scene));
   if (o.level)
-    if (const std::string problem = LevelProblem(*o.level, 0, 0); !problem.empty()) return Fail("--level: " + problem);
+    if (const std::string problem =
+            LevelProblem(*o.level, 0, 0,
+                         [&](int id) { return engine.resources.FindTemplate(EnemyTemplatePath(id)) != nullptr; });
+        !problem.empty())
+      return Fail("--level: " + problem);
 
   if (!o.headless) {
     engine::WindowOptions wo;

@@ -39,7 +39,8 @@ void GameManager2D::Awake() {
   if (engine::Camera* cam = engine::Camera::main(scene())) mCamera = &cam->transform();
   // A level the documents cannot describe is refused with its reason, never
   // left as a fight frozen halfway through its set-up.
-  levelProblem_ = LevelProblem(curLevelId, mapSprites.size(), bgms.size());
+  levelProblem_ = LevelProblem(curLevelId, mapSprites.size(), bgms.size(),
+                               [this](int id) { return engine().resources.FindTemplate(EnemyTemplatePath(id)) != nullptr; });
   if (levelProblem_.empty()) {
     try {
       InitMap();

@@ -1,5 +1,6 @@
 // The enemy waves of the battle director.
 #include "battle/GameManager2D.h"
+#include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
@@ -59,7 +60,7 @@ void GameManager2D::EnemySpawn() {
   mEnemySpawnData = mSpawnDataList[static_cast<size_t>(i)];
   mSpawnDataList.erase(mSpawnDataList.begin() + i);
 
-  const engine::Template& t = engine().resources.LoadTemplate("Prefabs/Enemy/" + std::to_string(mEnemySpawnData.enemyId));
+  const engine::Template& t = engine().resources.LoadTemplate(EnemyTemplatePath(mEnemySpawnData.enemyId));
   const float c = mCamera ? mCamera->position().x : 0.0f;
   const float x = random().Range(0, 4) == 1 ? c - 5 : c + 5;
   const float y = random().Range(-1.7f, -0.3f);

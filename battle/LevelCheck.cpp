@@ -14,7 +14,9 @@ std::string OutOf(const char* what, int value, size_t count) {
 }
 }  // namespace
 
-std::string LevelProblem(int levelId, size_t maps, size_t tracks) {
+std::string EnemyTemplatePath(int enemyId) { return "Prefabs/Enemy/" + std::to_string(enemyId); }
+
+std::string LevelProblem(int levelId, size_t maps, size_t tracks, const std::function<bool(int)>& knownEnemy) {
   using namespace xmltext;
   const std::string level = "level " + std::to_string(levelId);
   try {
@@ -33,7 +35,9 @@ std::string LevelProblem(int levelId, size_t maps, size_t tracks) {
     if (!found) return level + ": MapInfo has no entry with levelId " + std::to_string(levelId);
     const auto enemies = XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(levelId) + "/Info");
     for (const auto& node : enemies) {
-      if (AttrInt(node, "enemyId") <= 0) return level + ": EnemyList enemyId " + Attr(node, "enemyId") + " is not an enemy";
+      const int enemyId = AttrInt(node, "enemyId");
+      if (enemyId <= 0 || (knownEnemy && !knownEnemy(enemyId)))
+        return level + ": EnemyList enemyId " + Attr(node, "enemyId") + " is not an enemy";
       for (const char* a : {"hp", "atk", "thinkTime"})
         if (AttrFloat(node, a) < 0) return level + ": EnemyList " + a + " " + Attr(node, a) + " is negative";
       AttrInt(node, "addMoney");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -164,6 +165,13 @@ TEST(CommandLine, BadValuesAndASecondGameOnOneFolderExitWithTwo) {
   EXPECT_EQ(testing_support::RunGame("--data-dir '' --frames 1"), 2);
   EXPECT_EQ(run("--scene 3 --level 12"), 2) << "no such level";
   EXPECT_EQ(run("--scene 3 --level 1 --frames 2"), 0);
+  {
+    testing_support::TempDir other;
+    std::ofstream(other.path / "EnemyList.xml")
+        << "<Infos><level1><Info enemyId=\"1099\" hp=\"30\" atk=\"5\" thinkTime=\"1\" addMoney=\"5\"/></level1></Infos>";
+    EXPECT_EQ(testing_support::RunGame("--data-dir '" + other.path.string() + "' --scene 3 --level 1 --frames 2"), 2)
+        << "an enemy the game does not have";
+  }
 
   // The first game holds the folder for its whole run.
   const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BB_BINARY +

@@ -96,6 +96,8 @@ TEST_F(FightEndSaves, ALevelTheDocumentsCannotDescribeIsRefusedAndLeftForTheLeve
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>", "<Info enemyId=\"x\"/>", "attribute enemyId"},
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
        "<Info enemyId=\"1001\" hp=\"-3\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "EnemyList hp -3 is negative"},
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1099\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "EnemyList enemyId 1099 is not an enemy"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(XmlManager::CopyPath("MapInfo"));
