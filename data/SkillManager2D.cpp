@@ -103,8 +103,10 @@ void SkillManager2D::SetSkillBuyState(XmlTransaction& t, int skillId, bool isBuy
   t.SetXml(kDoc, kPath, skillId, "BS", isBuy ? "1" : "0");
 }
 
-void SkillManager2D::SetSKillLockState(int skillId, bool isLock) {
-  XmlManager::SetXml(kDoc, kPath, skillId, "LS", isLock ? "1" : "0");
+bool SkillManager2D::SetSKillLockState(int skillId, bool isLock) {
+  XmlTransaction t;
+  t.SetXml(kDoc, kPath, skillId, "LS", isLock ? "1" : "0");
+  return t.Commit();
 }
 
 void SkillManager2D::DumpFields(engine::FieldWriter& f) const {

@@ -32,6 +32,7 @@ class SkillManager2D : public engine::Behaviour<SkillManager2D> {
   void SetSkillBuyState(int skillId, bool isBuy);
   /// The same as part of a larger commit (a purchase saves coins and flag together).
   void SetSkillBuyState(XmlTransaction& t, int skillId, bool isBuy);
-  /// "Lock" means loaded onto a skill button.
-  void SetSKillLockState(int skillId, bool isLock);
+  /// "Lock" means loaded onto a skill button. False when the flag could
+  /// not be written yet (kept in memory, saved later).
+  bool SetSKillLockState(int skillId, bool isLock);
 };
