@@ -40,7 +40,8 @@ std::string LevelProblem(int levelId, size_t maps, size_t tracks, const std::fun
         return level + ": EnemyList enemyId " + Attr(node, "enemyId") + " is not an enemy";
       for (const char* a : {"hp", "atk", "thinkTime"})
         if (AttrFloat(node, a) < 0) return level + ": EnemyList " + a + " " + Attr(node, a) + " is negative";
-      AttrInt(node, "addMoney");
+      // Negative pay would take the coins below 0, which the profile refuses to read.
+      if (AttrInt(node, "addMoney") < 0) return level + ": EnemyList addMoney " + Attr(node, "addMoney") + " is negative";
     }
   } catch (const std::exception& e) {
     return level + ": " + e.what();

@@ -98,6 +98,8 @@ TEST_F(FightEndSaves, ALevelTheDocumentsCannotDescribeIsRefusedAndLeftForTheLeve
        "<Info enemyId=\"1001\" hp=\"-3\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "EnemyList hp -3 is negative"},
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
        "<Info enemyId=\"1099\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "EnemyList enemyId 1099 is not an enemy"},
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"-500\"/>", "EnemyList addMoney -500 is negative"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(XmlManager::CopyPath("MapInfo"));
