@@ -13,6 +13,7 @@
 #include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
 #include "data/DataFolderLock.h"
+#include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowFactory.h"
@@ -76,6 +77,10 @@ int RunApp(int argc, char** argv) {
   DataFolderLock dataLock;
   if (!dataLock.Acquire(eo.dataDir, error)) return Fail(error);
 
+  // Runs after the engine is gone, so after the scene's own saves on the way out.
+  struct SaveBeforeExit {
+    ~SaveBeforeExit() { XmlManager::SaveBeforeExit(); }
+  } saveBeforeExit;
   engine::Engine engine(std::move(eo));
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (o.level) GameSetting::curLevelId = *o.level;

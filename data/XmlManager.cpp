@@ -109,6 +109,14 @@ bool XmlManager::Commit(const std::vector<std::pair<std::string, std::shared_ptr
   return true;
 }
 
+void XmlManager::SaveBeforeExit() {
+  if (gUnsaved.empty()) return;
+  gNextRetry = 0;
+  std::string names;
+  for (const auto& entry : gUnsaved) names += (names.empty() ? "" : ", ") + entry.first;
+  if (!Commit({})) engine::Log::Error("the game ends with " + names + " still unsaved; that progress is lost");
+}
+
 void XmlManager::RetryIfDue() {
   if (gUnsaved.empty() || Now() < gNextRetry) return;
   Commit({});

@@ -77,6 +77,9 @@ class XmlManager {
   static void SetAside(const std::string& name, const std::string& why);
   /// Whether progress lives only in memory because the folder could not be written.
   static bool HasUnsavedChanges();
+  /// A last try at what is still unsaved, whatever the retry interval; logs
+  /// what is lost when the folder still cannot be written. Run as the game ends.
+  static void SaveBeforeExit();
   /// Seconds of a steady clock; a seam for tests of the retry intervals.
   static inline std::function<double()> clock;
 

@@ -62,6 +62,7 @@ TEST_P(UnwritableDisk, AnEmptyDataFolderStillGivesLevelsAndAWholeHero) {
       << "the fight says at once that progress is not saved";
   const std::string log = ReadAll(tmp.path / "log.txt");
   EXPECT_NE(log.find("the game goes on from memory"), std::string::npos) << log;
+  EXPECT_NE(log.find("still unsaved; that progress is lost"), std::string::npos) << "a last try as the game ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, UnwritableDisk,

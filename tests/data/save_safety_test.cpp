@@ -104,6 +104,26 @@ TEST_F(SaveSafety, AFailedSaveIsKeptInMemoryAndRetriedAtGrowingIntervals) {
   EXPECT_TRUE(log.Contains("saving works again"));
 }
 
+// As the game ends, what is still in memory gets one more try however soon
+// after the last; when that fails too the log says what is lost.
+TEST_F(SaveSafety, TheEndOfTheGameTriesOnceMoreAndSaysWhatIsLost) {
+  Attr("levelLock", 0, "lock");
+  Attr("HeroInfo", 0, "hp");
+  full = true;
+  Win(1, 450);
+  {
+    LogCapture log;
+    const int before = attempts;
+    XmlManager::SaveBeforeExit();
+    EXPECT_GT(attempts, before) << "tried although no retry was due";
+    EXPECT_TRUE(log.Contains("HeroInfo, levelLock still unsaved; that progress is lost"));
+  }
+  full = false;
+  XmlManager::SaveBeforeExit();
+  EXPECT_FALSE(XmlManager::HasUnsavedChanges());
+  EXPECT_EQ(DiskAttr("HeroInfo", "money"), "450");
+}
+
 TEST_F(SaveSafety, AReadOnlyFolderIsHandledLikeAFullDisk) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the write-fault test covers it";
   fs::create_directories(folder);
