@@ -2,14 +2,23 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "app/DesktopHost.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/QuitSignals.h"
+#include "app/SessionRecorder.h"
+#include "battle/MessageToJava.h"
 #include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
 #include "data/DataFolderLock.h"
@@ -37,12 +46,55 @@ std::string DefaultDataDir() {
 }
 
 std::string DefaultResourceDir(const char* argv0) {
-  // Next to the binary first (an installed or copied build), then the build tree.
+  // Next to the binary (a copied build), then where an install puts them
+  // (bin/../share/bandbrawl/resources), then the build tree.
   std::error_code ec;
-  const fs::path besides = fs::absolute(argv0, ec).parent_path() / "resources";
-  if (fs::is_directory(besides, ec)) return besides.string();
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0, ec);
+  const fs::path bin = exe.parent_path();
+  for (const fs::path& dir : {bin / "resources", bin / ".." / BB_INSTALLED_RESOURCE_DIR})
+    if (fs::is_directory(dir, ec)) return fs::weakly_canonical(dir, ec).string();
   return BB_DEFAULT_RESOURCE_DIR;
 }
+
+// A window needs a display; without one SDL fails deep inside with less to say.
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+// Sets the data folder to the recording's start: its documents, and none that
+// the session did not have (the game seeds those from the shipped ones).
+bool WriteDocuments(const InputScript& script, const fs::path& dir, std::string& error) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    const bool recorded = std::any_of(script.documents.begin(), script.documents.end(),
+                                      [&](const InputScript::Document& d) { return d.name == name; });
+    if (entry.is_regular_file() && entry.path().extension() == ".xml" && !recorded) fs::remove(entry.path(), ec);
+  }
+  for (const InputScript::Document& d : script.documents) {
+    std::ofstream out(dir / d.name, std::ios::binary | std::ios::trunc);
+    out << d.text;
+    if (!out) {
+      error = "cannot write \"" + (dir / d.name).string() + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+// A folder of its own for a replay that was given none, gone when the replay ends.
+struct ReplayFolder {
+  fs::path path;
+  ~ReplayFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
 
 }  // namespace
 
@@ -56,44 +108,83 @@ int RunApp(int argc, char** argv) {
     std::fputs(UsageText(), stdout);
     return 0;
   }
+  if (o.version) {
+    std::printf("bandbrawl %s\n", BB_VERSION);
+    return 0;
+  }
   if (o.verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
 
   std::optional<InputScript> script;
-  if (!o.inputFile.empty()) {
-    script = InputScript::Load(o.inputFile, error);
+  const bool replay = !o.replayFile.empty();
+  const std::string& scriptFile = replay ? o.replayFile : o.inputFile;
+  if (!scriptFile.empty()) {
+    script = InputScript::Load(scriptFile, error, replay ? "recording" : "input script");
     if (!script) return Fail(error);
   }
+  if (!o.headless && !HasDisplay())
+    return Fail("no display to open a window on (run with --headless, or under xvfb-run)");
+
+  // A replay is the recorded session: its seed, scene, level, screen, host and documents.
+  uint64_t seed = o.seed;
+  int sceneIndex = o.scene;
+  std::optional<int> level = o.level;
+  std::string hostAnswer = o.hostAnswer;
+  ReplayFolder replayFolder;
+  std::string dataDir = o.dataDir;
+  if (replay) {
+    if (script->seed) seed = *script->seed;
+    if (script->scene) sceneIndex = *script->scene;
+    if (script->level) level = *script->level;
+    if (script->hostAnswer) hostAnswer = *script->hostAnswer;
+    if (dataDir.empty()) {
+      std::error_code ec;
+      replayFolder.path = fs::temp_directory_path(ec) / ("bandbrawl-replay-" + std::to_string(::getpid()));
+      dataDir = replayFolder.path.string();
+    }
+  }
+  const auto answer = HostAnswerFromName(hostAnswer);
+  if (!answer) return Fail("unknown host answer \"" + hostAnswer + "\"");
 
   engine::EngineOptions eo;
   eo.headless = o.headless;
-  eo.seed = o.seed;
+  eo.seed = seed;
+  if (replay && script->screen) eo.screenSize = *script->screen;
   eo.resourceDir = o.resourceDir.empty() ? DefaultResourceDir(argv[0]) : o.resourceDir;
   if (!fs::is_directory(eo.resourceDir)) return Fail("no game resources at \"" + eo.resourceDir + "\"");
-  eo.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+  engine::Log::Debug("resources at " + eo.resourceDir);
+  eo.dataDir = dataDir.empty() ? DefaultDataDir() : dataDir;
   if (eo.dataDir.empty()) return Fail("no folder for the player's documents; pass --data-dir DIR");
   std::error_code ec;
   fs::create_directories(eo.dataDir, ec);
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
   DataFolderLock dataLock;
   if (!dataLock.Acquire(eo.dataDir, error)) return Fail(error);
+  if (replay && !WriteDocuments(*script, eo.dataDir, error)) return Fail(error);
 
+  const std::string playerFolder = eo.dataDir;
   // Runs after the engine is gone, so after the scene's own saves on the way out.
   struct SaveBeforeExit {
     ~SaveBeforeExit() { XmlManager::SaveBeforeExit(); }
   } saveBeforeExit;
   engine::Engine engine(std::move(eo));
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
-  if (o.level) GameSetting::curLevelId = *o.level;
+  if (level) GameSetting::curLevelId = *level;
   SetUpGame(engine);
-  if (!engine.scenes.Has(o.scene)) return Fail("no scene " + std::to_string(o.scene));
-  if (o.level)
-    if (const std::string problem =
-            LevelProblem(*o.level, 0, 0,
-                         [&](int id) { return engine.resources.FindTemplate(EnemyTemplatePath(id)) != nullptr; });
-        !problem.empty())
-      return Fail("--level: " + problem);
+  if (!engine.scenes.Has(sceneIndex)) return Fail("no scene " + std::to_string(sceneIndex));
+
+  // The desktop's own host answers the game as a phone's would.
+  DesktopHost& host = engine.service<DesktopHost>();
+  host.answer = *answer;
+  if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile))
+    return Fail("cannot write host events \"" + o.hostEventsFile + "\"");
+  MessageToJava::AttachHost(&host);
+  struct Detach {
+    ~Detach() { MessageToJava::AttachHost(nullptr); }
+  } detach;
 
   if (!o.headless) {
+    // Quit signals are ours to handle (saves first), not SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::WindowOptions wo;
     wo.fullscreen = o.fullscreen;
     auto window = engine::CreateWindow(engine, wo, error);
@@ -103,9 +194,25 @@ int RunApp(int argc, char** argv) {
     }
     engine.SetWindow(std::move(window));
   }
-  if (script) engine.onPlatformEvents = [&script](engine::Engine& e) { script->Apply(e); };
+  InstallQuitSignals();
+  engine.onPlatformEvents = [&script](engine::Engine& e) {
+    if (script) script->Apply(e);
+    if (TakeQuitSignal()) e.Feed({.kind = engine::PlatformEvent::Kind::Close});
+  };
 
-  engine.scenes.LoadNow(o.scene);
+  std::optional<SessionRecorder> recorder;
+  if (!o.recordFile.empty()) {
+    recorder.emplace();
+    SessionRecorder::Session session{seed, sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder};
+    if (!recorder->Open(o.recordFile, session, error)) return Fail(error);
+    recorder->Attach(engine);
+  }
+
+  // After the recorder has listed the documents the session starts with: the
+  // check reads (and so seeds) the level's tables.
+  if (level)
+    if (const std::string problem = LevelProblem(*level, 0, 0); !problem.empty()) return Fail("--level: " + problem);
+  engine.scenes.LoadNow(sceneIndex);
 
   const double frameTime = 1.0 / 60.0;
   long frameLimit = -1;
@@ -113,17 +220,22 @@ int RunApp(int argc, char** argv) {
   if (o.seconds) frameLimit = std::lround(*o.seconds / frameTime);
   // A headless run without a limit plays its script and a moment after it, or 10 s.
   if (o.headless && frameLimit < 0) frameLimit = script ? script->lastFrame() + 13 : 600;
+  // A replay runs as long as its session did.
+  if (replay && script->frames && !o.frames && !o.seconds) frameLimit = *script->frames;
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   long frames = 0;
   while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
     float dt = static_cast<float>(frameTime);
-    if (!o.headless) {
+    if (replay) {
+      dt = script->FrameLength(frames);
+    } else if (!o.headless) {
       const Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<float>(static_cast<double>(now - last) / freq);
       last = now;
     }
+    if (recorder) recorder->FrameLength(frames, dt);
     engine.Frame(dt);
     ++frames;
   }
@@ -140,6 +252,9 @@ int RunApp(int argc, char** argv) {
     else if (!engine.window()->Screenshot(o.screenshotFile))
       code = Fail("cannot write screenshot \"" + o.screenshotFile + "\"");
   }
+  // Leaving the scene saves what it has earned, as a change of scene would.
+  engine.Shutdown();
+  if (recorder && !recorder->Close(frames)) code = Fail("cannot write the recording \"" + o.recordFile + "\"");
   return code;
 }
 

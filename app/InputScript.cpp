@@ -11,116 +11,203 @@
 
 namespace bandbrawl {
 namespace {
+using K = engine::PlatformEvent::Kind;
+
 // Finite numbers only: "nan" and "inf" parse, but no input can use them.
-bool Number(const std::string& s, float& out) {
+bool ReadNumber(const std::string& s, float& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
 constexpr float kFarthest = 1e6f;  // pixels; anything further is a typo
-bool Coordinate(const std::string& s, float& out) { return Number(s, out) && std::fabs(out) <= kFarthest; }
+bool Coordinate(const std::string& s, float& out) { return ReadNumber(s, out) && std::fabs(out) <= kFarthest; }
+
+constexpr const char* kPadNames[] = {"South", "East", "West", "North", "LeftShoulder", "RightShoulder",
+                                     "Start", "Back", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
 
 std::optional<engine::PadButton> PadButtonFromName(const std::string& n) {
-  static const char* names[] = {"South", "East", "West", "North", "LeftShoulder", "RightShoulder",
-                                "Start", "Back", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
-  for (size_t i = 0; i < std::size(names); ++i)
-    if (n == names[i]) return static_cast<engine::PadButton>(i);
+  for (size_t i = 0; i < std::size(kPadNames); ++i)
+    if (n == kPadNames[i]) return static_cast<engine::PadButton>(i);
   return std::nullopt;
 }
+
+// Lines that describe the session rather than a moment of it.
+bool IsSessionLine(const std::string& w) {
+  return w == "seed" || w == "scene" || w == "level" || w == "screen" || w == "host-answer" || w == "document" ||
+         w == "frames";
+}
 }  // namespace
+
+std::string InputScript::Number(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
   InputScript script;
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
+  Document* document = nullptr;  // the document whose lines are being read
   while (std::getline(in, line)) {
     ++lineNo;
+    auto fail = [&](const std::string& what) {
+      error = "line " + std::to_string(lineNo) + ": " + what;
+      return std::nullopt;
+    };
+    if (document) {
+      // A document's lines are taken as they stand, '#' and all.
+      if (line == "end" || line == "end without newline") {
+        if (line == "end without newline" && !document->text.empty()) document->text.pop_back();
+        document = nullptr;
+      } else if (!line.empty() && line[0] == '|') {
+        document->text += line.substr(1) + "\n";
+      } else {
+        return fail("a document's lines start with \"|\" and it closes with \"end\"");
+      }
+      continue;
+    }
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream l(line);
     std::vector<std::string> w;
     for (std::string t; l >> t;) w.push_back(t);
     if (w.empty()) continue;
-    auto fail = [&](const std::string& what) {
-      error = "line " + std::to_string(lineNo) + ": " + what;
-      return std::nullopt;
-    };
+
+    if (IsSessionLine(w[0])) {
+      const std::string& what = w[0];
+      float a = 0, b = 0;
+      if (what == "seed") {
+        uint64_t s = 0;
+        auto r = w.size() == 2 ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), s)
+                               : std::from_chars_result{nullptr, std::errc::invalid_argument};
+        if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return fail("seed takes a whole number");
+        script.seed = s;
+      } else if (what == "frames") {
+        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a) || a > static_cast<float>(kMaxFrame))
+          return fail("frames takes a whole number up to " + std::to_string(kMaxFrame));
+        script.frames = static_cast<long>(a);
+      } else if (what == "scene" || what == "level") {
+        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a))
+          return fail(what + " takes a whole number");
+        (what == "scene" ? script.scene : script.level) = static_cast<int>(a);
+      } else if (what == "screen") {
+        if (w.size() != 3 || !ReadNumber(w[1], a) || !ReadNumber(w[2], b) || a <= 0 || b <= 0)
+          return fail("screen takes a width and a height");
+        script.screen = engine::Vector2{a, b};
+        script.pointScreen_ = *script.screen;
+      } else if (what == "host-answer") {
+        if (w.size() != 2) return fail("host-answer takes one word");
+        script.hostAnswer = w[1];
+      } else if (what == "document") {
+        if (w.size() != 2 || w[1].find('/') != std::string::npos || w[1].find("..") != std::string::npos)
+          return fail("document takes a file name");
+        script.documents.push_back({w[1], ""});
+        document = &script.documents.back();
+      }
+      continue;
+    }
+
     Event e;
+    engine::PlatformEvent& p = e.event;
     if (w[0][0] == 'f') {
       float f = 0;
-      if (!Number(w[0].substr(1), f) || f < 0 || f > static_cast<float>(kMaxFrame))
+      if (!ReadNumber(w[0].substr(1), f) || f < 0 || f > static_cast<float>(kMaxFrame))
         return fail("bad frame \"" + w[0] + "\"");
       e.frame = static_cast<long>(f);
     } else {
       float s = 0;
-      if (!Number(w[0], s) || s < 0 || s * 60.0f > static_cast<float>(kMaxFrame))
+      if (!ReadNumber(w[0], s) || s < 0 || s * 60.0f > static_cast<float>(kMaxFrame))
         return fail("bad time \"" + w[0] + "\"");
       e.frame = static_cast<long>(std::lround(s * 60.0f));
     }
     if (w.size() < 2) return fail("missing command");
     const std::string& cmd = w[1];
     auto point = [&](size_t at) {
-      return w.size() > at + 1 && Coordinate(w[at], e.x) && Coordinate(w[at + 1], e.y);
+      return w.size() > at + 1 && Coordinate(w[at], p.point.x) && Coordinate(w[at + 1], p.point.y);
     };
     if (cmd == "key") {
       if (w.size() != 4) return fail("key takes down|up|tap and a key");
-      e.key = engine::KeyFromName(w[3]);
-      if (e.key == engine::Key::Unknown) return fail("unknown key \"" + w[3] + "\"");
-      if (w[2] == "down") e.kind = Kind::KeyDown;
-      else if (w[2] == "up") e.kind = Kind::KeyUp;
-      else if (w[2] == "tap") e.kind = Kind::KeyTap;
+      p.key = engine::KeyFromName(w[3]);
+      if (p.key == engine::Key::Unknown) return fail("unknown key \"" + w[3] + "\"");
+      if (w[2] == "down") p.kind = K::KeyDown;
+      else if (w[2] == "up") p.kind = K::KeyUp;
+      else if (w[2] == "tap") p.kind = K::KeyDown, e.tap = true;
       else return fail("key takes down, up or tap");
     } else if (cmd == "pointer") {
       if (w.size() != 5 || !point(3)) return fail("pointer takes down|move|up and x y");
-      if (w[2] == "down") e.kind = Kind::PointerDown;
-      else if (w[2] == "move") e.kind = Kind::PointerMove;
-      else if (w[2] == "up") e.kind = Kind::PointerUp;
+      if (w[2] == "down") p.kind = K::PointerDown;
+      else if (w[2] == "move") p.kind = K::PointerMove;
+      else if (w[2] == "up") p.kind = K::PointerUp;
       else return fail("pointer takes down, move or up");
     } else if (cmd == "touch") {
       float id = 0;
-      if (w.size() != 6 || !Number(w[3], id) || id != std::floor(id) || std::fabs(id) > 1e6f || !point(4))
+      if (w.size() != 6 || !ReadNumber(w[3], id) || id != std::floor(id) || std::fabs(id) > 1e6f || !point(4))
         return fail("touch takes down|move|up, a whole id and x y");
-      e.id = static_cast<long>(id);
-      if (w[2] == "down") e.kind = Kind::TouchDown;
-      else if (w[2] == "move") e.kind = Kind::TouchMove;
-      else if (w[2] == "up") e.kind = Kind::TouchUp;
+      p.id = static_cast<long>(id);
+      if (w[2] == "down") p.kind = K::TouchDown;
+      else if (w[2] == "move") p.kind = K::TouchMove;
+      else if (w[2] == "up") p.kind = K::TouchUp;
       else return fail("touch takes down, move or up");
     } else if (cmd == "stick") {
-      if (w.size() != 4 || !point(2) || std::fabs(e.x) > 1 || std::fabs(e.y) > 1) return fail("stick takes x y from -1 to 1");
-      e.kind = Kind::Stick;
+      if (w.size() != 4 || !point(2) || std::fabs(p.point.x) > 1 || std::fabs(p.point.y) > 1)
+        return fail("stick takes x y from -1 to 1");
+      p.kind = K::Stick;
     } else if (cmd == "pad") {
-      if (w.size() != 4) return fail("pad takes down|up and a button");
-      auto b = PadButtonFromName(w[3]);
-      if (!b) return fail("unknown pad button \"" + w[3] + "\"");
-      e.button = *b;
-      if (w[2] == "down") e.kind = Kind::PadDown;
-      else if (w[2] == "up") e.kind = Kind::PadUp;
-      else return fail("pad takes down or up");
+      if (w.size() == 3 && (w[2] == "connect" || w[2] == "disconnect")) {
+        p.kind = w[2] == "connect" ? K::PadConnect : K::PadDisconnect;
+      } else {
+        if (w.size() != 4) return fail("pad takes down|up and a button, or connect|disconnect");
+        auto b = PadButtonFromName(w[3]);
+        if (!b) return fail("unknown pad button \"" + w[3] + "\"");
+        p.button = *b;
+        if (w[2] == "down") p.kind = K::PadDown;
+        else if (w[2] == "up") p.kind = K::PadUp;
+        else return fail("pad takes down or up");
+      }
+    } else if (cmd == "focus") {
+      if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("focus takes lost or gained");
+      p.kind = w[2] == "lost" ? K::FocusLost : K::FocusGained;
+    } else if (cmd == "resize") {
+      if (w.size() != 4 || !point(2) || p.point.x <= 0 || p.point.y <= 0) return fail("resize takes a width and a height");
+      p.kind = K::Resize;
+    } else if (cmd == "dt") {
+      float dt = 0;
+      if (w.size() != 3 || !ReadNumber(w[2], dt) || dt < 0) return fail("dt takes a frame length in seconds");
+      script.frameLengths_[e.frame] = dt;
+      continue;
+    } else if (cmd == "quit") {
+      if (w.size() != 2) return fail("quit takes nothing");
+      p.kind = K::Close;
     } else if (cmd == "host") {
       if (w.size() < 4) return fail("host takes an object, a method and an optional argument");
-      e.kind = Kind::Host;
-      e.object = w[2];
-      e.method = w[3];
-      for (size_t i = 4; i < w.size(); ++i) e.arg += (i > 4 ? " " : "") + w[i];
+      p.kind = K::HostCall;
+      p.object = w[2];
+      p.method = w[3];
+      for (size_t i = 4; i < w.size(); ++i) p.arg += (i > 4 ? " " : "") + w[i];
     } else {
       return fail("unknown command \"" + cmd + "\"");
     }
     script.events_.push_back(std::move(e));
+  }
+  if (document) {
+    error = "line " + std::to_string(lineNo) + ": document " + document->name + " has no \"end\"";
+    return std::nullopt;
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error, const std::string& what) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    error = "input script \"" + path + "\" is a folder";
+    error = what + " \"" + path + "\" is a folder";
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = "cannot read input script \"" + path + "\"";
+    error = "cannot read " + what + " \"" + path + "\"";
     return std::nullopt;
   }
   // Bounded, so a device or a huge file cannot exhaust memory.
@@ -128,11 +215,11 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<size_t>(in.gcount()));
   if (text.size() > kMaxBytes) {
-    error = "input script \"" + path + "\" is larger than " + std::to_string(kMaxBytes) + " bytes";
+    error = what + " \"" + path + "\" is larger than " + std::to_string(kMaxBytes) + " bytes";
     return std::nullopt;
   }
   if (in.bad()) {
-    error = "cannot read input script \"" + path + "\"";
+    error = "cannot read " + what + " \"" + path + "\"";
     return std::nullopt;
   }
   auto script = Parse(text, error);
@@ -140,43 +227,62 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   return script;
 }
 
+float InputScript::FrameLength(long frame) const {
+  auto it = frameLengths_.find(frame);
+  return it == frameLengths_.end() ? kFixedFrame : it->second;
+}
+
 void InputScript::Apply(engine::Engine& engine) {
-  engine::Input& in = engine.input;
-  for (engine::Key k : releases_) in.SetKey(k, false);
+  for (engine::Key k : releases_) engine.Feed({.kind = K::KeyUp, .key = k});
   releases_.clear();
-  const float h = engine.screenSize().y;
-  const float sx = engine.screenSize().x / engine::Engine::kDesignWidth;
-  const float sy = h / engine::Engine::kDesignHeight;
-  // Frame numbers count from 0 for the first frame the script sees.
-  const long frame = engine.time.frameCount - 1;
+  const long frame = engine.time.frameCount;
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Event& e = events_[next_++];
-    const engine::Vector2 p{e.x * sx, h - e.y * sy};
-    switch (e.kind) {
-      case Kind::KeyDown: in.SetKey(e.key, true); break;
-      case Kind::KeyUp: in.SetKey(e.key, false); break;
-      case Kind::KeyTap:
-        in.SetKey(e.key, true);
-        releases_.push_back(e.key);
+    engine::PlatformEvent p = e.event;
+    switch (p.kind) {
+      case K::PointerDown:
+      case K::PointerMove:
+      case K::PointerUp:
+      case K::TouchDown:
+      case K::TouchMove:
+      case K::TouchUp: {
+        const engine::Vector2 screen = engine.screenSize();
+        p.point = {p.point.x * screen.x / pointScreen_.x, p.point.y * screen.y / pointScreen_.y};
         break;
-      case Kind::PointerDown: in.PointerDown(p); break;
-      case Kind::PointerMove: in.PointerMove(p); break;
-      case Kind::PointerUp: in.PointerUp(p); break;
-      case Kind::TouchDown: in.TouchDown(e.id, p); break;
-      case Kind::TouchMove: in.TouchMove(e.id, p); break;
-      case Kind::TouchUp: in.TouchUp(e.id, p); break;
-      case Kind::Stick:
-        in.SetPadConnected(true);
-        in.SetPadStick({e.x, e.y});
-        break;
-      case Kind::PadDown:
-        in.SetPadConnected(true);
-        in.SetPadButton(e.button, true);
-        break;
-      case Kind::PadUp: in.SetPadButton(e.button, false); break;
-      case Kind::Host: engine.CallFromHost(e.object, e.method, e.arg); break;
+      }
+      case K::Resize: pointScreen_ = p.point; break;
+      default: break;
     }
+    engine.Feed(p);
+    if (e.tap) releases_.push_back(p.key);
   }
+}
+
+std::string InputScript::Line(long frame, const engine::PlatformEvent& e) {
+  std::string at = "f" + std::to_string(frame) + " ";
+  auto xy = [](engine::Vector2 v) { return Number(v.x) + " " + Number(v.y); };
+  auto pad = [](engine::PadButton b) { return std::string(kPadNames[static_cast<size_t>(b)]); };
+  switch (e.kind) {
+    case K::KeyDown: return at + "key down " + engine::KeyName(e.key);
+    case K::KeyUp: return at + "key up " + engine::KeyName(e.key);
+    case K::PointerDown: return at + "pointer down " + xy(e.point);
+    case K::PointerMove: return at + "pointer move " + xy(e.point);
+    case K::PointerUp: return at + "pointer up " + xy(e.point);
+    case K::TouchDown: return at + "touch down " + std::to_string(e.id) + " " + xy(e.point);
+    case K::TouchMove: return at + "touch move " + std::to_string(e.id) + " " + xy(e.point);
+    case K::TouchUp: return at + "touch up " + std::to_string(e.id) + " " + xy(e.point);
+    case K::PadConnect: return at + "pad connect";
+    case K::PadDisconnect: return at + "pad disconnect";
+    case K::Stick: return at + "stick " + xy(e.point);
+    case K::PadDown: return at + "pad down " + pad(e.button);
+    case K::PadUp: return at + "pad up " + pad(e.button);
+    case K::FocusLost: return at + "focus lost";
+    case K::FocusGained: return at + "focus gained";
+    case K::Resize: return at + "resize " + xy(e.point);
+    case K::Close: return at + "quit";
+    case K::HostCall: return at + "host " + e.object + " " + e.method + (e.arg.empty() ? "" : " " + e.arg);
+  }
+  return at;
 }
 
 }  // namespace bandbrawl

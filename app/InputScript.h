@@ -1,20 +1,38 @@
 #pragma once
-// A timed script of input for headless runs and tests. One command a line,
-// '#' starts a comment:
+// A timed script of input, for headless runs, tests and replays of recorded
+// sessions. One command a line, '#' starts a comment:
 //   <when> key down <Key> | key up <Key> | key tap <Key>
 //   <when> pointer down <x> <y> | pointer move <x> <y> | pointer up <x> <y>
 //   <when> touch down <id> <x> <y> | touch move <id> <x> <y> | touch up <id> <x> <y>
 //   <when> stick <x> <y>               (game controller left stick, -1..1, y up)
 //   <when> pad down <Button> | pad up <Button>   (South East West North Start Back ...)
+//   <when> pad connect | pad disconnect
 //   <when> host <Object> <Method> [<argument ...>]
-// <when> is seconds of game frames ("1.5") or a frame number ("f90"). Points
-// are pixels of the design screen (854 x 480), origin top-left as in a
-// screenshot. A tap presses on its frame and releases on the next.
+//   <when> focus lost | focus gained   (the window went to the background and back)
+//   <when> resize <w> <h>              (the screen's new size in pixels)
+//   <when> dt <seconds>                (this frame's real length; otherwise 1/60 s)
+//   <when> quit                        (the window's close button: the run ends after this frame)
+// <when> is seconds of game frames ("1.5") or a frame number ("f90"); frame 0
+// is the first frame the program runs. A tap presses on its frame and
+// releases on the next.
+//
+// Points are pixels, origin top-left as in a screenshot, of the script's
+// screen: the 854 x 480 design screen unless a `screen` line says otherwise;
+// they are scaled to the screen the run has.
+//
+// Lines without a time describe the session (a recording writes them first):
+//   seed <S> | scene <N> | level <ID> | screen <w> <h> | host-answer <answer>
+//   frames <N>            (the session ran N frames; a recording writes it last)
+//   document <Name.xml>   then the file's lines, each after "|", then "end"
+//                         ("end without newline" when the file has no last newline)
+// A replay takes all of them; a plain --input run only the screen.
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
+#include "engine/input/PlatformEvent.h"
 
 namespace engine {
 class Engine;
@@ -24,11 +42,27 @@ namespace bandbrawl {
 
 class InputScript {
  public:
+  struct Document {
+    std::string name;
+    std::string text;
+  };
+  /// The session a recording describes; unset where the script says nothing.
+  std::optional<uint64_t> seed;
+  std::optional<int> scene;
+  std::optional<int> level;
+  std::optional<engine::Vector2> screen;
+  std::optional<std::string> hostAnswer;
+  std::optional<long> frames;
+  std::vector<Document> documents;
+
   /// Parses a script; on error returns nullopt with "line N: what".
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
-  /// Reads and parses a script file of at most kMaxBytes; errors name the file.
-  static std::optional<InputScript> Load(const std::string& path, std::string& error);
-  static constexpr size_t kMaxBytes = 1 << 20;
+  /// Reads and parses a script file of at most kMaxBytes; errors name the
+  /// file as `what` ("input script", "recording").
+  static std::optional<InputScript> Load(const std::string& path, std::string& error,
+                                         const std::string& what = "input script");
+  /// Room for hours of a recorded session (a line a frame), not for a device.
+  static constexpr size_t kMaxBytes = 64u << 20;
   /// The latest moment a script may name: 24 hours of frames.
   static constexpr long kMaxFrame = 24L * 3600 * 60;
   /// Feeds everything due by the engine's current frame.
@@ -36,21 +70,27 @@ class InputScript {
   bool finished() const { return next_ >= events_.size() && releases_.empty(); }
   /// Frame of the last event (0 for an empty script).
   long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  /// Real length of frame `frame`: its `dt` line, else the fixed 1/60 s.
+  float FrameLength(long frame) const;
+
+  static constexpr float kFixedFrame = 1.0f / 60.0f;
+  /// The line that plays `e` at frame `frame`, points in pixels of the screen.
+  static std::string Line(long frame, const engine::PlatformEvent& e);
+  /// A number as written in scripts: the shortest text that reads back the same.
+  static std::string Number(float v);
 
  private:
-  enum class Kind { KeyDown, KeyUp, KeyTap, PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Stick, PadDown, PadUp, Host };
   struct Event {
     long frame = 0;
-    Kind kind = Kind::KeyDown;
-    engine::Key key = engine::Key::Unknown;
-    engine::PadButton button = engine::PadButton::South;
-    long id = 0;
-    float x = 0, y = 0;
-    std::string object, method, arg;
+    engine::PlatformEvent event;
+    bool tap = false;  // a key tap: released on the next frame
   };
   std::vector<Event> events_;
+  std::map<long, float> frameLengths_;
   std::vector<engine::Key> releases_;
   size_t next_ = 0;
+  // The screen that points are pixels of; follows the resize lines.
+  engine::Vector2 pointScreen_{854.0f, 480.0f};
 };
 
 }  // namespace bandbrawl

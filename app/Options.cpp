@@ -33,7 +33,13 @@ const char* UsageText() {
          "  --dump FILE         write the final state as JSON\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --record FILE       write this session as an input script (input, frame lengths,\n"
+         "                      seed, starting documents) that --replay plays back\n"
+         "  --replay FILE       play a recorded session (with --headless: the same final state)\n"
+         "  --host-events FILE  write every host event and answer as a JSON line\n"
+         "  --host-answer A     what the intermission answers: grant, dismiss, fail or silent\n"
          "  --verbose           debug log\n"
+         "  --version           the version\n"
          "  --help              this text\n";
 }
 
@@ -64,6 +70,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--record") {
+      if (!value(o.recordFile)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!value(o.replayFile)) return std::nullopt;
+    } else if (a == "--host-events") {
+      if (!value(o.hostEventsFile)) return std::nullopt;
+    } else if (a == "--host-answer") {
+      if (!value(o.hostAnswer)) return std::nullopt;
+      if (o.hostAnswer != "grant" && o.hostAnswer != "dismiss" && o.hostAnswer != "fail" && o.hostAnswer != "silent") {
+        error = "--host-answer takes grant, dismiss, fail or silent, not \"" + o.hostAnswer + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.scene) || o.scene < 0) {
@@ -116,6 +136,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       error = "unknown option \"" + a + "\"";
       return std::nullopt;
     }
+  }
+  if (!o.replayFile.empty() && !o.inputFile.empty()) {
+    error = "--replay and --input cannot go together";
+    return std::nullopt;
   }
   return o;
 }

@@ -22,6 +22,11 @@ struct Options {
   bool fullscreen = false;
   bool verbose = false;
   bool help = false;
+  bool version = false;
+  std::string hostEventsFile;  // one JSON line per host event and answer
+  std::string hostAnswer = "grant";
+  std::string recordFile;  // write the session as an input script
+  std::string replayFile;  // play a recorded session back
 };
 
 /// Parses argv. On a bad command line returns nullopt and sets `error`.

@@ -1,6 +1,6 @@
 #include "battle/Dialogue.h"
 
-#include "battle/GameManager2D.h"
+#include "battle/CourseSteps.h"
 #include "engine/scene/Fields.h"
 
 void Dialogue::BindMethods(engine::MethodTable<Dialogue>& m) { m.Add("Hide", &Dialogue::Hide); }
@@ -39,7 +39,7 @@ void Dialogue::Show(engine::Color color, const std::string& t) {
 
 void Dialogue::Hide() {
   tweener->PlayReverse();
-  if (GameManager2D::share && GameManager2D::share->isCourse && courseStep) courseStep(5);
+  CourseSteps::Report(5);
 }
 
 void Dialogue::DumpFields(engine::FieldWriter& f) const {

@@ -22,10 +22,6 @@ class Dialogue : public engine::Behaviour<Dialogue> {
   /// Seconds to grow or shrink.
   float duration = 0.2f;
 
-  /// Where a close on a tutorial level reports its step (the tutorial's
-  /// OnCompele); wired by the scene.
-  std::function<void(int)> courseStep;
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

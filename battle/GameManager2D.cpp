@@ -39,8 +39,7 @@ void GameManager2D::Awake() {
   if (engine::Camera* cam = engine::Camera::main(scene())) mCamera = &cam->transform();
   // A level the documents cannot describe is refused with its reason, never
   // left as a fight frozen halfway through its set-up.
-  levelProblem_ = LevelProblem(curLevelId, mapSprites.size(), bgms.size(),
-                               [this](int id) { return engine().resources.FindTemplate(EnemyTemplatePath(id)) != nullptr; });
+  levelProblem_ = LevelProblem(curLevelId, mapSprites.size(), bgms.size());
   if (levelProblem_.empty()) {
     try {
       InitMap();
@@ -85,13 +84,13 @@ void GameManager2D::Start() {
 void GameManager2D::Update() {
   if (!GameSetting::isGame) return;
   TimerManager();
-  if (mEnemyParent && mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
+  if (mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
   OnCheckGoTips();
   OnCheckEnemySkill();
   if (isHit) {
     hitTimer += time().deltaTime;
     if (hitTimer > 1.0f) {
-      if (hitTween) hitTween->PlayReverse();
+      hitTween->PlayReverse();
       if (hitCount > hitCount_max) hitCount_max = hitCount;
       isHit = false;
       hitTimer = 0;
@@ -111,8 +110,7 @@ void GameManager2D::InitMap() {
     const int time = AttrInt(node, "time");
     const int mapId = AttrInt(node, "mapId");
     const int music = AttrInt(node, "music");
-    // A scene without the tutorial's overlay cannot teach: it plays the level.
-    if (Attr(node, "course") == "1" && courseWindow) {
+    if (Attr(node, "course") == "1") {
       if (courseWindow) courseWindow->SetActive(true);
       GameSetting::isGame = false;
       if (fightGameObject) fightGameObject->SetActive(false);
@@ -147,21 +145,21 @@ void GameManager2D::InitMap() {
 
 void GameManager2D::TimerManager() {
   timerTime -= time().deltaTime;
-  if (timerTime <= 10 && timeImage)
+  if (timerTime <= 10)
     if (auto* warn = timeImage->GetComponent<engine::tween::TweenComponent>()) warn->PlayForward();
   if (timerTime <= 0) {
     timerTime = 0;
-    if (mEnemyParent && mEnemyParent->childCount() >= 1)
+    if (mEnemyParent->childCount() >= 1)
       OnGameLose();
     else
       OnGameWin();
   }
-  if (myTime_text) myTime_text->text = std::to_string(static_cast<int>(timerTime));
+  myTime_text->text = std::to_string(static_cast<int>(timerTime));
 }
 
 void GameManager2D::SetGoTips(int i) {
   auto show = [&](size_t k, bool on) {
-    if (k < goTips.size() && goTips[k]) goTips[k]->SetActive(on);
+    if (k < goTips.size()) goTips[k]->SetActive(on);
   };
   switch (i) {
     case 1: show(0, true); show(1, false); break;
@@ -174,7 +172,7 @@ void GameManager2D::SetGoTips(int i) {
 void GameManager2D::OnCheckGoTips() {
   ++countGo;
   if (countGo % 50 != 0) return;
-  if (!mEnemyParent || mEnemyParent->childCount() == 0) {
+  if (mEnemyParent->childCount() == 0) {
     SetGoTips(0);
     return;
   }
@@ -204,7 +202,7 @@ engine::Routine GameManager2D::ResetTime(float t) {
 }
 
 void GameManager2D::SetJoystickEnabled(bool on) {
-  if (myJoystick) myJoystick->SetEnabled(on);
+  myJoystick->SetEnabled(on);
 }
 
 void GameManager2D::DumpFields(engine::FieldWriter& f) const {

@@ -20,83 +20,159 @@ class XmlTransaction;
 
 class GameManager2D : public engine::Behaviour<GameManager2D> {
  public:
+  /// The battle's director; nullptr outside a battle.
   static inline GameManager2D* share = nullptr;
   static void BindMethods(engine::MethodTable<GameManager2D>& m);
+  /// What the fight cannot run without. The creation step already uses the
+  /// audio sources, the switches and the fight screen (before this list is
+  /// checked), so it keeps its guards on them; the tutorial overlay is optional.
+  static void Requires(engine::Requirements& r) {
+    using G = GameManager2D;
+    r("_soundSource", &G::_soundSource)("_bgmSource", &G::_bgmSource)("musicToggle", &G::musicToggle)
+        ("soundToggle", &G::soundToggle)("toggle_open", &G::toggle_open)("toggle_close", &G::toggle_close)
+        ("fightGameObject", &G::fightGameObject)("mapPrefab", &G::mapPrefab)("mEnemyParent", &G::mEnemyParent)("goTips", &G::goTips)("myJoystick", &G::myJoystick)
+        ("bossWarn", &G::bossWarn)("bossDiscoverBgTween", &G::bossDiscoverBgTween)("timeImage", &G::timeImage)
+        ("myTime_text", &G::myTime_text)("myMoney_text", &G::myMoney_text)("myMoney_UI_text", &G::myMoney_UI_text)
+        ("showVedioWindow", &G::showVedioWindow)("mTween", &G::mTween)("GameResultTitle", &G::GameResultTitle)
+        ("winTitleSprite", &G::winTitleSprite)("loseTitleSprite", &G::loseTitleSprite)("comboCount", &G::comboCount)
+        ("timeCount", &G::timeCount)("coinCount", &G::coinCount)("GameUI", &G::GameUI)("hitTween", &G::hitTween)
+        ("_countText", &G::_countText);
+  }
 
   // --- Scene values ---------------------------------------------------------
+  /// Copied into GameSetting::isTest when first enabled.
   bool isTest = true;
+  /// The level runs the tutorial.
   bool isCourse = false;
+  /// The level being fought, copied from GameSetting::curLevelId at creation.
   int curLevelId = 0;
+  /// One background tile, carrying a sprite renderer.
   const engine::Template* mapPrefab = nullptr;
+  /// Background pictures; as many tiles are laid as there are pictures.
   SpriteArray mapSprites;
+  /// Index into mapSprites of the level's picture.
   int myMapId = 0;
+  /// Index into bgms of the level's music.
   int myBgmId = 0;
+  /// Battle music.
   std::vector<const engine::AudioClip*> bgms;
+  /// The call at the start of an ordinary level.
   const engine::AudioClip* readyGo = nullptr;
 
   // --- Waves ------------------------------------------------------------------
+  /// Entries not spawned yet, in document order.
   std::vector<EnemySpawnData> mSpawnDataList;
+  /// Preloaded enemy sprite sets, in order of first appearance.
   std::vector<SpriteArray> _curLevelEnmeySpritesList;
+  /// The distinct ordinary enemy ids of the level.
   std::vector<int> _curLevelEnemyIdList;
+  /// Preloaded sprite sets by enemy id.
   std::map<int, SpriteArray> _curLevelEnemySpritesDict;
+  /// The entry spawned last.
   EnemySpawnData mEnemySpawnData;
+  /// Parent of every living enemy: its child count is the number alive.
   engine::Transform* mEnemyParent = nullptr;
+  /// Seconds between two spawns: 2, then 15 once the boss is out.
   int mWait = 2;
+  /// Seconds since the last spawn.
   float timerWait = 0;
+  /// The main camera's transform.
   engine::Transform* mCamera = nullptr;
+  /// The go arrows: 0 while enemies wait to the right, 1 to the left.
   std::vector<engine::GameObject*> goTips;
+  /// Frames counted for the arrow check.
   int countGo = 0;
+  /// Frames counted for the cleared-field check.
   int countResult = 0;
+  /// Disabled while the fight stands still.
   engine::Joystick* myJoystick = nullptr;
   /// The profile record; an empty one until the start step takes the shared one.
   HeroInfo* heroInfo = &emptyHeroInfo_;
+  /// Plays the sound effects.
   engine::AudioSource* _soundSource = nullptr;
+  /// Plays the music.
   engine::AudioSource* _bgmSource = nullptr;
+  /// The boss warning banner.
   engine::GameObject* bossWarn = nullptr;
+  /// Played with the boss warning.
   engine::tween::TweenComponent* bossDiscoverBgTween = nullptr;
 
   // --- Clock and coins ----------------------------------------------------------
+  /// The level's time in seconds.
   int myTime = 0;
+  /// Coins owned, as shown on screen.
   int myMoney = 0;
+  /// Seconds left on the clock.
   float timerTime = 0;
+  /// The clock picture; its tween is the ten-second warning.
   engine::Image* timeImage = nullptr;
+  /// Seconds left, whole.
   engine::Text* myTime_text = nullptr;
+  /// Coins on the fight screen.
   engine::Text* myMoney_text = nullptr;
+  /// A second display of the coins.
   engine::Text* myMoney_UI_text = nullptr;
 
   // --- Revive, tutorial, results ------------------------------------------------
+  /// The hero has been revived once in this fight.
   bool isVedio = false;
+  /// The revive window.
   engine::GameObject* showVedioWindow = nullptr;
+  /// The tutorial overlay.
   engine::Ref<engine::GameObject> courseWindow;
+  /// Background of the tutorial overlay.
   engine::Ref<engine::GameObject> courseBg;
+  /// The fight's controls and display, hidden during the tutorial.
   engine::GameObject* fightGameObject = nullptr;
+  /// Shows the results panel.
   engine::tween::TweenComponent* mTween = nullptr;
+  /// Title of the results panel.
   engine::Image* GameResultTitle = nullptr;
+  /// Title picture of a win.
   const engine::Sprite* winTitleSprite = nullptr;
+  /// Title picture of a loss.
   const engine::Sprite* loseTitleSprite = nullptr;
+  /// Results panel: best combo.
   engine::Text* comboCount = nullptr;
+  /// Results panel: seconds left.
   engine::Text* timeCount = nullptr;
+  /// Results panel: coins.
   engine::Text* coinCount = nullptr;
+  /// Music after a revive.
   const engine::AudioClip* _gameing = nullptr;
+  /// Music of a win.
   const engine::AudioClip* _gameWin = nullptr;
+  /// Music of a loss.
   const engine::AudioClip* _gameLose = nullptr;
+  /// Forward when the fight stops for results or revive, backward when it resumes.
   engine::tween::TweenComponent* GameUI = nullptr;
 
   // --- Combo ----------------------------------------------------------------------
+  /// Shows the combo counter.
   engine::tween::TweenComponent* hitTween = nullptr;
+  /// A combo is running.
   bool isHit = false;
+  /// Seconds since the running combo's last hit.
   float hitTimer = 0;
+  /// Hits in the running combo.
   int hitCount = 0;
+  /// Best combo of this fight.
   int hitCount_max = 0;
+  /// The combo counter.
   engine::Text* _countText = nullptr;
 
   // --- Switches ---------------------------------------------------------------------
+  /// The sound switch button.
   engine::Image* soundToggle = nullptr;
+  /// The music switch button.
   engine::Image* musicToggle = nullptr;
+  /// Picture of a switch that is on.
   const engine::Sprite* toggle_open = nullptr;
+  /// Picture of a switch that is off.
   const engine::Sprite* toggle_close = nullptr;
-  /// The sound switch's own pictures; without them it shows toggle_open/close too.
+  /// The sound switch's picture when on; without it, toggle_open.
   const engine::Sprite* soundToggle_open = nullptr;
+  /// The sound switch's picture when off; without it, toggle_close.
   const engine::Sprite* soundToggle_close = nullptr;
 
   /// Half-width of the band around the camera where enemies need no arrow.

@@ -9,9 +9,9 @@ void GameManager2D::OnHeroDie() {
   GameSetting::isGame = false;
   if (isVedio) {
     OnGameLose();
-    if (GameUI) GameUI->PlayForward();
+    GameUI->PlayForward();
   } else {
-    if (showVedioWindow) showVedioWindow->SetActive(true);
+    showVedioWindow->SetActive(true);
     SaveMyMoneyToXml();
   }
   SetJoystickEnabled(false);
@@ -22,8 +22,8 @@ void GameManager2D::OnReliveClick() {
   fightStopped_ = false;
   GameSetting::isGame = true;
   SetJoystickEnabled(true);
-  if (GameUI) GameUI->PlayReverse();
-  if (showVedioWindow) showVedioWindow->SetActive(false);
+  GameUI->PlayReverse();
+  showVedioWindow->SetActive(false);
   PlayBGM(_gameing, true);
   // Half the level's time back (whole seconds), never above the full time.
   timerTime = Tilvo::ClampMax(timerTime + static_cast<float>(myTime / 2), static_cast<float>(myTime));

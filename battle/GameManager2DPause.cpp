@@ -83,17 +83,13 @@ void GameManager2D::UpdateSoundState() {
 
 void GameManager2D::OnToggleMusicClick() {
   GameSetting::isMusic = !GameSetting::isMusic;
-  if (musicToggle) {
-    musicToggle->sprite = GameSetting::isMusic ? toggle_open : toggle_close;
-    musicToggle->SetNativeSize();
-  }
+  musicToggle->sprite = GameSetting::isMusic ? toggle_open : toggle_close;
+  musicToggle->SetNativeSize();
   UpdateMusicState();
 }
 
 void GameManager2D::OnToggleSoundClick() {
   GameSetting::isSound = !GameSetting::isSound;
-  if (soundToggle) {
-    soundToggle->sprite = SoundPicture(GameSetting::isSound);
-    soundToggle->SetNativeSize();
-  }
+  soundToggle->sprite = SoundPicture(GameSetting::isSound);
+  soundToggle->SetNativeSize();
 }

@@ -17,12 +17,10 @@ void GameManager2D::AddHitCount() {
   isHit = true;
   hitTimer = 0;
   hitCount += 1;
-  if (hitTween) {
-    // Back then forward again: the counter pops up on every hit.
-    hitTween->ResetToBeginning();
-    hitTween->PlayForward();
-  }
-  if (_countText) _countText->text = std::to_string(hitCount);
+  // Back then forward again: the counter pops up on every hit.
+  hitTween->ResetToBeginning();
+  hitTween->PlayForward();
+  _countText->text = std::to_string(hitCount);
 }
 
 namespace {
@@ -44,8 +42,8 @@ void GameManager2D::CostMoney(int value) {
 }
 
 void GameManager2D::UpdateMoney() {
-  if (myMoney_text) myMoney_text->text = std::to_string(myMoney);
-  if (myMoney_UI_text) myMoney_UI_text->text = myMoney_text ? myMoney_text->text : std::to_string(myMoney);
+  myMoney_text->text = std::to_string(myMoney);
+  myMoney_UI_text->text = myMoney_text->text;
 }
 
 void GameManager2D::SaveMyMoneyToXml() {
@@ -98,35 +96,35 @@ void GameManager2D::ShowUnsavedNotice() {
 }
 
 void GameManager2D::ShowResults(const engine::Sprite* title) {
-  if (mTween) mTween->PlayForward();
-  if (GameResultTitle) GameResultTitle->sprite = title;
+  mTween->PlayForward();
+  GameResultTitle->sprite = title;
 }
 
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
   GameSetting::isGame = false;
   ShowResults(winTitleSprite);
-  if (comboCount) comboCount->text = std::to_string(hitCount_max);
-  if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
-  if (coinCount) coinCount->text = std::to_string(myMoney);
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney);
   SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
-  if (GameUI) GameUI->PlayForward();
+  GameUI->PlayForward();
   MessageToJava::GamePassToJava();
 }
 
 void GameManager2D::OnGameLose() {
   fightStopped_ = true;
   ShowResults(loseTitleSprite);
-  if (comboCount) comboCount->text = std::to_string(hitCount_max);
-  if (timeCount) timeCount->text = std::to_string(static_cast<int>(timerTime));
-  if (coinCount) coinCount->text = std::to_string(myMoney);
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney);
   GameSetting::isGame = false;
   SaveFightResult(false);
   PlayBGM(_gameLose, false);
   SetJoystickEnabled(false);
-  if (GameUI) GameUI->PlayForward();
+  GameUI->PlayForward();
   MessageToJava::GameOverToJava();
 }
 

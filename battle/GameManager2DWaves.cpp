@@ -1,11 +1,17 @@
 // The enemy waves of the battle director.
+#include <string>
+
 #include "battle/GameManager2D.h"
-#include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+std::string EnemyTemplatePath(int enemyId) { return "Prefabs/Enemy/" + std::to_string(enemyId); }
+}  // namespace
 
 void GameManager2D::InitEnemy() {
   using namespace xmltext;
@@ -17,6 +23,12 @@ void GameManager2D::InitEnemy() {
     d.atk = AttrFloat(node, "atk");
     d.thinkTime = AttrFloat(node, "thinkTime");
     d.addMoney = AttrInt(node, "addMoney");
+    // Said now, not when its turn comes mid-fight; the rest of the level is fought.
+    if (!engine().resources.FindTemplate(EnemyTemplatePath(d.enemyId))) {
+      engine::Log::Error("EnemyList level" + std::to_string(curLevelId) + ": no enemy or boss has the id " +
+                         std::to_string(d.enemyId) + "; the entry is left out");
+      continue;
+    }
     mSpawnDataList.push_back(d);
   }
   timerWait = static_cast<float>(mWait);
@@ -52,8 +64,8 @@ void GameManager2D::EnemySpawn() {
       // a badly ordered list drew a boss first.
       i = i > 0 ? i - 1 : 1;
     } else {
-      if (bossWarn) bossWarn->SetActive(true);
-      if (bossDiscoverBgTween) bossDiscoverBgTween->Restart();
+      bossWarn->SetActive(true);
+      bossDiscoverBgTween->Restart();
       Invoke("HideBossWarn", 1.0f);
     }
   }
@@ -76,13 +88,13 @@ void GameManager2D::EnemySpawn() {
 // The warning goes away; a fight that stopped meanwhile (hero dead, clock
 // out) stays stopped.
 void GameManager2D::HideBossWarn() {
-  if (bossWarn) bossWarn->SetActive(false);
+  bossWarn->SetActive(false);
   if (!fightStopped_) GameSetting::isGame = true;
 }
 
 void GameManager2D::OnCheckEnemySkill() {
   ++countResult;
   if (countResult % 50 != 0) return;
-  if (mEnemyParent && mEnemyParent->childCount() == 0 && mSpawnDataList.empty() && static_cast<int>(timerTime) >= 1)
+  if (mEnemyParent->childCount() == 0 && mSpawnDataList.empty() && static_cast<int>(timerTime) >= 1)
     OnGameWin();
 }

@@ -7,16 +7,14 @@
 #include "data/XmlText.h"
 
 namespace {
-constexpr int kLongestClock = 3600;
+constexpr int kLongestClock = 24 * 3600;  // a day: longer is a typo
 
 std::string OutOf(const char* what, int value, size_t count) {
   return std::string(what) + " " + std::to_string(value) + " is not one of 0.." + std::to_string(count - 1);
 }
 }  // namespace
 
-std::string EnemyTemplatePath(int enemyId) { return "Prefabs/Enemy/" + std::to_string(enemyId); }
-
-std::string LevelProblem(int levelId, size_t maps, size_t tracks, const std::function<bool(int)>& knownEnemy) {
+std::string LevelProblem(int levelId, size_t maps, size_t tracks) {
   using namespace xmltext;
   const std::string level = "level " + std::to_string(levelId);
   try {
@@ -35,8 +33,7 @@ std::string LevelProblem(int levelId, size_t maps, size_t tracks, const std::fun
     if (!found) return level + ": MapInfo has no entry with levelId " + std::to_string(levelId);
     const auto enemies = XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(levelId) + "/Info");
     for (const auto& node : enemies) {
-      const int enemyId = AttrInt(node, "enemyId");
-      if (enemyId <= 0 || (knownEnemy && !knownEnemy(enemyId)))
+      if (AttrInt(node, "enemyId") <= 0)
         return level + ": EnemyList enemyId " + Attr(node, "enemyId") + " is not an enemy";
       for (const char* a : {"hp", "atk", "thinkTime"})
         if (AttrFloat(node, a) < 0) return level + ": EnemyList " + a + " " + Attr(node, a) + " is negative";

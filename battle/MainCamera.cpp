@@ -19,7 +19,6 @@ void MainCamera::Start() {
 }
 
 void MainCamera::FixedUpdate() {
-  if (!mTransform) return;
   const float c = mTransform->position().x;
   if (hero) {
     engine::Vector3 h = hero->position();

@@ -51,7 +51,7 @@ void ShowVedioWindow::OnCount() {
     ShowButton(3, true);
     SetCountVisible(false);
   }
-  if (count_text) count_text->text = std::to_string(count);
+  count_text->text = std::to_string(count);
 }
 
 void ShowVedioWindow::LoadVedioSeccessFromJava(std::string /*key*/) { isLoadVedioSeccess = true; }
@@ -80,11 +80,11 @@ void ShowVedioWindow::ShowButton(size_t i, bool on) {
 }
 
 void ShowVedioWindow::SetTitle(const std::string& t) {
-  if (title_text) title_text->text = t;
+  title_text->text = t;
 }
 
 void ShowVedioWindow::SetCountVisible(bool on) {
-  if (count_text) count_text->SetEnabled(on);
+  count_text->SetEnabled(on);
 }
 
 void ShowVedioWindow::DumpFields(engine::FieldWriter& f) const {

@@ -12,6 +12,10 @@ class ShowVedioWindow : public engine::Behaviour<ShowVedioWindow> {
  public:
   static inline ShowVedioWindow* share = nullptr;
   static void BindMethods(engine::MethodTable<ShowVedioWindow>& m);
+  static void Requires(engine::Requirements& r) {
+    r("count_text", &ShowVedioWindow::count_text)("title_text", &ShowVedioWindow::title_text)
+        ("btns", &ShowVedioWindow::btns);
+  }
 
   /// The advert has loaded (or the test answer is on its way): the countdown stops.
   bool isLoadVedioSeccess = false;

@@ -27,7 +27,7 @@ void BM_TweenStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   e.scenes.Register(0, {"Tweens", [n](engine::Scene& s) {
                           for (int i = 0; i < n; ++i) {
-                            engine::Transform& t = s.CreateObject("T" + std::to_string(i))->transform();
+                            engine::Transform& t = s.CreateObject(std::string("T").append(std::to_string(i)))->transform();
                             Tween tw = i % 2 ? DOLocalMoveX(t, 3, 1 + 0.01f * static_cast<float>(i))
                                              : DOScale(t, 1.5f, 0.5f).SetEase(Ease::OutBack);
                             tw.SetLoops(-1, LoopType::Yoyo).SetUpdate(i % 4 == 0);

@@ -5,19 +5,9 @@
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenComponents.h"
-#include "engine/ui/RectTransform.h"
-#include "hero/BarFollow.h"
-#include "enemies/DepthOrder.h"
 #include "hero/Hero2D.h"
-
-namespace {
-const SpriteArray kNoFrames;
-}  // namespace
 
 const char* BossStateName(Boss::BossState s) {
   switch (s) {
@@ -34,25 +24,7 @@ const char* BossStateName(Boss::BossState s) {
 void Boss::Start() {
   if (engine::GameObject* bar = scene().Find("BossBar"))
     if (auto* tween = bar->GetComponent<engine::tween::TweenComponent>()) tween->PlayForward();
-
-  mTransform = &transform();
-  _rigidbody2D = GetComponent<engine::Rigidbody2D>();
-  if (engine::Transform* b = transform().Find("body")) body = b->gameObject().GetComponent<engine::SpriteRenderer>();
-  animator = GetComponent<AnimaController>();
-  animaSprites = GetComponent<AnimaSprites>();
-  HitLayer = engine().layers.GetMask("People");
-
-  barPrefab = &engine().resources.LoadTemplate("Prefabs/Enemy/enemyBar");
-  engine::GameObject* bar = Instantiate(*barPrefab);
-  mBar = bar->GetComponent<engine::Image>();
-  if (engine::GameObject* manager = scene().Find("BarManager")) bar->transform().SetParent(&manager->transform(), true);
-  if (auto* follow = GetComponent<BarFollow>()) follow->recTransform = bar->GetComponent<engine::RectTransform>();
-
-  target = Hero2D::share ? &Hero2D::share->transform() : nullptr;
-  if (engine::Camera* cam = engine::Camera::main(scene())) cameraT = &cam->transform();
-  RefreshCameraEdges();
-
-  mShadow = transform().Find("shadow");
+  FindParts();
   effectPos = transform().Find("effectPos");
   mStartHP = hp;
 
@@ -63,28 +35,8 @@ void Boss::Start() {
   if (BossBar2) BossBar2->gameObject().SetActive(false);
 }
 
-void Boss::RefreshCameraEdges() {
-  engine::Camera* cam = engine::Camera::main(scene());
-  if (!cam) return;
-  cameraLeftPosX = cam->ScreenToWorldPoint({0, 0, 0}).x;
-  cameraRightPosX = cam->ScreenToWorldPoint({engine().screenSize().x, 0, 0}).x;
-}
-
-const SpriteArray& Boss::Frames(SpriteArray AnimaSprites::*motion) const {
-  return animaSprites ? animaSprites->*motion : kNoFrames;
-}
-
-int Boss::PlayFrames(SpriteArray AnimaSprites::*motion) {
-  const SpriteArray& frames = Frames(motion);
-  if (!animator || frames.empty()) return -1;
-  animator->Play(frames, 10);
-  return animator->index;
-}
-
 void Boss::FixedUpdate() {
-  if (target && !Hero2D::share) target = nullptr;
-  RefreshCameraEdges();
-  CheckOverlap();
+  RefreshSurroundings();
   switch (state) {
     case BossState::Idle: OnIdle(); break;
     case BossState::Run: OnRun(); break;
@@ -93,20 +45,15 @@ void Boss::FixedUpdate() {
     case BossState::Skill: OnSkill(); break;
     case BossState::Die: OnDie(); break;
   }
-  const engine::Vector3 p = transform().position();
-  if (p.y > GameSetting::MaxGroundHeight && !isFly) transform().SetPosition({p.x, GameSetting::MaxGroundHeight, 0});
-  const engine::Vector3 q = transform().position();
-  if (q.y < GameSetting::MinGroundHeight) transform().SetPosition({q.x, GameSetting::MinGroundHeight, 0});
-
+  ClampToGround();
   if (!GameSetting::isGame) {
     state = BossState::Idle;
-    // Without the airborne update nothing would bring a thrown boss down: it
-    // hangs still until the fight goes on instead of drifting off the screen.
-    if (isFly && _rigidbody2D) _rigidbody2D->SetVelocity({0, 0});
+    FreezeFlight();
     return;
   }
   if (!Decide()) return;
-  if (isFly) AirborneStep();
+  // A dead boss's landing schedules nothing: its death runs in OnDie.
+  if (isFly && AirborneStep() && !isDie) Invoke("GetUp", 0.5f);
 }
 
 bool Boss::Decide() {
@@ -114,10 +61,7 @@ bool Boss::Decide() {
     state = BossState::Die;
     return true;
   }
-  if (target) {
-    const engine::Vector3 me = transform().position(), hero = target->position();
-    dis_target = engine::Vector2::Distance({me.x, me.y}, {hero.x, hero.y});
-  }
+  MeasureTarget();
   const float dt = time().deltaTime;
   const bool hurt = hp <= anglyValue * mStartHP;
   if (isDamage || isBigDamage) {
@@ -132,10 +76,11 @@ bool Boss::Decide() {
     if (state == BossState::Skill) return false;
     timerAtk += dt;
     if (timerAtk > thinkTime && !isRandAtk) {
-      if (!hurt)
-        state = random().Range(0, 5) == 0 ? BossState::Skill : BossState::Atk;
+      const bool atk = !hurt ? random().Range(0, 5) != 0 : random().Range(0, 3) == 1;
+      if (atk)
+        BeginCloseAtk();
       else
-        state = random().Range(0, 3) == 1 ? BossState::Atk : BossState::Skill;
+        state = BossState::Skill;
       Invoke("OnResetRandAtk", thinkTime);
       isRandAtk = true;
     }
@@ -155,25 +100,6 @@ bool Boss::Decide() {
     }
   }
   return true;
-}
-
-void Boss::AirborneStep() {
-  engine::Vector2 v = _rigidbody2D ? _rigidbody2D->velocity() : engine::Vector2{};
-  if (mShadow) mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
-  engine::Vector3& local = transform().localPosition;
-  if (local.y <= originalPos.y) {
-    local = {local.x, originalPos.y, 0};
-    if (mShadow) mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
-    if (isFalled) {
-      if (!isDie) Invoke("GetUp", 0.5f);
-      isFalled = false;
-      v = {0, 0};
-    }
-  } else {
-    isFalled = true;
-    v.y -= _gravity * time().deltaTime;
-  }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity(v);
 }
 
 void Boss::OnIdle() {
@@ -207,22 +133,39 @@ void Boss::FaceHero() {
   if (target) SetDrict(transform().position().x < target->position().x ? 1 : -1);
 }
 
+void Boss::BeginCloseAtk() {
+  if (state != BossState::Atk) isSound = isMakeAtk = false;
+  state = BossState::Atk;
+}
+
 void Boss::FinishCloseAtk() {
   timerAtk = 0;
   state = BossState::Idle;
   isSound = false;
 }
 
-void Boss::SetDrict(int i) {
-  transform().localScale = {static_cast<float>(i), 1, 1};  // z 1: a flat z would make the transform singular
-  z_rotation = i == -1 ? 0.0f : 180.0f;
-  isLeftDriction = i == -1;
+void Boss::OnSkill() {
+  if (!isRandSkill) {
+    skillState = DrawSkill();
+    isRandSkill = true;
+  }
+  switch (skillState) {
+    case SkillState::Skill1: Skill1(); break;
+    case SkillState::Skill2: Skill2(); break;
+    case SkillState::Skill3: Skill3(); break;
+  }
 }
 
-void Boss::CheckOverlap() {
-  const float x = transform().position().x;
-  if (!body || !(cameraLeftPosX < x && x < cameraRightPosX)) return;
-  depthorder::SortAgainstNeighbours(scene(), *body, transform().position(), HitLayer);
+void Boss::EndSkill() {
+  state = BossState::Idle;
+  isRandSkill = false;
+  isSound = isEffect = isMakeAtk = false;
+}
+
+void Boss::SetDrict(int i) {
+  EnemyBase::SetDrict(i);
+  z_rotation = i == -1 ? 0.0f : 180.0f;
+  isLeftDriction = i == -1;
 }
 
 float Boss::DisY() const { return target ? Tilvo::GetDisY(target->position(), transform().position()) : 1e9f; }
@@ -242,6 +185,12 @@ void Boss::HeroTakeBigDamage(int value) const {
 
 void Boss::Play(const engine::AudioClip* clip) {
   if (clip) GameManager2D::PlaySound(clip);
+}
+
+void Boss::PlayOnce(const engine::AudioClip* clip) {
+  if (isSound) return;
+  Play(clip);
+  isSound = true;
 }
 
 void Boss::DumpFields(engine::FieldWriter& f) const {

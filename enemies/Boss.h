@@ -2,7 +2,9 @@
 // The common part of the four bosses: thinking, running at the hero, the
 // close-range pick between a close attack and a skill, reeling, the
 // knock-back flight, the two-part boss bar, the death in slow motion.
-// A character fills in OnAtk and OnSkill (BossCharacters.h).
+// A character fills in OnAtk, the skill draw and the skills (BossCharacters.h).
+// Shared with the ordinary enemies (EnemyBase.h): the flight, landing,
+// getting up, the blink-out, the camera edges and the health-bar fill.
 //
 // The spawner calls SetEnemyInfo right after instantiating; Start is the
 // creation step (it needs the hero, the camera, "BarManager" and the boss bar
@@ -16,20 +18,15 @@
 // "effectPos".
 #include <vector>
 
-#include "battle/EnemySpawnData.h"
+#include "enemies/EnemyBase.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "hero/AnimaController.h"
-#include "hero/AnimaSprites.h"
 
-class Boss : public engine::Behaviour<Boss>, public EnemyInfoReceiver {
+class Boss : public engine::Behaviour<Boss, EnemyBase> {
  public:
   enum class BossState : int { Idle = 0, Run = 1, Atk = 2, Damage = 3, Skill = 4, Die = 5 };
+  /// A character's skills; two-skill characters never draw Skill3.
+  enum class SkillState : int { Skill1 = 0, Skill2 = 1, Skill3 = 2 };
 
   /// A template, so each character's own table gets the shared entries.
   template <class T>
@@ -41,27 +38,9 @@ class Boss : public engine::Behaviour<Boss>, public EnemyInfoReceiver {
     m.Add("DestroyForDie", static_cast<void (T::*)()>(&Boss::DestroyForDie));
   }
 
-  AnimaController* animator = nullptr;
-  AnimaSprites* animaSprites = nullptr;
-  engine::SpriteRenderer* body = nullptr;
-  engine::Rigidbody2D* _rigidbody2D = nullptr;
   BossState state = BossState::Idle;
-  unsigned HitLayer = 0;
-  engine::Transform* cameraT = nullptr;
-  float cameraLeftPosX = 0;
-  float cameraRightPosX = 0;
-  bool canMove = true;
-  bool isFly = false;
-  /// Rose above the landing height during this flight.
-  bool isFalled = false;
-  bool isDie = false;
-  bool isDamage = false;
-  bool isBigDamage = false;
   /// A close-range pick was made less than thinkTime ago.
   bool isRandAtk = false;
-  bool isEffect = false;
-  bool isMakeAtk = false;
-  bool isSound = false;
   bool isLeftDriction = false;
   /// Fell to half its hit points: second bar, flame, drops.
   bool isAngly = false;
@@ -70,41 +49,33 @@ class Boss : public engine::Behaviour<Boss>, public EnemyInfoReceiver {
   float timerIdle = 0;
   int randAtk = 0;
   int dieSoundIndex = 0;
-  float _gravity = 40;
-  float dis_target = 0;
+  /// Reach within which the boss picks a close attack or a skill.
   float dis_atk = 2;
+  /// Beyond this the boss runs at the hero whatever it was doing.
+  static constexpr float kRunDistance = 8.0f;
   float runSpeed = 1;
-  float atk_disY = 0.5f;
   float hp = 100;
-  float mStartHP = 0;
   float atkPoint = 20;
   float thinkTime = 1;
   int addMoney = 100;
   /// Share of mStartHP at or below which skills are favoured.
   float anglyValue = 0.25f;
-  engine::Transform* target = nullptr;
-  engine::Transform* mTransform = nullptr;
   engine::Transform* effectPos = nullptr;
   std::vector<const engine::Template*> effects;
-  engine::Transform* mShadow = nullptr;
-  engine::Vector2 originalPos;
-  engine::Vector2 mShadowOriginalPos;
-  const engine::Template* barPrefab = nullptr;
   engine::Slider* BossBar1 = nullptr;
   engine::Slider* BossBar2 = nullptr;
-  engine::Image* mBar = nullptr;
   engine::GameObject* fireGameObject = nullptr;
   /// 0 facing left, 180 facing right: turns the skill effects.
   float z_rotation = 0;
-  const engine::AudioClip* dieSound = nullptr;
   std::vector<const engine::AudioClip*> damageSounds;
   const engine::AudioClip* atkSound = nullptr;
   const engine::AudioClip* bigAtkSound = nullptr;
   const engine::AudioClip* heSound = nullptr;
   std::vector<const engine::AudioClip*> skillSound;
-
-  /// Beyond this the boss runs at the hero whatever it was doing.
-  static constexpr float kRunDistance = 8.0f;
+  /// A skill has been chosen and has not ended.
+  bool isRandSkill = false;
+  /// The chosen skill.
+  SkillState skillState = SkillState::Skill1;
 
   void SetEnemyInfo(const EnemySpawnData& data) override;
   void Start() override;
@@ -116,26 +87,35 @@ class Boss : public engine::Behaviour<Boss>, public EnemyInfoReceiver {
   virtual void OnRun();
   virtual void OnAtk() {}
   virtual void OnDamage();
-  virtual void OnSkill() {}
+  /// Draws a skill when none is chosen (DrawSkill), then runs its step.
+  void OnSkill();
   void OnResetRandAtk() { isRandAtk = false; }
   void FinishCloseAtk();
-  void SetDrict(int i);
-  void CheckOverlap();
+  void SetDrict(int i) override;
 
   // --- Damage and death (BossDamage.cpp) ----------------------------------------
   void TakeDamage(int value);
   void TakeBigDamage(int value);
   void CheckHP(int value);
   void OnDie();
-  void Fly();
   void GetUp();
-  void DestroyForDie();
+
+  // --- A character's part (BossCharacters.h) ------------------------------------
+  /// The character's skill draw.
+  virtual SkillState DrawSkill() = 0;
+  virtual void Skill1() = 0;
+  virtual void Skill2() = 0;
+  /// Two-skill characters have none: the motion is over at once.
+  virtual void Skill3() { EndSkill(); }
 
  protected:
-  const SpriteArray& Frames(SpriteArray AnimaSprites::*motion) const;
-  /// Plays `motion` at 10 fps; the frame index after the call, -1 without frames.
-  int PlayFrames(SpriteArray AnimaSprites::*motion);
-  int LastFrame(SpriteArray AnimaSprites::*motion) const { return static_cast<int>(Frames(motion).size()) - 1; }
+  /// A skill's last frame: back to Idle, the next Skill state draws afresh,
+  /// the motion's latches cleared.
+  void EndSkill();
+  /// The state machine's switch to Atk: a close attack cut short before must
+  /// not leave this one's sound and blow latched.
+  void BeginCloseAtk();
+
   /// |hero y - boss y|; a large gap without a hero so nothing lands.
   float DisY() const;
   /// Turns toward the hero: right when the boss stands left of it.
@@ -145,13 +125,13 @@ class Boss : public engine::Behaviour<Boss>, public EnemyInfoReceiver {
   void HeroTakeDamage(float value) const;
   void HeroTakeBigDamage(int value) const;
   static void Play(const engine::AudioClip* clip);
+  /// Plays `clip` once per motion: not while isSound is latched, which it then sets.
+  void PlayOnce(const engine::AudioClip* clip);
   const engine::AudioClip* SkillClip(size_t i) const { return i < skillSound.size() ? skillSound[i] : nullptr; }
 
  private:
-  void RefreshCameraEdges();
   /// The decision of the step; false when the step ends there.
   bool Decide();
-  void AirborneStep();
   bool fadeStarted_ = false;
 };
 

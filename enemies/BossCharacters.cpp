@@ -22,19 +22,6 @@ void SetEffectAtk(engine::GameObject* effect, float atk) {
 }
 
 int Truncated(float v) { return static_cast<int>(v); }
-
-// A skill is drawn once per use; its frame script then runs every step until it ends.
-template <class B, class Draw>
-void RunTwoSkills(B& boss, Draw draw) {
-  if (!boss.isRandSkill) {
-    boss.skillState = draw();
-    boss.isRandSkill = true;
-  }
-  if (boss.skillState == B::SkillState::Skill1)
-    boss.Skill1();
-  else
-    boss.Skill2();
-}
 }  // namespace
 
 // --- BinNvAI2D ----------------------------------------------------------------
@@ -49,18 +36,14 @@ void BinNvAI2D::OnAtk() {
     }
     FaceHero();
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {  // also without frames
-    timerAtk = 0;
-    state = BossState::Idle;
-    isSound = false;
+    FinishCloseAtk();
   }
 }
 
-void BinNvAI2D::OnSkill() {
-  RunTwoSkills(*this, [this] {
-    const int r = random().Range(0, 3);
-    engine::Log::Debug(engine::Log::Str("BinNv skill draw ", r));
-    return r == 1 ? SkillState::Skill1 : SkillState::Skill2;
-  });
+Boss::SkillState BinNvAI2D::DrawSkill() {
+  const int r = random().Range(0, 3);
+  engine::Log::Debug(engine::Log::Str("BinNv skill draw ", r));
+  return r == 1 ? SkillState::Skill1 : SkillState::Skill2;
 }
 
 void BinNvAI2D::Skill1() {
@@ -71,9 +54,7 @@ void BinNvAI2D::Skill1() {
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    state = BossState::Idle;
-    isEffect = false;
-    isRandSkill = false;
+    EndSkill();
   }
 }
 
@@ -86,10 +67,8 @@ void BinNvAI2D::Skill2() {
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
-    isEffect = false;
-    state = BossState::Idle;
     if (Map::share) Map::share->SetBgColor(engine::Color::white());
-    isRandSkill = false;
+    EndSkill();
   }
 }
 
@@ -99,35 +78,25 @@ void HeShangAI2D::OnAtk() {
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
     FaceHero();
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     if (!isMakeAtk) {
       if (DisY() < atk_disY) HeroTakeDamage(atkPoint);
       isMakeAtk = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {
-    state = BossState::Idle;
-    timerAtk = 0;
+    FinishCloseAtk();
     isMakeAtk = false;
-    isSound = false;
   }
 }
 
-void HeShangAI2D::OnSkill() {
-  RunTwoSkills(*this, [this] { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; });
-}
+Boss::SkillState HeShangAI2D::DrawSkill() { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; }
 
 void HeShangAI2D::Skill1() {
-  float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
+  float vx = _rigidbody2D->velocity().x;
   const int i = PlayFrames(&AnimaSprites::anima_skill1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     isSound = false;
     if (!isMakeAtk) {
@@ -141,10 +110,7 @@ void HeShangAI2D::Skill1() {
     const float dx = target ? target->position().x - transform().position().x : 0;
     SetDrict(dx > 0 ? 1 : -1);
     Invoke("StopRotate", 1);
-    if (!isSound) {
-      Play(SkillClip(0));
-      isSound = true;
-    }
+    PlayOnce(SkillClip(0));
     if (!isMakeAtk) {
       if (dis_target < dis_atk + 1 && DisY() < atk_disY) HeroTakeBigDamage(Truncated(atkPoint) * 2);
       isMakeAtk = true;
@@ -152,41 +118,29 @@ void HeShangAI2D::Skill1() {
     // Closes the gap in about a second, then stops on the last dash frame.
     vx = i == 9 ? 0 : dx;
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    state = BossState::Idle;
-    isMakeAtk = false;
-    isSound = false;
-    isRandSkill = false;
+    EndSkill();
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
+  _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }
 
 void HeShangAI2D::StopRotate() {
-  if (_rigidbody2D && _rigidbody2D->velocity().x != 0) _rigidbody2D->SetVelocity({0, 0});
+  if (_rigidbody2D->velocity().x != 0) _rigidbody2D->SetVelocity({0, 0});
 }
 
 void HeShangAI2D::Skill2() {
   const int i = PlayFrames(&AnimaSprites::anima_skill2);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == 2) {
     isSound = false;
   } else if (i == 3) {
-    if (!isSound) {
-      Play(SkillClip(1));
-      isSound = true;
-    }
+    PlayOnce(SkillClip(1));
     if (dis_target < dis_atk + 1 && !isMakeAtk) {
       HeroTakeBigDamage(Truncated(atkPoint) * 2);
       isMakeAtk = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
-    state = BossState::Idle;
-    isMakeAtk = false;
-    isSound = false;
-    isRandSkill = false;
+    EndSkill();
   }
 }
 
@@ -195,10 +149,7 @@ void HeShangAI2D::Skill2() {
 void HouZiAI2D::OnAtk() {
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
     FaceHero();
   } else if (i == 3) {
     // A miss leaves the latch open: a later step of the frame may still hit.
@@ -212,18 +163,10 @@ void HouZiAI2D::OnAtk() {
   }
 }
 
-void HouZiAI2D::OnSkill() {
-  if (!isRandSkill) {
-    const int r = random().Range(0, 3);
-    engine::Log::Debug(engine::Log::Str("HouZi skill draw ", r));
-    skillState = static_cast<SkillState>(r);
-    isRandSkill = true;
-  }
-  switch (skillState) {
-    case SkillState::Skill1: Skill1(); break;
-    case SkillState::Skill2: Skill2(); break;
-    case SkillState::Skill3: Skill3(); break;
-  }
+Boss::SkillState HouZiAI2D::DrawSkill() {
+  const int r = random().Range(0, 3);
+  engine::Log::Debug(engine::Log::Str("HouZi skill draw ", r));
+  return static_cast<SkillState>(r);
 }
 
 void HouZiAI2D::Skill1() {
@@ -242,9 +185,7 @@ void HouZiAI2D::Skill1() {
       isSound = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    isRandSkill = false;
-    state = BossState::Idle;
-    isEffect = false;
+    EndSkill();
     FinishCloseAtk();
   } else {
     isSound = false;  // re-arms the next strike
@@ -269,9 +210,7 @@ void HouZiAI2D::Skill2() {
       isEffect = true;
     }
   } else if (i == last) {
-    isRandSkill = false;
-    state = BossState::Idle;
-    isEffect = false;
+    EndSkill();
     FinishCloseAtk();
   }
 }
@@ -291,10 +230,8 @@ void HouZiAI2D::Skill3() {
       isMakeAtk = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill3)) {
-    state = BossState::Idle;
+    EndSkill();
     FinishCloseAtk();
-    isRandSkill = false;
-    isMakeAtk = false;
   } else {
     isMakeAtk = false;
   }
@@ -306,18 +243,13 @@ void PanZiAI2D::OnAtk() {
   // The belly bump only pushes the fight along: it never hurts the hero.
   const int i = PlayFrames(&AnimaSprites::anima_atk1);
   if (i == 1) {
-    if (!isSound) {
-      Play(heSound);
-      isSound = true;
-    }
+    PlayOnce(heSound);
   } else if (i == LastFrame(&AnimaSprites::anima_atk1)) {
     FinishCloseAtk();
   }
 }
 
-void PanZiAI2D::OnSkill() {
-  RunTwoSkills(*this, [this] { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; });
-}
+Boss::SkillState PanZiAI2D::DrawSkill() { return random().Range(0, 2) == 1 ? SkillState::Skill1 : SkillState::Skill2; }
 
 void PanZiAI2D::Skill1() {
   engine::Log::Debug("skill1");
@@ -330,14 +262,13 @@ void PanZiAI2D::Skill1() {
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill1)) {
-    state = BossState::Idle;
-    isRandSkill = isSound = isEffect = isMakeAtk = false;
+    EndSkill();
   }
 }
 
 void PanZiAI2D::Skill2() {
   engine::Log::Debug("skill2");
-  float vx = _rigidbody2D ? _rigidbody2D->velocity().x : 0;
+  float vx = _rigidbody2D->velocity().x;
   const int i = PlayFrames(&AnimaSprites::anima_skill2);
   if (i == 1 || i == 2) {
     // wind-up
@@ -350,8 +281,7 @@ void PanZiAI2D::Skill2() {
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
     vx = 0;
-    state = BossState::Idle;
-    isRandSkill = isSound = isEffect = isMakeAtk = false;
+    EndSkill();
   }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
+  _rigidbody2D->SetVelocity({vx, _rigidbody2D->velocity().y});
 }

@@ -1,20 +1,17 @@
 #pragma once
-// The four bosses: each fills in the close attack and its skills as frame
-// scripts over its AnimaSprites arrays, played at 10 fps. One-shot actions
-// are guarded by the boss's latches (isSound, isMakeAtk, isEffect).
+// The four bosses: each fills in the close attack, its skill draw and its
+// skills as frame scripts over its AnimaSprites arrays, played at 10 fps.
+// One-shot actions are guarded by the boss's latches (isSound, isMakeAtk,
+// isEffect). Choosing, running and ending a skill is Boss's (OnSkill, EndSkill).
 #include "enemies/Boss.h"
 
 /// The ice diva: a wand slash, an ice-spike wave and a blizzard orb.
 class BinNvAI2D : public engine::Behaviour<BinNvAI2D, Boss> {
  public:
-  enum class SkillState : int { Skill1 = 0, Skill2 = 1 };
-  bool isRandSkill = false;
-  SkillState skillState = SkillState::Skill1;
-
   void OnAtk() override;
-  void OnSkill() override;
-  void Skill1();
-  void Skill2();
+  SkillState DrawSkill() override;
+  void Skill1() override;
+  void Skill2() override;
 };
 
 /// The monk: a mallet chop, a charging dash and a gong smash.
@@ -25,14 +22,11 @@ class HeShangAI2D : public engine::Behaviour<HeShangAI2D, Boss> {
     Boss::BindMethods(m);
     m.Add("StopRotate", &HeShangAI2D::StopRotate);
   }
-  enum class SkillState : int { Skill1 = 0, Skill2 = 1 };
-  bool isRandSkill = false;
-  SkillState skillState = SkillState::Skill1;
 
   void OnAtk() override;
-  void OnSkill() override;
-  void Skill1();
-  void Skill2();
+  SkillState DrawSkill() override;
+  void Skill1() override;
+  void Skill2() override;
   /// Ends a dash; runs by name a second after each dash step.
   void StopRotate();
 };
@@ -40,26 +34,18 @@ class HeShangAI2D : public engine::Behaviour<HeShangAI2D, Boss> {
 /// The monkey king: a staff swing, three strikes, a ground blow and a chasing flurry.
 class HouZiAI2D : public engine::Behaviour<HouZiAI2D, Boss> {
  public:
-  enum class SkillState : int { Skill1 = 0, Skill2 = 1, Skill3 = 2 };
-  bool isRandSkill = false;
-  SkillState skillState = SkillState::Skill1;
-
   void OnAtk() override;
-  void OnSkill() override;
-  void Skill1();
-  void Skill2();
-  void Skill3();
+  SkillState DrawSkill() override;
+  void Skill1() override;
+  void Skill2() override;
+  void Skill3() override;
 };
 
 /// The heavyweight: a belly bump, a rolling shockwave and a ground ripple.
 class PanZiAI2D : public engine::Behaviour<PanZiAI2D, Boss> {
  public:
-  enum class SkillState : int { Skill1 = 0, Skill2 = 1 };
-  bool isRandSkill = false;
-  SkillState skillState = SkillState::Skill1;
-
   void OnAtk() override;
-  void OnSkill() override;
-  void Skill1();
-  void Skill2();
+  SkillState DrawSkill() override;
+  void Skill1() override;
+  void Skill2() override;
 };

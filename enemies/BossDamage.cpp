@@ -3,13 +3,10 @@
 
 #include "battle/GameManager2D.h"
 #include "battle/Map.h"
-#include "core/TweenType.h"
 #include "enemies/Boss.h"
 #include "enemies/BossIcon.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tween.h"
 #include "hero/ItemManager.h"
-#include "hero/Tips.h"
 
 void Boss::SetEnemyInfo(const EnemySpawnData& data) {
   hp = mStartHP = data.hp;
@@ -41,14 +38,8 @@ void Boss::TakeBigDamage(int value) {
 
 void Boss::CheckHP(int value) {
   if (hp > 0) {
-    hp -= static_cast<float>(value);
-    if (GameManager2D::share) GameManager2D::share->AddHitCount();
-    const engine::Vector3 p = transform().position();
-    Tips::DrawText(scene(), "-" + std::to_string(value), {p.x, p.y + 0.5f}, TweenType::ToJump);
+    LoseHP(hp, value);
     const float share = mStartHP > 0 ? hp / mStartHP : 0;
-    if (mBar)
-      if (engine::Transform* fill = mBar->transform().Find("enemyBar"))
-        if (auto* image = fill->gameObject().GetComponent<engine::Image>()) image->SetFillAmount(share);
     if (share > 0.5f) {
       if (BossBar1) {
         BossBar1->SetValue(share * 2 - 1);
@@ -84,51 +75,20 @@ void Boss::OnDamage() {
     isSound = true;
   }
   if (isBigDamage) {
-    if (PlayFrames(&AnimaSprites::anima_die) == LastFrame(&AnimaSprites::anima_die)) animator->Stop();
-    Fly();
+    Knocked();
     return;
   }
-  const int index = PlayFrames(&AnimaSprites::anima_damage);
-  const float x = transform().position().x;
-  const float heroX = target ? target->position().x : x;
-  const float step = 0.3f * time().deltaTime;
-  if (x < heroX) {
-    SetDrict(1);
-    transform().localPosition.x -= step;
-  } else {
-    SetDrict(-1);
-    transform().localPosition.x += step;
-  }
-  // Without reaction frames the reel is over at once.
-  if (index == LastFrame(&AnimaSprites::anima_damage)) {
+  if (Reel(0.3f * time().deltaTime)) {
     isDamage = false;
     isSound = false;
     state = BossState::Idle;
   }
 }
 
-void Boss::Fly() {
-  canMove = false;
-  if (isFly) return;
-  const engine::Vector3 local = transform().localPosition;
-  originalPos = {local.x, local.y};
-  if (mShadow) {
-    const engine::Vector3 s = mShadow->position();
-    mShadowOriginalPos = {s.x, s.y};
-  }
-  // Thrown backwards, away from the way it faces, and up.
-  if (_rigidbody2D) _rigidbody2D->SetVelocity(transform().localScale.x == -1 ? engine::Vector2{5, 15} : engine::Vector2{-5, 15});
-  isFly = true;
-}
-
 void Boss::GetUp() {
   state = BossState::Idle;
-  canMove = true;
   isSound = false;
-  if (animator) animator->Start();
-  isFly = false;
-  isBigDamage = false;
-  isDamage = false;
+  Recover();
 }
 
 void Boss::OnDie() {
@@ -146,28 +106,12 @@ void Boss::OnDie() {
   animator->Stop();
   if (!isSound) {
     Play(dieSound);
-    if (body) body->sprite = Frames(&AnimaSprites::anima_die).back();
+    body->sprite = Frames(&AnimaSprites::anima_die).back();
     if (GameManager2D::share) GameManager2D::share->SetSlowMotion(0.2f);
     if (Map::share) Map::share->SetBgColor(engine::Color::black());
     isSound = true;
   }
   if (fadeStarted_) return;
   fadeStarted_ = true;
-  if (!body) {
-    DestroyForDie();
-    return;
-  }
-  engine::Ref<Boss> self(this);
-  engine::tween::DOFade(*body, 0.5f, 0.2f)
-      .SetDelay(2)
-      .SetLoops(3, engine::tween::LoopType::Restart)
-      .OnComplete([self] {
-        if (Boss* b = self.get()) b->DestroyForDie();
-      });
-}
-
-void Boss::DestroyForDie() {
-  if (mBar) Destroy(&mBar->gameObject());
-  mBar = nullptr;
-  Destroy(&gameObject());
+  BlinkOut(2);
 }

@@ -3,7 +3,7 @@
 #include "engine/resources/Resources.h"
 
 void BossIcon::SetBossIcon(int bossID) {
-  if (!bossIcon || bossID < 0 || bossID >= static_cast<int>(bossIcons.size())) return;
+  if (bossID < 0 || bossID >= static_cast<int>(bossIcons.size())) return;
   bossIcon->sprite = bossIcons[static_cast<size_t>(bossID)];
 }
 

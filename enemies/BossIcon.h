@@ -8,6 +8,9 @@
 class BossIcon : public engine::Behaviour<BossIcon> {
  public:
   static inline BossIcon* share = nullptr;
+  static void Requires(engine::Requirements& r) {
+    r("bossIcon", &BossIcon::bossIcon)("bossIcons", &BossIcon::bossIcons);
+  }
   engine::Image* bossIcon = nullptr;
   /// By icon number: 2001 -> 0, 2002 -> 1, 2004 -> 2, 2003 -> 3.
   std::vector<const engine::Sprite*> bossIcons;

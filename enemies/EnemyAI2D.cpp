@@ -7,18 +7,7 @@
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/RectTransform.h"
-#include "hero/BarFollow.h"
-#include "enemies/DepthOrder.h"
 #include "hero/Hero2D.h"
-
-namespace {
-const SpriteArray kNoFrames;
-}  // namespace
 
 const char* EnemyAIStateName(EnemyAIState s) {
   switch (s) {
@@ -51,25 +40,7 @@ void EnemyAI2D::Start() {
   const std::string& n = gameObject().name;
   if (n.size() >= 4 && std::all_of(n.begin(), n.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
     enemyId = std::stoi(n.substr(0, 4));
-
-  mTransform = &transform();
-  _rigidbody2D = GetComponent<engine::Rigidbody2D>();
-  if (engine::Transform* b = transform().Find("body")) body = b->gameObject().GetComponent<engine::SpriteRenderer>();
-
-  barPrefab = &engine().resources.LoadTemplate("Prefabs/Enemy/enemyBar");
-  engine::GameObject* bar = Instantiate(*barPrefab);
-  mBar = bar->GetComponent<engine::Image>();
-  if (engine::GameObject* manager = scene().Find("BarManager")) bar->transform().SetParent(&manager->transform(), true);
-  if (auto* follow = GetComponent<BarFollow>()) follow->recTransform = bar->GetComponent<engine::RectTransform>();
-
-  if (engine::Transform* s = transform().Find("shadow")) mShadow = s;
-  HitLayer = engine().layers.GetMask("People");
-  if (engine::Camera* cam = engine::Camera::main(scene())) cameraT = &cam->transform();
-  RefreshCameraEdges();
-
-  animator = GetComponent<AnimaController>();
-  animaSprites = GetComponent<AnimaSprites>();
-  target = Hero2D::share ? &Hero2D::share->transform() : nullptr;
+  FindParts();
   LoadSprites();
 }
 
@@ -91,7 +62,6 @@ void EnemyAI2D::SplitSprites() {
     for (auto& [prefix, list] : prefixes)
       if (name.rfind(prefix, 0) == 0) list->push_back(static_cast<int>(i));
   }
-  if (!animaSprites) return;
   auto fill = [this](SpriteArray& out, const std::vector<int>& list) {
     out.clear();
     for (int i : list) out.push_back(_sprites[static_cast<size_t>(i)]);
@@ -103,21 +73,8 @@ void EnemyAI2D::SplitSprites() {
   fill(animaSprites->anima_walk, walklist);
 }
 
-void EnemyAI2D::RefreshCameraEdges() {
-  engine::Camera* cam = engine::Camera::main(scene());
-  if (!cam) return;
-  cameraLeftPosX = cam->ScreenToWorldPoint({0, 0, 0}).x;
-  cameraRightPosX = cam->ScreenToWorldPoint({engine().screenSize().x, 0, 0}).x;
-}
-
-const SpriteArray& EnemyAI2D::Frames(SpriteArray AnimaSprites::*motion) const {
-  return animaSprites ? animaSprites->*motion : kNoFrames;
-}
-
 void EnemyAI2D::FixedUpdate() {
-  if (target && !Hero2D::share) target = nullptr;
-  RefreshCameraEdges();
-  CheckOverlap();
+  RefreshSurroundings();
   switch (state) {
     case EnemyAIState::IDLE: OnIdle(); break;
     case EnemyAIState::WALK: OnWalk(); break;
@@ -128,19 +85,23 @@ void EnemyAI2D::FixedUpdate() {
   }
   if (!GameSetting::isGame) {
     state = EnemyAIState::IDLE;
-    // Without the airborne update nothing would bring a thrown enemy down:
-    // it hangs still until the fight goes on, then falls from there.
-    if (isFly && _rigidbody2D) _rigidbody2D->SetVelocity({0, 0});
+    FreezeFlight();
     return;
   }
   Decide();
-  if (isFly) AirborneStep();
+  if (isFly) {
+    // Thrown enemies show their last death frame all the way down.
+    const SpriteArray& die = Frames(&AnimaSprites::anima_die);
+    if (!die.empty()) body->sprite = die.back();
+    if (AirborneStep()) {
+      if (isDie)
+        GoDie();
+      else
+        Invoke("GetUp", 0.5f);
+    }
+  }
   isLeftDrict = transform().localScale.x == -1;
-
-  const engine::Vector3 p = transform().position();
-  if (p.y > GameSetting::MaxGroundHeight && !isFly) transform().SetPosition({p.x, GameSetting::MaxGroundHeight, 0});
-  const engine::Vector3 q = transform().position();
-  if (q.y < GameSetting::MinGroundHeight) transform().SetPosition({q.x, GameSetting::MinGroundHeight, 0});
+  ClampToGround();
 }
 
 void EnemyAI2D::BeginAttack() {
@@ -154,10 +115,7 @@ void EnemyAI2D::Decide() {
     return;
   }
   if (!canMove) return;
-  if (target) {
-    const engine::Vector3 me = transform().position(), hero = target->position();
-    dis_target = engine::Vector2::Distance({me.x, me.y}, {hero.x, hero.y});
-  }
+  MeasureTarget();
   const float dt = time().deltaTime;
   if (isDamage || isBigDamage) {
     state = EnemyAIState::DAMAGE;
@@ -189,34 +147,8 @@ void EnemyAI2D::Decide() {
   }
 }
 
-void EnemyAI2D::AirborneStep() {
-  engine::Vector2 v = _rigidbody2D ? _rigidbody2D->velocity() : engine::Vector2{};
-  const float x = transform().position().x;
-  if (mShadow) mShadow->SetPosition({x, mShadowOriginalPos.y, 0});
-  const SpriteArray& die = Frames(&AnimaSprites::anima_die);
-  if (body && !die.empty()) body->sprite = die.back();
-
-  engine::Vector3& local = transform().localPosition;
-  if (local.y <= originalPos.y) {
-    local = {local.x, originalPos.y, 0};
-    if (mShadow) mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
-    if (isFalled) {
-      v = {0, 0};
-      if (isDie)
-        GoDie();
-      else
-        Invoke("GetUp", 0.5f);
-      isFalled = false;
-    }
-  } else {
-    isFalled = true;
-    v.y -= _gravity * time().deltaTime;
-  }
-  if (_rigidbody2D) _rigidbody2D->SetVelocity(v);
-}
-
 void EnemyAI2D::OnIdle() {
-  if (animator) animator->Play(Frames(&AnimaSprites::anima_idle), 10);
+  PlayFrames(&AnimaSprites::anima_idle);
   timer_idle += time().deltaTime;
   if (timer_idle > mThinkTime) {
     state = EnemyAIState::WALK;
@@ -225,7 +157,7 @@ void EnemyAI2D::OnIdle() {
 }
 
 void EnemyAI2D::OnWalk() {
-  if (animator) animator->Play(Frames(&AnimaSprites::anima_walk), 10);
+  PlayFrames(&AnimaSprites::anima_walk);
   if (dis_target <= atk_dis) BeginAttack();
   if (!target) return;
   engine::Vector3& pos = transform().localPosition;
@@ -250,11 +182,11 @@ void EnemyAI2D::OnAtk() {
   const float dy = Tilvo::GetDisY(hero, me);
   if (dy > atk_disY) {
     transform().localPosition.y += (hero.y - me.y) * time().deltaTime;
-    if (animator) animator->Play(Frames(&AnimaSprites::anima_walk), 10);
+    PlayFrames(&AnimaSprites::anima_walk);
     return;
   }
   const SpriteArray& frames = Frames(&AnimaSprites::anima_atk1);
-  if (!animator || frames.empty()) {
+  if (frames.empty()) {
     // Nothing to swing with: the attack is over at once.
     state = EnemyAIState::IDLE;
     isAtk = isMakeAtk = false;
@@ -278,15 +210,6 @@ void EnemyAI2D::MakeAtk() {
     Hero2D::share->TakeDamage(mAtk);
     isMakeAtk = true;
   }
-}
-
-// z stays 1: a flat z would make the transform singular (children are placed through it).
-void EnemyAI2D::SetDrict(int i) { transform().localScale = {static_cast<float>(i), 1, 1}; }
-
-void EnemyAI2D::CheckOverlap() {
-  const float x = transform().position().x;
-  if (!body || !(cameraLeftPosX < x && x < cameraRightPosX)) return;
-  depthorder::SortAgainstNeighbours(scene(), *body, transform().position(), HitLayer);
 }
 
 void EnemyAI2D::DumpFields(engine::FieldWriter& f) const {

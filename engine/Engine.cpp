@@ -8,7 +8,11 @@
 namespace engine {
 
 Engine::Engine(EngineOptions options)
-    : random(options.seed), resources(options.resourceDir), scenes(*this), options_(std::move(options)) {}
+    : random(options.seed),
+      resources(options.resourceDir),
+      scenes(*this),
+      options_(std::move(options)),
+      windowlessScreen_(options_.screenSize) {}
 
 Engine::~Engine() {
   // Scenes go before the services and the window their components use.
@@ -22,7 +26,69 @@ Scene* Engine::scene() const { return scenes.current(); }
 void Engine::SetWindow(std::unique_ptr<Window> window) { window_ = std::move(window); }
 
 Vector2 Engine::screenSize() const {
-  return window_ ? window_->screenSize() : Vector2{kDesignWidth, kDesignHeight};
+  return window_ ? window_->screenSize() : windowlessScreen_;
+}
+
+void Engine::Feed(const PlatformEvent& e) {
+  using K = PlatformEvent::Kind;
+  // Points come top-left; Input has them y up.
+  const Vector2 p{e.point.x, screenSize().y - e.point.y};
+  switch (e.kind) {
+    case K::KeyDown: input.SetKey(e.key, true); break;
+    case K::KeyUp: input.SetKey(e.key, false); break;
+    case K::PointerDown: input.PointerDown(p); break;
+    case K::PointerMove: input.PointerMove(p); break;
+    case K::PointerUp: input.PointerUp(p); break;
+    case K::TouchDown: input.TouchDown(e.id, p); break;
+    case K::TouchMove: input.TouchMove(e.id, p); break;
+    case K::TouchUp: input.TouchUp(e.id, p); break;
+    case K::PadConnect: input.SetPadConnected(true); break;
+    case K::PadDisconnect:
+      for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) input.SetPadButton(static_cast<PadButton>(b), false);
+      input.SetPadStick({});
+      input.SetPadConnected(false);
+      break;
+    case K::Stick:
+      input.SetPadConnected(true);
+      input.SetPadStick(e.point);
+      break;
+    case K::PadDown:
+      input.SetPadConnected(true);
+      input.SetPadButton(e.button, true);
+      break;
+    case K::PadUp: input.SetPadButton(e.button, false); break;
+    case K::FocusLost:
+      input.ReleaseAll();
+      if (hasFocus) applicationPauses_.push_back(true);
+      hasFocus = false;
+      break;
+    case K::FocusGained:
+      if (!hasFocus) applicationPauses_.push_back(false);
+      hasFocus = true;
+      break;
+    case K::Resize:
+      if (!window_) windowlessScreen_ = e.point;
+      break;
+    case K::Close: quit_ = true; break;
+    case K::HostCall: CallFromHost(e.object, e.method, e.arg); break;
+  }
+  if (onPlatformEvent) onPlatformEvent(e);
+}
+
+void Engine::DrawOverlays(Painter& painter) {
+  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->DrawOverlay(painter);
+}
+
+void Engine::Shutdown() {
+  if (Scene* s = scene()) s->RunApplicationQuit();
+  scenes.Unload();
+}
+
+void Engine::DeliverApplicationPauses() {
+  auto pauses = std::move(applicationPauses_);
+  applicationPauses_.clear();
+  for (bool paused : pauses)
+    if (Scene* s = scene()) s->RunApplicationPause(paused);
 }
 
 void Engine::CallFromHost(std::string objectName, std::string method, std::string arg) {
@@ -51,6 +117,7 @@ void Engine::Frame(float realDt) {
   input.BeginFrame();
   if (window_ && !window_->PollEvents(*this)) quit_ = true;
   if (onPlatformEvents) onPlatformEvents(*this);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->PlatformEvents();
 
   const float clamped = std::min(std::max(realDt, 0.0f), maximumDeltaTime);
   const float scaled = clamped * time.timeScale;
@@ -77,6 +144,7 @@ void Engine::Frame(float realDt) {
     // 3. UI input, host calls.
     s->RunUIInput();
     DeliverHostCalls();
+    DeliverApplicationPauses();
     // 4. Per-frame steps.
     s->RunUpdate();
     // 5. Scheduled calls, routines, tweens.

@@ -3,21 +3,28 @@
 // the scenes, engine-wide services (audio) and the window, and runs frames.
 //
 // One frame, in order (Engine::Frame):
-//  1. Platform events: the window (or the input script) fills Input; the
-//     "this frame" flags hold for this frame only.
+//  1. Platform events: the window (or the input script) feeds them to
+//     Feed(), which fills Input; the "this frame" flags hold for this frame
+//     only. Then the services' PlatformEvents (a host's overlay may swallow
+//     the input).
 //  2. Physics steps: pending Start steps run; the accumulator gains the
 //     frame's scaled time and while it holds a whole step (0.02 s): every
 //     component's FixedUpdate -> the physics world steps (bodies move
 //     transforms) -> trigger-enter callbacks. No step runs at time scale 0.
 //  3. UI input: pointer events to the topmost UI element that accepts the
-//     hit; then the host's calls (object name, method name, one string).
+//     hit; then the host's calls (object name, method name, one string);
+//     then OnApplicationPause when the window lost or regained focus.
 //  4. Start steps of components enabled since, then every Update. deltaTime
 //     is the scaled frame time (0 at time scale 0; Updates still run).
 //  5. Delayed calls and routines whose scaled wait is over (and timed
 //     destroys); then the late-frame systems (tweens, scaled or real time).
 //  6. End of frame: objects marked for destruction are destroyed (OnDisable,
 //     OnDestroy), then a requested scene load is carried out.
-//  7. Draw (windowed only).
+//  7. Draw (windowed only): the scene, then the services' overlays.
+//
+// Quitting: Quit() ends the run after this frame; the program then calls
+// Shutdown(), which lets every component hear OnApplicationQuit and leaves
+// the scene as a change of scene does, so what leaving saves is saved.
 //
 // Everything runs on this one thread; no callback may block.
 #include <cstdint>
@@ -32,6 +39,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlatformEvent.h"
 #include "engine/platform/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -41,6 +49,7 @@ namespace engine {
 class Host;
 class Scene;
 class FieldWriter;
+class Painter;
 
 struct EngineOptions {
   /// No window and no audio device; the screen is the design size.
@@ -50,6 +59,8 @@ struct EngineOptions {
   /// Where the player's documents live.
   std::string dataDir;
   uint64_t seed = 1;
+  /// The screen without a window, in pixels (a replay sets the recorded one).
+  Vector2 screenSize{854.0f, 480.0f};
 };
 
 /// An engine-wide service made on first use (Engine::service<T>()), kept
@@ -57,8 +68,13 @@ struct EngineOptions {
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  /// Phase 1, after this frame's platform events: may read the input and
+  /// swallow it (Input::Clear), as an overlay that covers the game does.
+  virtual void PlatformEvents() {}
   /// Phase 5, after the scene's late-frame systems.
   virtual void LateFrame() {}
+  /// Phase 7, windowed only: draws over the scene.
+  virtual void DrawOverlay(Painter&) {}
 };
 
 class Engine {
@@ -97,16 +113,29 @@ class Engine {
 
   /// Phase 1 hook besides the window (the input script of a headless run).
   std::function<void(Engine&)> onPlatformEvents;
+  /// Applies one platform event (phase 1): keys, pointer and touches to
+  /// Input (points flipped to y up), focus (Input released, hasFocus,
+  /// OnApplicationPause in phase 3), a resize of the windowless screen, the
+  /// close button (Quit), a host call (CallFromHost).
+  void Feed(const PlatformEvent& e);
+  /// Sees every event Feed applied, after it was applied (the session recorder).
+  std::function<void(const PlatformEvent&)> onPlatformEvent;
   void SetWindow(std::unique_ptr<Window> window);
   Window* window() const { return window_.get(); }
-  /// Drawable size in pixels; 854 x 480 without a window.
+  /// Drawable size in pixels; without a window EngineOptions::screenSize,
+  /// changed by Resize events.
   Vector2 screenSize() const;
+  /// Phase 7: every service's overlay (the window calls this after the scene).
+  void DrawOverlays(Painter& painter);
   static constexpr float kDesignWidth = 854.0f;
   static constexpr float kDesignHeight = 480.0f;
 
   /// Asks the run to stop after this frame (the window's close button, Quit()).
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
+  /// The app quits: OnApplicationQuit to the scene's components, then the
+  /// scene is left (OnDisable, OnDestroy). Once, at the end of the program.
+  void Shutdown();
 
   template <class S> S& service();
   template <class S> S* findService() const;
@@ -121,10 +150,13 @@ class Engine {
     std::string object, method, arg;
   };
   void DeliverHostCalls();
+  void DeliverApplicationPauses();
 
   EngineOptions options_;
   std::unique_ptr<Window> window_;
   std::vector<HostCall> hostCalls_;
+  std::vector<bool> applicationPauses_;
+  Vector2 windowlessScreen_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
   double accumulator_ = 0;
   bool quit_ = false;

@@ -19,7 +19,7 @@ void Loading::Update() {
 bool Loading::StepBar(float progress) {
   const unsigned int target = progress >= 0.9f ? 100u : static_cast<unsigned int>(progress * 100);
   if (_nowprocess < target) ++_nowprocess;
-  if (processBar) processBar->SetFillAmount(static_cast<float>(_nowprocess) / 100.0f);
+  processBar->SetFillAmount(static_cast<float>(_nowprocess) / 100.0f);
   return _nowprocess == 100;
 }
 

@@ -11,6 +11,7 @@
 
 class Loading : public engine::Behaviour<Loading> {
  public:
+  static void Requires(engine::Requirements& r) { r("processBar", &Loading::processBar); }
   engine::Image* processBar = nullptr;
   /// May be absent.
   engine::Text* loadingText = nullptr;

@@ -23,12 +23,10 @@ void SelectManager::BindMethods(engine::MethodTable<SelectManager>& m) {
 void SelectManager::Start() {
   namespace tw = engine::tween;
   GameSetting::isTest = false;
-  if (_audioSource) {
-    if (GameSetting::isMusic)
-      _audioSource->Play();
-    else
-      _audioSource->Stop();
-  }
+  if (GameSetting::isMusic)
+    _audioSource->Play();
+  else
+    _audioSource->Stop();
 
   myXmlList = XmlManager::GetXml("levelLock", "/Infos/Info");
   levelList.clear();
@@ -47,7 +45,7 @@ void SelectManager::Start() {
   for (size_t i = 0; i + 1 < _maps.size(); ++i) {
     if (!Open(i)) continue;
     if (Open(i + 1)) {
-      if (moreBtn && moreSprite) moreBtn->sprite = moreSprite;
+      moreBtn->sprite = moreSprite;
       progress_ = static_cast<int>(_maps.size()) - 1;
     } else {
       tw::DOScale(_maps[i]->transform(), 1.1f, 0.2f).SetLoops(-1, tw::LoopType::Yoyo).SetUpdate(true);
@@ -116,7 +114,7 @@ void SelectManager::OnBackClick() { engine().scenes.LoadScene(GameSetting::level
 void SelectManager::OnMoreClick() { MessageToJava::MoreGame2ToJava(); }
 
 void SelectManager::HideIOSMore() {
-  if (iosMore) iosMore->SetActive(false);
+  iosMore->SetActive(false);
 }
 
 void SelectManager::DumpFields(engine::FieldWriter& f) const {

@@ -21,6 +21,12 @@
 class SelectManager : public engine::Behaviour<SelectManager> {
  public:
   static void BindMethods(engine::MethodTable<SelectManager>& m);
+  static void Requires(engine::Requirements& r) {
+    r("_audioSource", &SelectManager::_audioSource)("moreBtn", &SelectManager::moreBtn)
+        ("moreSprite", &SelectManager::moreSprite)("iosMore", &SelectManager::iosMore)
+        ("level1UnLock", &SelectManager::level1UnLock)("level2UnLock", &SelectManager::level2UnLock)
+        ("level3UnLock", &SelectManager::level3UnLock);
+  }
 
   engine::AudioSource* _audioSource = nullptr;
   XmlNodeList myXmlList;

@@ -27,12 +27,10 @@ void StartScene::Start() {
     title = t->GetComponent<engine::Image>();
     if (title) title->SetEnabled(true);
   }
-  if (bgMusic) {
-    if (GameSetting::isMusic)
-      bgMusic->Play();
-    else
-      bgMusic->Stop();
-  }
+  if (GameSetting::isMusic)
+    bgMusic->Play();
+  else
+    bgMusic->Stop();
   ShowMusic();
   time().timeScale = 1;
   GameSetting::isTest = false;
@@ -42,7 +40,7 @@ void StartScene::OnStartClick() {
   // A second press while the first is under way would only load the same scene again.
   if (starting_) return;
   starting_ = true;
-  if (swordSound) engine::PlayClipAtPoint(engine(), swordSound, transform().position());
+  engine::PlayClipAtPoint(engine(), swordSound, transform().position());
   StartCoroutine(LoadSelect());
 }
 
@@ -53,19 +51,16 @@ engine::Routine StartScene::LoadSelect() {
 
 void StartScene::OnMusicClick() {
   GameSetting::isMusic = !GameSetting::isMusic;
-  if (bgMusic) {
-    if (GameSetting::isMusic)
-      bgMusic->Play();
-    else
-      bgMusic->Stop();
-  }
+  if (GameSetting::isMusic)
+    bgMusic->Play();
+  else
+    bgMusic->Stop();
   ShowMusic();
 }
 
 void StartScene::ShowMusic() {
-  if (!musicButton) return;
   musicButton->sprite = GameSetting::isMusic ? musicOpen : musicClose;
-  if (musicButton->sprite) musicButton->SetNativeSize();
+  musicButton->SetNativeSize();
 }
 
 void StartScene::OnExitClick() {

@@ -15,6 +15,11 @@
 class StartScene : public engine::Behaviour<StartScene> {
  public:
   static void BindMethods(engine::MethodTable<StartScene>& m);
+  /// bgMusic is the object's own audio source, taken at creation.
+  static void Requires(engine::Requirements& r) {
+    r("bgMusic", &StartScene::bgMusic)("musicButton", &StartScene::musicButton)("musicOpen", &StartScene::musicOpen)
+        ("musicClose", &StartScene::musicClose)("swordSound", &StartScene::swordSound);
+  }
 
   engine::AudioSource* bgMusic = nullptr;
   const engine::AudioClip* swordSound = nullptr;

@@ -11,21 +11,22 @@
 
 void Drug::BindMethods(engine::MethodTable<Drug>& m) { m.Add("AddCollider", &Drug::AddCollider); }
 
+void Drug::Awake() { collider2D = GetComponent<engine::BoxCollider2D>(); }
+
 void Drug::Start() {
   if (auto* sr = GetComponent<engine::SpriteRenderer>()) _sprite = sr->sprite;
-  collider2D = GetComponent<engine::BoxCollider2D>();
-  if (collider2D) collider2D->SetEnabled(false);
+  collider2D->SetEnabled(false);
   Invoke("AddCollider", kRestSeconds);
 }
 
 void Drug::AddCollider() {
-  if (collider2D) collider2D->SetEnabled(true);
+  collider2D->SetEnabled(true);
 }
 
 void Drug::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.CompareTag(Tags::Hero)) return;
   // Collected once: a second contact in the same step finds the collider gone.
-  if (collider2D) collider2D->SetEnabled(false);
+  collider2D->SetEnabled(false);
   const engine::Vector3 p = transform().position();
   engine::GameObject* button = scene().Find("btn_Shop");
   Tips::DrawImage(scene(), _sprite, {p.x, p.y}, TweenType::ToTarget, button ? &button->transform() : nullptr);

@@ -13,6 +13,9 @@
 class Drug : public engine::Behaviour<Drug> {
  public:
   static void BindMethods(engine::MethodTable<Drug>& m);
+  static void Requires(engine::Requirements& r) {
+    r("sound", &Drug::sound)("collider2D", &Drug::collider2D);
+  }
 
   /// The potion's id in "DrugInfo"; each template sets its own.
   int id = 3001;
@@ -21,10 +24,12 @@ class Drug : public engine::Behaviour<Drug> {
   /// The drop's picture, flown to the knapsack button.
   const engine::Sprite* _sprite = nullptr;
   const engine::AudioClip* sound = nullptr;
+  /// The object's own trigger, taken at creation.
   engine::BoxCollider2D* collider2D = nullptr;
   /// Sparkles left where the potion was collected (optional).
   const engine::Template* pickEffect = nullptr;
 
+  void Awake() override;
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void DumpFields(engine::FieldWriter& f) const override;

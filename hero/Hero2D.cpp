@@ -36,7 +36,12 @@ void Hero2D::BindMethods(engine::MethodTable<Hero2D>& m) {
   m.Add("Skill3Effect", &Hero2D::Skill3Effect);
 }
 
-void Hero2D::Awake() { share = this; }
+void Hero2D::Awake() {
+  share = this;
+  // Taken at creation, so that the required list sees them and a blow before the start step finds them.
+  animator = GetComponent<AnimaController>();
+  _rigidbody = GetComponent<engine::Rigidbody2D>();
+}
 
 void Hero2D::OnDestroy() {
   if (share == this) share = nullptr;
@@ -44,8 +49,6 @@ void Hero2D::OnDestroy() {
 
 void Hero2D::Start() {
   thisT = &transform();
-  animator = GetComponent<AnimaController>();
-  _rigidbody = GetComponent<engine::Rigidbody2D>();
   myJoystick = FindMyJoystick(scene());
   curSprites = Frames(&AnimaSprites::anima_atk1);
   if (!HeroInfoManager2D::share) throw std::runtime_error("the hero needs a HeroInfoManager2D in the scene");
@@ -75,10 +78,10 @@ void Hero2D::SetStartInfo(HeroInfo& info) {
 
 void Hero2D::UpdateInfo() {
   // A zero maximum (a blank record) shows empty bars rather than NaN.
-  if (hp_bar) hp_bar->SetValue(startHp > 0 ? _hp / startHp : 0);
-  if (mp_bar) mp_bar->SetValue(startMp > 0 ? _mp / startMp : 0);
-  if (hp_text) hp_text->text = Number(_hp) + "/" + Number(startHp);
-  if (mp_text) mp_text->text = Number(_mp) + "/" + Number(startMp);
+  hp_bar->SetValue(startHp > 0 ? _hp / startHp : 0);
+  mp_bar->SetValue(startMp > 0 ? _mp / startMp : 0);
+  hp_text->text = Number(_hp) + "/" + Number(startHp);
+  mp_text->text = Number(_mp) + "/" + Number(startMp);
   if (AttrWindow2D::share && heroInfo != &blankInfo_) AttrWindow2D::share->SetAttr(*heroInfo);
   if (HeroControl2D::share) HeroControl2D::share->RefreshSkillButton();
 }
@@ -95,16 +98,15 @@ void Hero2D::TrunDiction() {
 }
 
 const SpriteArray& Hero2D::Frames(SpriteArray AnimaSprites::*array) const {
-  static const SpriteArray none;
-  return animaSprtes ? animaSprtes->*array : none;
+  return animaSprtes->*array;
 }
 
 void Hero2D::OnIdle() {
-  if (animator) animator->Play(Frames(&AnimaSprites::anima_idle), 10);
+  animator->Play(Frames(&AnimaSprites::anima_idle), 10);
 }
 
 void Hero2D::OnWalk() {
-  if (animator) animator->Play(Frames(&AnimaSprites::anima_run), 10);
+  animator->Play(Frames(&AnimaSprites::anima_run), 10);
 }
 
 void Hero2D::FixedUpdate() {
@@ -211,36 +213,33 @@ void Hero2D::ControlStep() {
 
 void Hero2D::FlightStep() {
   engine::Transform& t = transform();
-  const engine::Vector2 v = _rigidbody ? _rigidbody->velocity() : engine::Vector2{};
-  if (shadow) shadow->transform().SetPosition({t.position().x, shadowOrignalPos.y, 0});
+  const engine::Vector2 v = _rigidbody->velocity();
+  shadow->transform().SetPosition({t.position().x, shadowOrignalPos.y, 0});
   TrunDiction();
-  if (_rigidbody) _rigidbody->SetVelocity({horizonDistance, v.y - _gravity * time().deltaTime});
+  _rigidbody->SetVelocity({horizonDistance, v.y - _gravity * time().deltaTime});
   if (t.localPosition.y <= originalPosY) {
     t.localPosition = {t.localPosition.x, originalPosY, 0};
-    if (shadow) shadow->transform().localPosition = {0, 0, 0};
+    shadow->transform().localPosition = {0, 0, 0};
     isFly = false;
     isAtk = false;
-    if (_rigidbody) _rigidbody->SetVelocity({0, 0});
+    _rigidbody->SetVelocity({0, 0});
   }
 }
 
 void Hero2D::Launch() {
   isFly = true;
   originalPosY = transform().localPosition.y;
-  if (shadow) {
-    const engine::Vector3 p = shadow->transform().position();
-    shadowOrignalPos = {p.x, p.y};
-  }
+  const engine::Vector3 p = shadow->transform().position();
+  shadowOrignalPos = {p.x, p.y};
   heroState = HeroState::JUMP;
 }
 
 void Hero2D::OnLanding() {
   const SpriteArray& die = Frames(&AnimaSprites::anima_die);
-  if (!animator) return;
   animator->Play(die, 10);
   if (animator->index == 1 && !isFly) {
     horizonDistance = isLeftDrict ? 5.0f : -5.0f;
-    if (_rigidbody) _rigidbody->AddForce({horizonDistance, jumpSpeed + 4}, engine::ForceMode2D::Impulse);
+    _rigidbody->AddForce({horizonDistance, jumpSpeed + 4}, engine::ForceMode2D::Impulse);
     Launch();
   } else if (!die.empty() && animator->index == static_cast<int>(die.size()) - 1) {
     if (animator->sr) animator->sr->sprite = die.back();
@@ -256,7 +255,7 @@ void Hero2D::OnLanding() {
 
 void Hero2D::GetUp() {
   canControl = true;
-  if (animator) animator->Start();
+  animator->Start();
   isBossDamage = false;
 }
 

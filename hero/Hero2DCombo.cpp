@@ -9,7 +9,6 @@
 
 void Hero2D::OnAtk() {
   if (isBossDamage) heroState = HeroState::BOSSDAMAGE;
-  if (!animator) return;
 
   if (static_cast<float>(animator->index) == curAnimaRate - 1) {
     atkIndex = 0;
@@ -96,13 +95,13 @@ void Hero2D::MakeAtk(int /*value*/) {
 
   if (!isSkill1 && !isEffect) {
     isEffect = true;
-    const engine::Vector3 at = hitPos ? hitPos->position() : me;
+    const engine::Vector3 at = hitPos->position();
     Spawn(Effect(atksList.size() > 3 ? 1 : 0), at, {0, 0, y_rotation});
   }
 }
 
 void Hero2D::PlaySound(const engine::AudioClip* clip) {
   if (!GameSetting::isSound || isSound) return;
-  if (_audioSource) _audioSource->PlayOneShot(clip);
+  _audioSource->PlayOneShot(clip);
   isSound = true;
 }

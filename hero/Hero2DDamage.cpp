@@ -44,7 +44,6 @@ void Hero2D::CheckHP(int value) {
 }
 
 void Hero2D::OnDamage() {
-  if (!animator) return;
   const SpriteArray& frames = Frames(&AnimaSprites::anima_damage);
   animator->Play(frames, 10);
   if (animator->index == 1) {
@@ -91,5 +90,5 @@ void Hero2D::OnRelive() {
   canControl = true;
   isSkill3 = isDamage = isBossDamage = isSkill1 = isSkill2 = false;
   btnAtkPressed = btnSkill1Pressed = btnSkill2Pressed = btnSkill3Pressed = false;
-  if (animator) animator->Start();
+  animator->Start();
 }

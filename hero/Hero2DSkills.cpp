@@ -14,7 +14,6 @@ const T* At(const std::vector<const T*>& v, size_t i) {
 void Hero2D::OnSkill1() {
   TrunDiction();
   btnAtkPressed = false;
-  if (!animator) return;
   const SpriteArray& frames = Frames(&AnimaSprites::anima_skill1);
   animator->Play(frames, 25);
   const int i = animator->index;
@@ -36,7 +35,6 @@ void Hero2D::OnSkill1() {
 
 void Hero2D::OnSkill2() {
   btnAtkPressed = false;
-  if (!animator) return;
   const SpriteArray& frames = Frames(&AnimaSprites::anima_skill2);
   animator->Play(frames, 15);
   switch (animator->index) {
@@ -45,7 +43,7 @@ void Hero2D::OnSkill2() {
     case 5: PlaySound(At(skillSounds, 3)); return;
     case 7:
       if (!isEffect) {
-        const engine::Vector3 at = hitPos ? hitPos->position() : transform().position();
+        const engine::Vector3 at = hitPos->position();
         Spawn(Effect(3), at + engine::Vector3{0.3f, -1.4f, 0}, {z_rotation, 0, z_rotation});
         isEffect = true;
       }
@@ -59,9 +57,8 @@ void Hero2D::OnSkill2() {
 }
 
 void Hero2D::OnSkill3() {
-  const float vx = _rigidbody ? _rigidbody->velocity().x : 0.0f;
+  const float vx = _rigidbody->velocity().x;
   btnAtkPressed = false;
-  if (!animator) return;
   const SpriteArray& frames = Frames(&AnimaSprites::anima_skill3);
   animator->Play(frames, 15);
   const engine::Vector3 me = transform().position();
@@ -76,7 +73,7 @@ void Hero2D::OnSkill3() {
     case 5: break;
     case 6:
       if (!isFly) {
-        if (_rigidbody) _rigidbody->SetVelocity({2 * vx, jumpSpeed});
+        _rigidbody->SetVelocity({2 * vx, jumpSpeed});
         Launch();
       }
       return;

@@ -1,5 +1,6 @@
 #include "hero/HeroControl2D.h"
 
+#include "battle/CourseSteps.h"
 #include "hero/Hero2D.h"
 #include "hero/SkillShortcut2D.h"
 
@@ -13,12 +14,13 @@ void HeroControl2D::OnDestroy() {
   if (share == this) share = nullptr;
 }
 
-// The tutorial's step reports join here once the tutorial exists.
 void HeroControl2D::OnAtkClick() {
   if (Hero2D::share) Hero2D::share->btnAtkPressed = true;
+  CourseSteps::Report(1);
 }
 
 void HeroControl2D::OnSkillClick(int skillId) {
+  CourseSteps::Report(2);
   Hero2D* hero = Hero2D::share;
   if (!hero) return;
   switch (skillId) {

@@ -11,6 +11,7 @@ class HeroControl2D : public engine::Behaviour<HeroControl2D> {
  public:
   static inline HeroControl2D* share = nullptr;
   static void BindMethods(engine::MethodTable<HeroControl2D>& m);
+  static void Requires(engine::Requirements& r) { r("skillShortcuts", &HeroControl2D::skillShortcuts); }
 
   /// The skill buttons, in slot order.
   std::vector<SkillShortcut2D*> skillShortcuts;

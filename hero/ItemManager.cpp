@@ -13,7 +13,7 @@ void ItemManager::OnDestroy() {
 }
 
 engine::GameObject* ItemManager::SpwanItem(engine::Vector3 pos, int i) {
-  if (i < 0 || static_cast<size_t>(i) >= items.size() || !items[static_cast<size_t>(i)]) {
+  if (i < 0 || static_cast<size_t>(i) >= items.size()) {
     engine::Log::Warning("no drop template " + std::to_string(i) + "; nothing drops");
     return nullptr;
   }
@@ -21,7 +21,6 @@ engine::GameObject* ItemManager::SpwanItem(engine::Vector3 pos, int i) {
 }
 
 engine::GameObject* ItemManager::SpawnRandomItem(engine::Vector3 pos) {
-  if (items.empty()) return nullptr;
   return SpwanItem(pos, random().Range(0, static_cast<int>(items.size())));
 }
 

@@ -10,6 +10,9 @@
 class ItemManager : public engine::Behaviour<ItemManager> {
  public:
   static inline ItemManager* share = nullptr;
+  static void Requires(engine::Requirements& r) {
+    r("items", &ItemManager::items);
+  }
 
   /// The drop templates, in the index order the enemies' rolls use.
   std::vector<const engine::Template*> items;

@@ -5,7 +5,6 @@
 #include "hero/Hero2D.h"
 
 void SkillEffect01::Update() {
-  if (!mTransform) return;
   const float dt = time().deltaTime;
   if (canMove) {
     // The object's own axes: a mirrored projectile flies to the world's left.

@@ -28,11 +28,11 @@ void SkillShortcut2D::SetSkillToButton(int skillId, bool isLoad) {
   if (isLoad) {
     isEmpty = false;
     CdRate = static_cast<float>(info->CT);
-    if (skillIcon) skillIcon->sprite = res.LoadSprite("button/" + std::to_string(skillId));
+    skillIcon->sprite = res.LoadSprite("button/" + std::to_string(skillId));
   } else {
     CdRate = 0;
     isEmpty = true;
-    if (skillIcon) skillIcon->sprite = res.LoadSprite("button/null");
+    skillIcon->sprite = res.LoadSprite("button/null");
   }
 }
 

@@ -9,6 +9,9 @@
 class SkillShortcut2D : public engine::Behaviour<SkillShortcut2D> {
  public:
   static void BindMethods(engine::MethodTable<SkillShortcut2D>& m);
+  static void Requires(engine::Requirements& r) {
+    r("skillIcon", &SkillShortcut2D::skillIcon)("mask", &SkillShortcut2D::mask);
+  }
 
   /// The loaded skill's id; kept after unloading.
   int id = 0;

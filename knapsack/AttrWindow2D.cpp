@@ -17,9 +17,7 @@ std::string Number(float v) {
   std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
   return buf;
 }
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
+void SetText(engine::Text* t, const std::string& s) { t->text = s; }
 }  // namespace
 
 void AttrWindow2D::BindMethods(engine::MethodTable<AttrWindow2D>& m) {

@@ -27,9 +27,9 @@ void Knapsack::ShowTab(int tab) {
   engine::GameObject* tabs[] = {skillWindow, shopWindow, attrWindow, packWindow};
   for (int i = 0; i < 4; ++i) {
     const float s = i == tab ? 1.0f : 0.0f;
-    if (tabs[i]) tabs[i]->transform().localScale = {s, s, 1};
+    tabs[i]->transform().localScale = {s, s, 1};
     const auto k = static_cast<size_t>(i);
-    if (k < tabButtons.size() && tabButtons[k]) {
+    if (k < tabButtons.size()) {
       const std::vector<const engine::Sprite*>& look = i == tab ? tabOn : tabOff;
       if (k < look.size() && look[k]) tabButtons[k]->sprite = look[k];
     }
@@ -62,7 +62,7 @@ void Knapsack::CloseKnapsack() {
   time().timeScale = 1;
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.
-  if (GameManager2D::share && GameManager2D::share->myJoystick) GameManager2D::share->myJoystick->SetEnabled(true);
+  if (GameManager2D::share) GameManager2D::share->myJoystick->SetEnabled(true);
 }
 
 bool Knapsack::isOpen() const { return tweenKanpsack && tweenKanpsack->forward() && tweenKanpsack->factor() > 0; }

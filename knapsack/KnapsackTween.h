@@ -8,6 +8,9 @@
 
 class KnapsackTween : public engine::tween::TweenBehaviour<KnapsackTween> {
  public:
+  static void Requires(engine::Requirements& r) {
+    r("window", &KnapsackTween::window)("dim", &KnapsackTween::dim);
+  }
   /// Scaled from 0 (closed) to 1 (open).
   engine::Transform* window = nullptr;
   /// Full-screen layer behind the window, faded to dimAlpha.

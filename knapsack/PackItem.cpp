@@ -14,7 +14,7 @@
 void PackItem::SetItemInfo(const DrugInfo& info) {
   id = info.id;
   for (const engine::Sprite* s : engine().resources.LoadAllSprites("Drug/Drug"))
-    if (spriteImage && s->name == info.spriteName) spriteImage->sprite = s;
+    if (s->name == info.spriteName) spriteImage->sprite = s;
   type = info.type;
   value = info.value;
 }
@@ -69,6 +69,7 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
   timerCount = 0;
   time().timeScale = 1;
   if (isDraged) return;
+  if (CourseSteps::DrinkWaits()) return;
   CourseSteps::Report(14);
   PackGrid* slot = Slot();
   if (!slot) return;

@@ -25,6 +25,9 @@ class PackItem : public engine::Behaviour<PackItem>,
                  public engine::IEndDragHandler,
                  public engine::IRaycastFilter {
  public:
+  static void Requires(engine::Requirements& r) {
+    r("spriteImage", &PackItem::spriteImage);
+  }
   int id = 0;
   /// The potion's picture.
   engine::Image* spriteImage = nullptr;

@@ -151,7 +151,6 @@ const GridInfo* PackWindow::GetGridInfoById(int id) const {
 }
 
 engine::GameObject* PackWindow::PlaceItem(PackGrid& slot, int drugId) {
-  if (!drugItemPrefab) throw std::runtime_error("the pack window has no item template");
   const DrugInfo* info = GetDrugInfoById(drugId);
   if (!info) throw std::runtime_error("potion " + std::to_string(drugId) + " is not in " + kDrugs);
   engine::GameObject* item = Instantiate(*drugItemPrefab, {}, {}, &slot.transform());

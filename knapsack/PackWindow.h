@@ -36,6 +36,9 @@ class PackWindow : public engine::Behaviour<PackWindow> {
  public:
   static inline PackWindow* _share = nullptr;
   static PackWindow* share() { return _share; }
+  static void Requires(engine::Requirements& r) {
+    r("drugItemPrefab", &PackWindow::drugItemPrefab)("grids", &PackWindow::grids)("packGrids", &PackWindow::packGrids);
+  }
 
   /// The item put into a slot: a PackItem on a root named "packItem", tagged "packItem".
   const engine::Template* drugItemPrefab = nullptr;

@@ -23,8 +23,8 @@ std::string ShopItem2D::Description(int id, int coolTime, int price) {
 void ShopItem2D::SetISkilltemInfo(int id) {
   SkillInfo2D* info = SkillManager2D::share ? SkillManager2D::share->GetSkillInfoById(id) : nullptr;
   if (!info) throw std::runtime_error("shop row: no skill " + std::to_string(id) + " in the catalogue");
-  if (_icon) _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(info->id));
-  if (_name) _name->text = info->name;
+  _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(info->id));
+  _name->text = info->name;
   skillId = info->id;
   costMoney = info->BM;
   if (info->BS == 1) {
@@ -34,7 +34,7 @@ void ShopItem2D::SetISkilltemInfo(int id) {
   } else {
     isBuy = false;
   }
-  if (_des) _des->text = Description(id, info->CT, info->BM);
+  _des->text = Description(id, info->CT, info->BM);
 }
 
 void ShopItem2D::OnBuyClick() {
@@ -63,11 +63,9 @@ void ShopItem2D::OnBuyClick() {
 }
 
 void ShopItem2D::ShowOwned() {
-  if (buyButton) {
-    if (ownedSprite) buyButton->sprite = ownedSprite;
-    buyButton->color = {0.55f, 0.55f, 0.6f, 1};
-  }
-  if (buyText) buyText->text = "Owned";
+  buyButton->sprite = ownedSprite;
+  buyButton->color = {0.55f, 0.55f, 0.6f, 1};
+  buyText->text = "Owned";
 }
 
 void ShopItem2D::DumpFields(engine::FieldWriter& f) const {

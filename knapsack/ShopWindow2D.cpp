@@ -13,7 +13,6 @@ void ShopWindow2D::OnDestroy() {
 }
 
 void ShopWindow2D::UpdateShop() {
-  if (!skillItem || !rect) return;
   SkillManager2D* skills = SkillManager2D::share;
   for (int id : ids) {
     if (!skills || !skills->GetSkillInfoById(id)) {

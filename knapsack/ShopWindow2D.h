@@ -9,6 +9,9 @@
 class ShopWindow2D : public engine::Behaviour<ShopWindow2D> {
  public:
   static inline ShopWindow2D* share = nullptr;
+  static void Requires(engine::Requirements& r) {
+    r("ids", &ShopWindow2D::ids)("rect", &ShopWindow2D::rect)("skillItem", &ShopWindow2D::skillItem);
+  }
 
   /// The skill ids on sale, in display order.
   std::vector<int> ids;

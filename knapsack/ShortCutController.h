@@ -15,6 +15,9 @@ class ShortCutController : public engine::Behaviour<ShortCutController> {
  public:
   static inline ShortCutController* _share = nullptr;
   static ShortCutController* share() { return _share; }
+  static void Requires(engine::Requirements& r) {
+    r("packGrids", &ShortCutController::packGrids);
+  }
 
   /// Read by nothing.
   const engine::Template* itemPrefabs = nullptr;

@@ -19,9 +19,9 @@ void SkillItem2D::SetSkillInfo(SkillInfo2D* skillInfo) {
   _skillInfo = skillInfo;
   if (!skillInfo) return;
   const int id = skillInfo->id;
-  if (_icon) _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(id));
-  if (_name) _name->text = skillInfo->name;
-  if (_des) _des->text = Description(id, skillInfo->CT, skillInfo->BM);
+  _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(id));
+  _name->text = skillInfo->name;
+  _des->text = Description(id, skillInfo->CT, skillInfo->BM);
   if (skillInfo->LS != 1) {
     ShowLoaded(false);
     return;
@@ -62,7 +62,7 @@ void SkillItem2D::ShowUnsaved() {
 
 void SkillItem2D::ShowLoaded(bool loaded) {
   isLocking = loaded;
-  if (btn_text) btn_text->text = loaded ? "UnLoad" : "Load";
+  btn_text->text = loaded ? "UnLoad" : "Load";
 }
 
 void SkillItem2D::DumpFields(engine::FieldWriter& f) const {

@@ -14,7 +14,6 @@ void SkillWindow2D::OnDestroy() {
 void SkillWindow2D::AddSkillToWindow(int skillId) {
   SkillInfo2D* info = SkillManager2D::share ? SkillManager2D::share->GetSkillInfoById(skillId) : nullptr;
   if (!info) throw std::runtime_error("owned skills: no skill " + std::to_string(skillId) + " in the catalogue");
-  if (!skillItem || !rect) return;
   engine::GameObject* row = Instantiate(*skillItem);
   row->transform().SetParent(rect, false);
   if (SkillItem2D* item = row->GetComponent<SkillItem2D>()) item->SetSkillInfo(info);

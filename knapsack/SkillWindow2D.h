@@ -7,6 +7,9 @@
 class SkillWindow2D : public engine::Behaviour<SkillWindow2D> {
  public:
   static inline SkillWindow2D* share = nullptr;
+  static void Requires(engine::Requirements& r) {
+    r("skillItem", &SkillWindow2D::skillItem)("rect", &SkillWindow2D::rect);
+  }
 
   /// One owned row, carrying a SkillItem2D.
   const engine::Template* skillItem = nullptr;

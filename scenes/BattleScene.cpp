@@ -1,10 +1,14 @@
 #include "scenes/BattleScene.h"
 
+#include <string>
+
 #include "battle/GameManager2D.h"
 #include "battle/MainCamera.h"
+#include "battle/QuitGuard.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -14,6 +18,7 @@
 #include "scenes/BattleHero.h"
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
+#include "scenes/CourseOverlay.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
@@ -119,6 +124,7 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
                        ->gameObject()
                        .GetComponent<engine::Image>();
   panel->SetActive(false);
+  gm.gameObject().AddComponent<QuitGuard>()->pausePanel = panel;
   ui::PictureButton(s, "pause", fight, anchor::TopRight, {-44, -90}, "ui/btn/pause", [&gm, panel] {
     panel->SetActive(true);
     panel->transform().SetAsLastSibling();
@@ -181,7 +187,7 @@ void BuildBattle(engine::Scene& s) {
 
   auto* gm = director->AddComponent<GameManager2D>();
   auto& res = s.engine().resources;
-  gm->isTest = true;  // the desktop build talks to no phone host
+  gm->isTest = false;  // the desktop program attaches a host of its own
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
   for (const char* bg : {"map/bg_01", "map/bg_02", "map/bg_03", "map/bg_04"}) gm->mapSprites.push_back(res.LoadSprite(bg));
   for (const char* m : {"Music/battle_01", "Music/battle_02", "Music/battle_03", "Music/battle_boss"})
@@ -203,7 +209,8 @@ void BuildBattle(engine::Scene& s) {
   Knapsack* knapsack = BuildKnapsack(s, *gm, root, fight);
   BuildSkillTab(s, *knapsack->skillWindow);
   BuildShopTab(s, *knapsack->shopWindow);
-  BuildBattleWindows(s, *gm, root);  // last: the notice box draws above everything
+  BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
+  BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
 }
 
 }  // namespace
@@ -212,7 +219,8 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  def.preload = {"map", "enemy/1001", "enemy/1002", "enemy/1003", "enemy/1004"};
+  def.preload = {"map"};
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
   return def;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "enemies/EnemyAI2D.h"
+#include "enemies/EnemyKinds.h"
 #include "enemies/BossCharacters.h"
 #include "enemies/BossEffect.h"
 #include "hero/AnimaController.h"
@@ -30,24 +31,9 @@ SpriteArray IdleFrames(engine::Resources& r, int id) {
   return idle;
 }
 
-// Per-kind tuning of an ordinary enemy; the rest keeps EnemyAI2D's defaults.
-struct OrdinaryTuning {
-  int id;
-  float walkSpeed, atk_dis;
-  engine::Vector2 bodySize;
-  /// Height of the overhead bar's anchor above the feet.
-  float barHeight;
-};
-constexpr OrdinaryTuning kOrdinary[] = {
-    {1001, 1.2f, 1.3f, {0.9f, 1.5f}, 1.95f},
-    {1002, 1.1f, 1.6f, {0.9f, 1.5f}, 1.95f},  // the mic stand reaches farthest
-    {1003, 1.0f, 1.4f, {1.0f, 1.6f}, 2.0f},
-    {1004, 1.4f, 1.2f, {1.1f, 1.8f}, 2.2f},
-};
-
 // An ordinary enemy: the body shows the frames EnemyAI2D loads; the bar
 // follows a point over the head.
-void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryTuning& k) {
+void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryEnemyKind& k) {
   engine::Scene& s = root.scene();
   engine::Resources& res = s.engine().resources;
   const std::string id = std::to_string(k.id);
@@ -57,8 +43,8 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryTuning& k) {
   rb->mass = 1;
   rb->gravityScale = 0;  // the flight's fall is EnemyAI2D's own
   auto* box = root.AddComponent<engine::BoxCollider2D>();
-  box->size = k.bodySize;
-  box->offset = {0, k.bodySize.y / 2};  // the pivot is at the feet
+  box->size = {k.bodyWidth, k.bodyHeight};
+  box->offset = {0, k.bodyHeight / 2};  // the pivot is at the feet
 
   engine::GameObject* shadowObj = s.CreateObject("shadow", &root.transform());
   auto* shadowSr = shadowObj->AddComponent<engine::SpriteRenderer>();
@@ -84,7 +70,6 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryTuning& k) {
   ai->atk_dis = k.atk_dis;
   ai->dieSound = res.LoadClip("Sound/enemy/die_" + id);
 }
-
 
 // --- Bosses ---------------------------------------------------------------------
 
@@ -134,17 +119,19 @@ const engine::Template* EffectTemplate(engine::Resources& r, const char* name) {
   return &r.LoadTemplate(std::string("Prefabs/Effect/") + name);
 }
 
-struct BossLook {
-  int id;
-  /// Where the skill effects appear, from the feet of a boss facing right.
-  engine::Vector2 effectPos;
-  std::vector<const char*> effects;
-};
-
 template <class Character>
 Boss* AddCharacter(engine::GameObject& root) {
   return root.AddComponent<Character>();
 }
+
+struct BossLook {
+  int id;
+  /// Adds the character that fights as this boss.
+  Boss* (*character)(engine::GameObject& root);
+  /// Where the skill effects appear, from the feet of a boss facing right.
+  engine::Vector2 effectPos;
+  std::vector<const char*> effects;
+};
 
 void BuildBoss(engine::GameObject& root, const BossLook& k) {
   engine::Scene& s = root.scene();
@@ -187,13 +174,7 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   if (!frames->anima_idle.empty()) sr->sprite = frames->anima_idle.front();
   root.AddComponent<BarFollow>()->target = barPos;
 
-  Boss* boss = nullptr;
-  switch (k.id) {
-    case 2001: boss = AddCharacter<BinNvAI2D>(root); break;
-    case 2002: boss = AddCharacter<HeShangAI2D>(root); break;
-    case 2003: boss = AddCharacter<HouZiAI2D>(root); break;
-    default: boss = AddCharacter<PanZiAI2D>(root); break;
-  }
+  Boss* boss = k.character(root);
   for (const char* e : k.effects) boss->effects.push_back(EffectTemplate(res, e));
   boss->dieSound = res.LoadClip(voice + "die");
   boss->damageSounds = {res.LoadClip(voice + "hurt_01"), res.LoadClip(voice + "hurt_02"), res.LoadClip(voice + "hurt_03")};
@@ -203,10 +184,10 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
 }
 
 const BossLook kBosses[] = {
-    {2001, {0.6f, 0.9f}, {"boss2001_skill1", "boss2001_skill2"}},
-    {2002, {0.3f, 1.1f}, {"boss2002_skill1"}},
-    {2003, {0.5f, 1.1f}, {"boss2003_skill2"}},
-    {2004, {0.7f, 1.1f}, {"boss2004_skill1", "boss2004_skill2"}},
+    {2001, &AddCharacter<BinNvAI2D>, {0.6f, 0.9f}, {"boss2001_skill1", "boss2001_skill2"}},
+    {2002, &AddCharacter<HeShangAI2D>, {0.3f, 1.1f}, {"boss2002_skill1"}},
+    {2003, &AddCharacter<HouZiAI2D>, {0.5f, 1.1f}, {"boss2003_skill2"}},
+    {2004, &AddCharacter<PanZiAI2D>, {0.7f, 1.1f}, {"boss2004_skill1", "boss2004_skill2"}},
 };
 
 }  // namespace
@@ -230,7 +211,7 @@ void RegisterEnemyTemplates(engine::Engine& engine) {
                                                   fill->fillMethod = engine::Image::FillMethod::Horizontal;
                                                   fill->raycastTarget = false;
                                                 }});
-  for (const OrdinaryTuning& k : kOrdinary) {
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
     const std::string name = std::to_string(k.id);
     r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [&k](engine::GameObject& root) { BuildOrdinaryEnemy(root, k); }});
   }

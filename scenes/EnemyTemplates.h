@@ -1,6 +1,6 @@
 #pragma once
-// The templates "Prefabs/Enemy/<id>" the waves spawn: ordinary enemies
-// 1001-1004 and bosses 2001-2004.
+// The templates "Prefabs/Enemy/<id>" the waves spawn: one for every ordinary
+// kind of enemies/EnemyKinds.h and one for each boss, 2001-2004.
 namespace engine {
 class Engine;
 }

@@ -54,6 +54,17 @@ RowParts Row(engine::GameObject& root, const char* buttonPicture) {
   return p;
 }
 
+// The row's component with its picture, name and numbers; the button calls `click`.
+template <class Item>
+Item* AddRow(engine::GameObject& root, const RowParts& p, void (Item::*click)()) {
+  auto* item = root.AddComponent<Item>();
+  item->_icon = p.icon;
+  item->_name = p.name;
+  item->_des = p.des;
+  p.button->gameObject().GetComponent<engine::Button>()->onClick.Add([item, click] { (item->*click)(); });
+  return item;
+}
+
 // The list fills the window under the coin line.
 engine::Transform* List(engine::Scene& s, engine::GameObject& tab) {
   engine::RectTransform* rect = ui::Element(s, "rect", &tab.transform(), anchor::Centre, {0, -30}, {kRowSize.x, 320});
@@ -67,26 +78,16 @@ engine::Transform* List(engine::Scene& s, engine::GameObject& tab) {
 void RegisterShopSkillTemplates(engine::Engine& engine) {
   engine.resources.RegisterTemplate("Prefabs/shopItem", {"shopItem", [](engine::GameObject& root) {
                                                            RowParts p = Row(root, "ui/btn/buy");
-                                                           auto* item = root.AddComponent<ShopItem2D>();
-                                                           item->_icon = p.icon;
-                                                           item->_name = p.name;
-                                                           item->_des = p.des;
+                                                           auto* item = AddRow<ShopItem2D>(root, p, &ShopItem2D::OnBuyClick);
                                                            item->buyButton = p.button;
                                                            item->buyText = p.buttonText;
                                                            item->ownedSprite = root.scene().engine().resources.LoadSprite("ui/btn/blank");
-                                                           p.button->gameObject().GetComponent<engine::Button>()->onClick.Add(
-                                                               [item] { item->OnBuyClick(); });
                                                          }});
   engine.resources.RegisterTemplate("Prefabs/skillItem", {"skillItem", [](engine::GameObject& root) {
                                                             RowParts p = Row(root, "ui/btn/blank");
-                                                            auto* item = root.AddComponent<SkillItem2D>();
-                                                            item->_icon = p.icon;
-                                                            item->_name = p.name;
-                                                            item->_des = p.des;
+                                                            auto* item = AddRow<SkillItem2D>(root, p, &SkillItem2D::OnLockClick);
                                                             item->btn_text = p.buttonText;
                                                             item->button = p.button;
-                                                            p.button->gameObject().GetComponent<engine::Button>()->onClick.Add(
-                                                                [item] { item->OnLockClick(); });
                                                           }});
 }
 

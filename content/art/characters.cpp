@@ -1,10 +1,14 @@
 // The hero, the ordinary enemies and the bosses: looks, motions and output folders.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
 #include "content/art/art.hpp"
 #include "content/art/rig.hpp"
+#include "enemies/EnemyKinds.h"
 
 namespace art {
 namespace {
@@ -800,8 +804,14 @@ void addCharacterJobs(std::vector<Job>& jobs) {
                       writeCharacterFolder(out, folder, kFighter, "hero " + m.name, m.frames, m.note);
                     }});
   }
-  for (const EnemyKind& e : enemyKinds()) {
-    jobs.push_back({"enemy/" + std::to_string(e.id), [e](Output& out) {
+  const std::vector<EnemyKind> looks = enemyKinds();
+  for (const OrdinaryEnemyKind& kind : kOrdinaryEnemyKinds) {
+    auto look = std::find_if(looks.begin(), looks.end(), [&](const EnemyKind& e) { return e.id == kind.id; });
+    if (look == looks.end()) {
+      std::fprintf(stderr, "bb_artgen: no look for ordinary enemy %d (enemyKinds in content/art/characters.cpp)\n", kind.id);
+      std::exit(1);
+    }
+    jobs.push_back({"enemy/" + std::to_string(kind.id), [e = *look](Output& out) {
                       const Arch A = e.arch;
                       std::vector<Motion> ms;
                       ms.push_back(loopMotion("idl", 6, [=](int i) { return idlePose(A, i, 6); }));

@@ -908,6 +908,28 @@ void addUiJobs(std::vector<Job>& jobs) {
                       panel(cr, 6, 6, 408, 308, hex(0x2a3a6a));
                       label(cr, "PAUSED", 210, 50, 36, kWhite, 3);
                     });
+                    one(out, "ui/intermission/card", 640, 360, "intermission card (the desktop's stand-in for a video advert)",
+                        [](cairo_t* cr) {
+                          roundRect(cr, 4, 4, 632, 352, 22);
+                          fillShaded(cr, hex(0x3a1e5a), 0, 4, 0, 356, 4, 0.35, -0.3);
+                          // Stage lights fanning down onto the band's name.
+                          for (int i = 0; i < 5; ++i) {
+                            const double x = 80 + 120 * i;
+                            cairo_move_to(cr, x - 10, 4);
+                            cairo_line_to(cr, x + 10, 4);
+                            cairo_line_to(cr, 320 + (x - 320) * 0.4 + 60, 300);
+                            cairo_line_to(cr, 320 + (x - 320) * 0.4 - 60, 300);
+                            cairo_close_path(cr);
+                            setRgb(cr, hex(i % 2 ? 0xffe080 : 0x80e0ff), 0.16);
+                            cairo_fill(cr);
+                          }
+                          symGuitar(cr, 90, 250, 130);
+                          symNote(cr, 575, 75, 60, kGold);
+                          symNote(cr, 580, 260, 50, kWhite);
+                          label(cr, "BAND BRAWL", 320, 150, 64, kGold, 4);
+                          label(cr, "INTERMISSION", 320, 220, 34, kWhite, 3);
+                          label(cr, "the show goes on in a moment", 320, 300, 20, hex(0xd0c0f0), 2);
+                        });
                     one(out, "ui/notice/box", 420, 90, "notice box (text drawn over it)", [](cairo_t* cr) {
                       roundRect(cr, 5, 5, 410, 80, 24);
                       setRgb(cr, {0, 0, 0}, 0.72);

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "content/sound/voices.hpp"
 #include "content/sound/wav.hpp"
+#include "enemies/EnemyKinds.h"
 
 namespace bbsound {
 
@@ -181,6 +185,29 @@ void readyGo(Emit& emit) {
   emit("Sound/ui/ready_go", out);
 }
 
+void intermission(Emit& emit) {
+  Rng rng(230);
+  Buffer out = silence(5.0f);
+  // A little stage-band vamp: I - vi - IV - V, one chord a bar, a ride and kick under it.
+  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  const float bar = 1.1f;
+  for (int c = 0; c < 4; ++c) {
+    const float at = 0.05f + bar * static_cast<float>(c);
+    for (int m : chords[c]) mixAt(out, brass(midiToHz(static_cast<float>(m)), bar * 0.9f, 0.5f, 0.03f), at, 0.3f);
+    mixAt(out, brass(midiToHz(static_cast<float>(chords[c][0] - 12)), bar * 0.45f, 0.3f), at, 0.45f);
+    for (int beat = 0; beat < 4; ++beat) {
+      const float t = at + bar / 4 * static_cast<float>(beat);
+      if (beat % 2 == 0) mixAt(out, impact({.dur = 0.3f, .thumpHz = 120, .thumpEndHz = 50, .thumpDecay = 0.1f}, rng), t, 0.5f);
+      mixAt(out, chime(midiToHz(84 + (beat == 3 ? 2 : 0)), 0.2f), t, 0.12f);
+    }
+  }
+  // The last chord rings out with a cymbal.
+  for (int m : {60, 64, 67, 72}) mixAt(out, brass(midiToHz(static_cast<float>(m)), 0.5f, 0.8f, 0.01f), 4.45f, 0.35f);
+  mixAt(out, cymbal(0.55f, rng), 4.45f, 0.3f);
+  soften(out, 8000);
+  emit("Sound/ui/intermission", out);
+}
+
 void pickup(Emit& emit) {
   Buffer out = silence(0.55f);
   mixAt(out, chime(midiToHz(88), 0.35f), 0.0f, 0.8f);
@@ -328,23 +355,29 @@ struct Throat {
   float growl;
 };
 
+// One death cry for every ordinary kind; a kind without one stops the build.
 void enemyCries(Emit& emit) {
-  const Throat throats[] = {
-      {120, {550, 900, 2300}, 0.0f},   // 1001: gruff "oh"
-      {200, {750, 1150, 2500}, 0.0f},  // 1002: higher "ah"
-      {95, {500, 800, 2200}, 0.45f},   // 1003: growling brute
-      {300, {350, 2100, 2900}, 0.0f},  // 1004: squeaky "ee"
+  struct Cry {
+    int id;
+    std::uint32_t seed;
+    Throat throat;
   };
-  for (int n = 0; n < 4; ++n) {
-    Rng rng(700 + n);
-    const Throat& th = throats[n];
+  const Cry cries[] = {
+      {1001, 700, {120, {550, 900, 2300}, 0.0f}},   // gruff "oh"
+      {1002, 701, {200, {750, 1150, 2500}, 0.0f}},  // higher "ah"
+      {1003, 702, {95, {500, 800, 2200}, 0.45f}},   // growling brute
+      {1004, 703, {300, {350, 2100, 2900}, 0.0f}},  // squeaky "ee"
+  };
+  for (const OrdinaryEnemyKind& kind : kOrdinaryEnemyKinds) {
+    const Cry* cry = std::find_if(std::begin(cries), std::end(cries), [&](const Cry& c) { return c.id == kind.id; });
+    if (cry == std::end(cries)) throw std::runtime_error("no death cry for ordinary enemy " + std::to_string(kind.id));
+    Rng rng(cry->seed);
+    const Throat& th = cry->throat;
     VoiceParams v{.dur = 0.75f, .f0Start = th.f0 * 1.2f, .f0Peak = th.f0 * 1.35f, .f0End = th.f0 * 0.6f,
                 .peakAt = 0.15f, .breath = 0.3f, .attack = 0.015f, .releaseShare = 0.55f, .vibratoDepth = 0.3f,
                 .growl = th.growl};
     std::copy(th.formant, th.formant + 3, v.formant);
-    char name[64];
-    std::snprintf(name, sizeof name, "Sound/enemy/die_%d", 1001 + n);
-    emit(name, voice(v, rng));
+    emit("Sound/enemy/die_" + std::to_string(kind.id), voice(v, rng));
   }
 }
 
@@ -433,6 +466,7 @@ std::vector<std::string> writeEffects(const std::filesystem::path& root) {
   menuSword(emit);
   bossWarn(emit);
   readyGo(emit);
+  intermission(emit);
   pickup(emit);
   heroVoice(emit);
   heroBlade(emit);

@@ -90,4 +90,15 @@ void Input::ReleaseAll() {
   padStick_ = {};
 }
 
+void Input::Clear() {
+  held_.fill(false);
+  down_.fill(false);
+  up_.fill(false);
+  pointerHeld_ = pointerDown_ = pointerUp_ = false;
+  touches_.clear();
+  padStick_ = {};
+  padHeld_.fill(false);
+  padDown_.fill(false);
+}
+
 }  // namespace engine

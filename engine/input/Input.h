@@ -74,6 +74,9 @@ class Input {
   void SetPadButton(PadButton b, bool held);
   /// Everything released (the window lost focus).
   void ReleaseAll();
+  /// Forgets everything, held and this frame's, without release edges: the
+  /// game sees no input at all (an overlay over it took this frame's events).
+  void Clear();
 
  private:
   static size_t Index(Key k) { return static_cast<size_t>(k); }

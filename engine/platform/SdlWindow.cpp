@@ -142,13 +142,13 @@ void SdlWindow::SetFullscreen(bool on) {
 }
 
 Vector2 SdlWindow::FromWindow(int x, int y) const {
-  // Window points to drawable pixels (they differ on high-DPI screens), y flipped.
+  // Window points to drawable pixels (they differ on high-DPI screens), top-left.
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   const Vector2 size = screenSize();
   const float sx = ww > 0 ? size.x / static_cast<float>(ww) : 1.0f;
   const float sy = wh > 0 ? size.y / static_cast<float>(wh) : 1.0f;
-  return {static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
+  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
 void SdlWindow::OpenPad(int deviceIndex) {
@@ -162,16 +162,22 @@ void SdlWindow::OpenPad(int deviceIndex) {
   if (!pad_) return;
   padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
   Log::Info(Log::Str("game controller ", SDL_GameControllerName(pad_)));
+  engine_->Feed({.kind = PlatformEvent::Kind::PadConnect});
 }
 
-void SdlWindow::UpdatePad(Input& input) {
+void SdlWindow::UpdatePad(Engine& engine) {
   if (!pad_) return;
   auto axis = [&](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(pad_, a) / 32767.0f; };
   auto held = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
-  input.SetPadStick(PadStickFrom(std::max(-1.0f, axis(SDL_CONTROLLER_AXIS_LEFTX)),
-                                 std::max(-1.0f, axis(SDL_CONTROLLER_AXIS_LEFTY)), held(SDL_CONTROLLER_BUTTON_DPAD_UP),
-                                 held(SDL_CONTROLLER_BUTTON_DPAD_DOWN), held(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-                                 held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)));
+  // Only changes become events, so a recording holds what the player did.
+  const Vector2 stick = PadStickFrom(std::max(-1.0f, axis(SDL_CONTROLLER_AXIS_LEFTX)),
+                                     std::max(-1.0f, axis(SDL_CONTROLLER_AXIS_LEFTY)),
+                                     held(SDL_CONTROLLER_BUTTON_DPAD_UP), held(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                                     held(SDL_CONTROLLER_BUTTON_DPAD_LEFT), held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+  if (stick.x != padStick_.x || stick.y != padStick_.y) {
+    padStick_ = stick;
+    engine.Feed({.kind = PlatformEvent::Kind::Stick, .point = stick});
+  }
   static constexpr std::pair<SDL_GameControllerButton, PadButton> kButtons[] = {
       {SDL_CONTROLLER_BUTTON_A, PadButton::South},
       {SDL_CONTROLLER_BUTTON_B, PadButton::East},
@@ -186,25 +192,46 @@ void SdlWindow::UpdatePad(Input& input) {
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DPadLeft},
       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DPadRight},
   };
-  for (auto [sdl, ours] : kButtons) input.SetPadButton(ours, held(sdl));
+  for (auto [sdl, ours] : kButtons) {
+    const bool now = held(sdl);
+    bool& was = padHeld_[static_cast<size_t>(ours)];
+    if (now == was) continue;
+    was = now;
+    engine.Feed({.kind = now ? PlatformEvent::Kind::PadDown : PlatformEvent::Kind::PadUp, .button = ours});
+  }
 }
 
 void SdlWindow::Handle(Engine& engine, const SDL_Event& e, bool& open) {
-  Input& in = engine.input;
+  using K = PlatformEvent::Kind;
+  auto point = [&](K kind, Vector2 p, long id = 0) { engine.Feed({.kind = kind, .id = id, .point = p}); };
   switch (e.type) {
     case SDL_QUIT:
       open = false;
+      engine.Feed({.kind = K::Close});
+      break;
+    // A phone going to the background (and coming back) is a loss of focus too.
+    case SDL_APP_WILLENTERBACKGROUND:
+      hasFinger_ = false;
+      engine.Feed({.kind = K::FocusLost});
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      engine.Feed({.kind = K::FocusGained});
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-      // The camera reads the new size in this frame's steps, not after the next draw.
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) painter_->RefreshSize();
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        engine.hasFocus = false;
-        in.ReleaseAll();
-        hasFinger_ = false;
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        open = false;
+        engine.Feed({.kind = K::Close});
       }
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.hasFocus = true;
+      // The camera reads the new size in this frame's steps, not after the next draw.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        painter_->RefreshSize();
+        engine.Feed({.kind = K::Resize, .point = screenSize()});
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        hasFinger_ = false;
+        engine.Feed({.kind = K::FocusLost});
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.Feed({.kind = K::FocusGained});
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -213,43 +240,45 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e, bool& open) {
           (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
            (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))))
         SetFullscreen(!fullscreen_);
-      in.SetKey(KeyFromScancode(e.key.keysym.scancode), down);
+      const Key k = KeyFromScancode(e.key.keysym.scancode);
+      // Held keys repeat; the game reads edges, so a repeat is nothing new.
+      if (k != Key::Unknown && !e.key.repeat) engine.Feed({.kind = down ? K::KeyDown : K::KeyUp, .key = k});
       break;
     }
     // A touch also arrives as a synthetic mouse event; the finger events handle it.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        in.PointerDown(FromWindow(e.button.x, e.button.y));
+        point(K::PointerDown, FromWindow(e.button.x, e.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        in.PointerUp(FromWindow(e.button.x, e.button.y));
+        point(K::PointerUp, FromWindow(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) in.PointerMove(FromWindow(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID) point(K::PointerMove, FromWindow(e.motion.x, e.motion.y));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const Vector2 size = screenSize();
-      const Vector2 p{e.tfinger.x * size.x, (1 - e.tfinger.y) * size.y};
+      const Vector2 p{e.tfinger.x * size.x, e.tfinger.y * size.y};
       const long id = static_cast<long>(e.tfinger.fingerId);
       const bool primary = hasFinger_ && id == primaryFinger_;
       if (e.type == SDL_FINGERDOWN) {
-        in.TouchDown(id, p);
+        point(K::TouchDown, p, id);
         if (!hasFinger_) {
           hasFinger_ = true;
           primaryFinger_ = id;
-          in.PointerDown(p);
+          point(K::PointerDown, p);
         }
       } else if (e.type == SDL_FINGERMOTION) {
-        in.TouchMove(id, p);
-        if (primary) in.PointerMove(p);
+        point(K::TouchMove, p, id);
+        if (primary) point(K::PointerMove, p);
       } else {
-        in.TouchUp(id, p);
+        point(K::TouchUp, p, id);
         if (primary) {
           hasFinger_ = false;
-          in.PointerUp(p);
+          point(K::PointerUp, p);
         }
       }
       break;
@@ -266,8 +295,9 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e, bool& open) {
         SDL_GameControllerClose(pad_);
         pad_ = nullptr;
         padId_ = -1;
-        for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) in.SetPadButton(static_cast<PadButton>(b), false);
-        in.SetPadStick({});
+        padHeld_.fill(false);
+        padStick_ = {};
+        engine.Feed({.kind = K::PadDisconnect});
       }
       break;
     default:
@@ -276,11 +306,11 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e, bool& open) {
 }
 
 bool SdlWindow::PollEvents(Engine& engine) {
+  engine_ = &engine;
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(engine, e, open);
-  engine.input.SetPadConnected(pad_ != nullptr);
-  UpdatePad(engine.input);
+  UpdatePad(engine);
   return open;
 }
 
@@ -288,6 +318,7 @@ void SdlWindow::Draw(Engine& engine) {
   painter_->BeginFrame();
   if (Scene* s = engine.scene())
     if (DrawList* list = s->findSystem<DrawList>()) list->Draw(*painter_);
+  engine.DrawOverlays(*painter_);
 }
 
 void SdlWindow::Render(Engine& engine) {

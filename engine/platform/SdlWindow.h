@@ -4,6 +4,7 @@
 // software renderer otherwise), the platform's events turned into Input, and
 // the scene drawn through an SdlPainter at the full output size (high-DPI
 // aware). The design view scales with the window height (see Camera).
+#include <array>
 #include <memory>
 #include <string>
 
@@ -54,7 +55,7 @@ class SdlWindow : public Window {
  private:
   SdlWindow() = default;
   void Handle(Engine& engine, const SDL_Event& e, bool& open);
-  void UpdatePad(Input& input);
+  void UpdatePad(Engine& engine);
   void OpenPad(int deviceIndex);
   Vector2 FromWindow(int x, int y) const;
   void Draw(Engine& engine);
@@ -67,6 +68,9 @@ class SdlWindow : public Window {
   int padId_ = -1;  // joystick instance id of the open pad
   long primaryFinger_ = -1;
   bool hasFinger_ = false;
+  // The pad as last reported, so that only changes are fed.
+  Vector2 padStick_;
+  std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld_{};
   bool fullscreen_ = false;
   bool software_ = false;
 };

@@ -36,6 +36,18 @@ const MethodTableBase& Component::methods() const {
   return empty;
 }
 
+const Requirements& Component::requirements() const {
+  static const Requirements none;
+  return none;
+}
+
+std::vector<std::string> Component::MissingRequired() const {
+  std::vector<std::string> out;
+  for (const Requirements::Entry& e : requirements().entries())
+    if (!e.isSet(*this)) out.push_back(e.field);
+  return out;
+}
+
 bool Component::CallMethod(const std::string& method, const Arg& arg) {
   auto* thunk = methods().Find(method);
   if (!thunk) return false;

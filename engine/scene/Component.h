@@ -13,6 +13,8 @@
 //     void FixedUpdate() override;
 //     void DumpFields(engine::FieldWriter& f) const override { f("index", index); }
 //   };
+//
+// References it cannot work without go in a static Requires (Requirements.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Requirements.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -57,6 +60,10 @@ class Component : public Object {
   virtual std::string typeName() const;
   /// The methods callable by name (empty unless the class binds some).
   virtual const MethodTableBase& methods() const;
+  /// The references it cannot work without (empty unless the class lists some).
+  virtual const Requirements& requirements() const;
+  /// The required fields not set now, by name.
+  std::vector<std::string> MissingRequired() const;
 
   /** Creation step: once, after the whole scene (or instantiated template) is
       built and before any Start of that batch. Runs for inactive objects too. */
@@ -75,6 +82,14 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   /** The object is being destroyed (end of frame, or DestroyImmediate). */
   virtual void OnDestroy() {}
+  /** The app went to the background (true: the window lost focus, the phone's
+      home button) or came back (false). Phase 3. Every component that has had
+      its creation step hears it, active or not, so a hidden window can save. */
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  /** The app is quitting (window closed, a quit signal, the end of a run):
+      heard by the same components while every object is still alive; then
+      the scene is destroyed as by a change of scene (OnDisable, OnDestroy). */
+  virtual void OnApplicationQuit() {}
   /** The fields shown in a --dump, under the design's names. */
   virtual void DumpFields(FieldWriter&) const {}
 
@@ -140,6 +155,14 @@ class Behaviour : public Base {
       return t;
     }();
     return table;
+  }
+  const Requirements& requirements() const override {
+    static const Requirements list = [] {
+      Requirements r;
+      if constexpr (requires { Derived::Requires(r); }) Derived::Requires(r);
+      return r;
+    }();
+    return list;
   }
 };
 

@@ -145,6 +145,13 @@ void Scene::RunStarts() {
       Component* c = r.get();
       if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      if (const std::vector<std::string> missing = c->MissingRequired(); !missing.empty()) {
+        for (const std::string& field : missing)
+          Log::Error(Log::Str("wiring: ", c->gameObject().path(), " ", c->typeName(), ".", field,
+                              " is required but not set; the component stays disabled"));
+        c->SetEnabled(false);
+        continue;
+      }
       Guarded(c, "Start", [&] { c->Start(); });
     }
   }
@@ -177,6 +184,22 @@ void Scene::RunUpdate() {
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
+  }
+}
+
+void Scene::RunApplicationPause(bool paused) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_) Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+  }
+}
+
+void Scene::RunApplicationQuit() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->awoken_) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
   }
 }
 
@@ -386,6 +409,18 @@ std::vector<GameObject*> Scene::objects() const {
   std::vector<GameObject*> out;
   for (auto& o : objects_)
     if (o->alive()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<std::string> Scene::MissingRequired() const {
+  std::vector<std::string> out;
+  for (auto& o : objects_) {
+    if (!o->alive()) continue;
+    for (auto& c : o->components())
+      if (c->alive())
+        for (const std::string& field : c->MissingRequired())
+          out.push_back(o->path() + " " + c->typeName() + "." + field);
+  }
   return out;
 }
 

@@ -75,6 +75,9 @@ class Scene {
   const std::vector<Transform*>& roots() const { return roots_; }
   /// Every live object, in creation order.
   std::vector<GameObject*> objects() const;
+  /// Every required reference (Requirements.h) unset now, on active and
+  /// inactive objects alike, as "path Component.field".
+  std::vector<std::string> MissingRequired() const;
 
   // --- Destroying ---------------------------------------------------------
   /// At the end of this frame, or after `delay` seconds of scaled time.
@@ -105,6 +108,10 @@ class Scene {
   void RunScheduled();
   void RunLateFrame();
   void RunEndOfFrame();
+  /// OnApplicationPause / OnApplicationQuit to every component that has had
+  /// its creation step, active or not, in creation order.
+  void RunApplicationPause(bool paused);
+  void RunApplicationQuit();
 
   /// Runs `f` as callback `what` of component `c` (or of no component): an
   /// error thrown inside is logged with object, component and callback, and

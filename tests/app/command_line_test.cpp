@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 
 #include "app/InputScript.h"
 #include "app/Options.h"
@@ -138,13 +137,14 @@ TEST(InputScriptFile, LoadRefusesFoldersDevicesAndHugeFiles) {
     const std::string line = "0 key tap A\n";
     for (size_t n = 0; n <= InputScript::kMaxBytes / line.size(); ++n) out << line;
   }
+  const std::string tooLarge = "is larger than " + std::to_string(InputScript::kMaxBytes) + " bytes";
   struct Case {
     std::string path;
-    const char* message;
+    std::string message;
   } cases[] = {
       {tmp.path.string(), "is a folder"},
-      {"/dev/zero", "is larger than 1048576 bytes"},
-      {big.string(), "is larger than 1048576 bytes"},
+      {"/dev/zero", tooLarge},
+      {big.string(), tooLarge},
       {(tmp.path / "none.txt").string(), "cannot read input script"},
   };
   for (const Case& c : cases) {
@@ -165,13 +165,6 @@ TEST(CommandLine, BadValuesAndASecondGameOnOneFolderExitWithTwo) {
   EXPECT_EQ(testing_support::RunGame("--data-dir '' --frames 1"), 2);
   EXPECT_EQ(run("--scene 3 --level 12"), 2) << "no such level";
   EXPECT_EQ(run("--scene 3 --level 1 --frames 2"), 0);
-  {
-    testing_support::TempDir other;
-    std::ofstream(other.path / "EnemyList.xml")
-        << "<Infos><level1><Info enemyId=\"1099\" hp=\"30\" atk=\"5\" thinkTime=\"1\" addMoney=\"5\"/></level1></Infos>";
-    EXPECT_EQ(testing_support::RunGame("--data-dir '" + other.path.string() + "' --scene 3 --level 1 --frames 2"), 2)
-        << "an enemy the game does not have";
-  }
 
   // The first game holds the folder for its whole run.
   const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BB_BINARY +

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Image.h"
 #include "support/BattleFixture.h"
 
 using testing_support::BattleFixture;
@@ -40,9 +42,9 @@ TEST_F(Director, ATutorialLevelHoldsTheClockStill) {
   EXPECT_FLOAT_EQ(director->timerTime, 60.0f);
   EXPECT_FALSE(director->IsInvoking("PlayReadyGo"));
 
-  Build(0);  // no tutorial overlay in the scene: the level is fought as it is
-  EXPECT_FALSE(director->isCourse);
-  EXPECT_TRUE(GameSetting::isGame);
+  Build(0);  // a scene without an overlay still holds the tutorial level still
+  EXPECT_TRUE(director->isCourse);
+  EXPECT_FALSE(GameSetting::isGame);
 }
 
 TEST_F(Director, TheLaterOfTwoMapEntriesWinsAndAMissingLevelNeverStarts) {
@@ -62,13 +64,27 @@ TEST_F(Director, TheLaterOfTwoMapEntriesWinsAndAMissingLevelNeverStarts) {
 }
 
 TEST_F(Director, TheClockTruncatesAndWarnsFromTenSeconds) {
-  Build(1, [](GameManager2D& d) { (void)d; });
-  director->timerTime = 10.5f + 1.0f / 60.0f;
-  h.Frames(1);
-  EXPECT_EQ(clockText->text, "10");
-  director->timerTime = 9.99f + 1.0f / 60.0f;
-  h.Frames(1);
-  EXPECT_EQ(clockText->text, "9");
+  engine::tween::TweenComponent* warn = nullptr;
+  Build(1, [&](GameManager2D& d) {
+    d.timeImage = h.scene().CreateObject("timeImage")->AddComponent<engine::Image>();
+    warn = d.timeImage->gameObject().AddComponent<engine::tween::TweenColor<engine::Image>>();
+    warn->SetEnabled(false);
+  });
+  const float frame = 1.0f / 60.0f;
+  struct Case {
+    float left;  // after the frame
+    const char* shown;
+    bool warning;
+  };
+  for (const Case& c : {Case{10.5f, "10", false}, Case{10.005f, "10", false}, Case{9.99f, "9", true}}) {
+    SCOPED_TRACE(c.left);
+    director->timerTime = c.left + frame;
+    h.Frames(1);
+    EXPECT_EQ(clockText->text, c.shown);
+    EXPECT_EQ(warn->enabled(), c.warning);
+  }
+  h.Frames(30);
+  EXPECT_GT(warn->factor(), 0) << "the warning plays";
 }
 
 TEST_F(Director, TimeRunningOutIsAWinOnlyWithNoEnemyAlive) {

@@ -230,6 +230,20 @@ TEST_F(FightLoop, SpawningPacesItselfByTheLivingCount) {
   }
 }
 
+// A boss id no character fights as must not become some other boss: the
+// level says which entries it cannot spawn when it starts, and fights the rest.
+TEST_F(FightLoop, AnIdWithNoEnemyIsNamedAtTheStartAndLeftOut) {
+  SetLevelOneEnemies({1001, 2005, 1005, 2001});
+  testing_support::LogCapture log;
+  Build(1);
+  std::vector<int> ids;
+  for (const EnemySpawnData& d : director->mSpawnDataList) ids.push_back(d.enemyId);
+  EXPECT_EQ(ids, (std::vector<int>{1001, 2001}));
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_TRUE(log.Contains("EnemyList level1: no enemy or boss has the id 2005; the entry is left out"));
+  EXPECT_TRUE(log.Contains("EnemyList level1: no enemy or boss has the id 1005"));
+}
+
 TEST_F(FightLoop, TheBossComesLastBehindItsWarning) {
   SetLevelOneEnemies({2001, 1001});  // out of order on purpose: a boss drawn first takes the other entry
   engine::GameObject* banner = nullptr;

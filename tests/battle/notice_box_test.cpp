@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/CourseSteps.h"
 #include "battle/Dialogue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,13 +19,16 @@ class NoticeBox : public testing_support::BattleFixture {
   void Open(int level) {
     Build(level, [&](GameManager2D& d) {
       engine::Scene& s = d.gameObject().scene();
-      d.courseWindow = s.CreateObject("course");  // without it no level teaches
       bandbrawl::BuildBattleWindows(s, d, &engine::CreateCanvas(s, "UI")->transform());
     });
     notice = Dialogue::share;
     ASSERT_NE(notice, nullptr);
-    notice->courseStep = [this](int step) { steps.push_back(step); };
+    CourseSteps::receiver = [this](int step) { steps.push_back(step); };
     h.Frames(1);
+  }
+  void TearDown() override {
+    CourseSteps::receiver = nullptr;
+    BattleFixture::TearDown();
   }
   float Scale() const { return notice->transform().localScale.x; }
   void Seconds(float t) { h.Frames(static_cast<int>(t * 60.0f + 0.5f)); }

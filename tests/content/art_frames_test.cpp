@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "enemies/EnemyKinds.h"
 #include "tests/content/art_files.hpp"
 
 namespace {
@@ -66,9 +67,9 @@ TEST(ArtFrames, BossMotionsOutlastTheirActionFrames) {
 
 TEST(ArtFrames, EnemyFoldersSplitIntoTheFiveMotions) {
   const int atkIndex = 4;  // default blow frame of an ordinary enemy's attack
-  for (int id : {1001, 1002, 1003, 1004}) {
-    SCOPED_TRACE(id);
-    fs::path folder = resourceDir() / "enemy" / std::to_string(id);
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
+    SCOPED_TRACE(k.id);
+    fs::path folder = resourceDir() / "enemy" / std::to_string(k.id);
     auto stems = bbtest::pngStems(folder);
     ASSERT_FALSE(stems.empty());
     for (const auto& s : stems) {
@@ -87,7 +88,7 @@ TEST(ArtFrames, CharacterFramesShareACanvasAndAFeetPivot) {
   std::vector<std::vector<std::string>> characters = {
       {"hero/idle", "hero/run", "hero/atk1", "hero/atk2", "hero/atk3", "hero/damage", "hero/die", "hero/skill1",
        "hero/skill2", "hero/skill3"}};
-  for (int id : {1001, 1002, 1003, 1004}) characters.push_back({"enemy/" + std::to_string(id)});
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) characters.push_back({"enemy/" + std::to_string(k.id)});
   for (int id : {2001, 2002, 2003, 2004}) {
     std::vector<std::string> f;
     for (const auto& e : fs::directory_iterator(resourceDir() / "boss" / std::to_string(id)))

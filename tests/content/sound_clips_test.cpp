@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyKinds.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -87,8 +89,7 @@ const char* const kRequired[] = {
     "Sound/item/pickup",     "Sound/hero/he_01",        "Sound/hero/he_02",      "Sound/hero/baoqi",
     "Sound/hero/huijian_01", "Sound/hero/huijian_zhongji", "Sound/hero/skill_01", "Sound/hero/skill_02",
     "Sound/hero/skill_03",   "Sound/hero/skill_04",     "Sound/hero/skill_05",   "Sound/hero/hurt",
-    "Sound/hero/die",        "Sound/hit/hit_01",        "Sound/hit/heavy_01",    "Sound/enemy/die_1001",
-    "Sound/enemy/die_1002",  "Sound/enemy/die_1003",    "Sound/enemy/die_1004",  "Music/menu",
+    "Sound/hero/die",        "Sound/hit/hit_01",        "Sound/hit/heavy_01",    "Music/menu",
     "Music/select",          "Music/battle_01",         "Music/battle_02",       "Music/battle_03",
     "Music/battle_boss",     "Music/revive",            "Music/win",             "Music/lose",
 };
@@ -100,6 +101,7 @@ const char* const kLoops[] = {"Music/menu",      "Music/select",    "Music/battl
 
 TEST(SoundClips, EveryClipTheGameLoadsIsMonoPcm16) {
   std::vector<std::string> paths(std::begin(kRequired), std::end(kRequired));
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) paths.push_back("Sound/enemy/die_" + std::to_string(k.id));
   for (int boss = 2001; boss <= 2004; ++boss)
     for (const char* clip : {"hurt_01", "die", "he", "skill_01", "skill_02"})
       paths.push_back("Sound/boss/" + std::to_string(boss) + "/" + clip);

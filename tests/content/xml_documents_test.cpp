@@ -12,6 +12,8 @@
 
 #include <pugixml.hpp>
 
+#include "enemies/EnemyKinds.h"
+
 namespace {
 
 enum class Kind { Int, Float, Text };
@@ -175,8 +177,7 @@ TEST(XmlDocuments, EveryLevelHasEnemiesAndBossesComeLast) {
       if (boss != bossOf.end() && last) {
         EXPECT_EQ(ids[i], boss->second);
       } else {
-        EXPECT_GE(ids[i], 1001);
-        EXPECT_LE(ids[i], 1004);
+        EXPECT_NE(FindOrdinaryEnemyKind(ids[i]), nullptr) << ids[i] << " is no ordinary kind";
       }
     }
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "enemies/boss_fixture.h"
 
 using namespace testing_support;
@@ -17,19 +19,8 @@ struct BossCharacters : BossFixture {
       return;
     }
     boss->state = State::Skill;
-    if (auto* b = dynamic_cast<BinNvAI2D*>(boss)) {
-      b->isRandSkill = true;
-      b->skillState = static_cast<BinNvAI2D::SkillState>(skill);
-    } else if (auto* b = dynamic_cast<HeShangAI2D*>(boss)) {
-      b->isRandSkill = true;
-      b->skillState = static_cast<HeShangAI2D::SkillState>(skill);
-    } else if (auto* b = dynamic_cast<HouZiAI2D*>(boss)) {
-      b->isRandSkill = true;
-      b->skillState = static_cast<HouZiAI2D::SkillState>(skill);
-    } else if (auto* b = dynamic_cast<PanZiAI2D*>(boss)) {
-      b->isRandSkill = true;
-      b->skillState = static_cast<PanZiAI2D::SkillState>(skill);
-    }
+    boss->isRandSkill = true;
+    boss->skillState = static_cast<Boss::SkillState>(skill);
   }
   BossEffect* Effect(const std::string& name) {
     engine::GameObject* o = h.scene().Find(name + "(Clone)");
@@ -83,6 +74,66 @@ INSTANTIATE_TEST_SUITE_P(
         MotionCase{"monkey_flurry_strikes_on_2_4_and_6", 2003, 2, 25, 1,
                    {{25, true, 2}, {25, true, 4}, {25, true, 6}}},
         MotionCase{"ice_diva_wave_is_left_to_its_effect", 2001, 0, 25, 5, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CutCase {
+  const char* name;
+  int id;
+  int cutAfter;  // the last frame acted on before the hero runs off
+  std::vector<Blow> blows;  // of the next close attack
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+struct CutCloseAttacks : BossCharacters, ::testing::WithParamInterface<CutCase> {
+  int Shouts() {
+    const std::vector<std::string> p = Played();
+    return static_cast<int>(std::count(p.begin(), p.end(), boss->heSound->path));
+  }
+};
+
+// A close attack cut short leaves none of its latches behind: the next one
+// shouts and strikes as a fresh one does.
+TEST_P(CutCloseAttacks, TheNextCloseAttackShoutsAndStrikes) {
+  const CutCase& c = GetParam();
+  SpawnBoss({1, 0}, BossInfo(c.id, 100, 25));
+  boss->SetDrict(-1);
+  Begin(-1);
+  const engine::Vector3 at = hero->transform().position();
+  do {
+    PinHero(at);
+    Step(1);
+  } while (boss->state == State::Atk && boss->animator->index < c.cutAfter);
+  ASSERT_EQ(boss->state, State::Atk);
+  ASSERT_TRUE(boss->isSound) << "the shout has played";
+
+  boss->transform().SetPosition({at.x + 9, at.y, 0});  // the hero got away
+  Step(1);
+  ASSERT_EQ(boss->state, State::Run);
+
+  // Back at close range: the pick that starts the next close attack.
+  boss->transform().SetPosition({at.x + 1, at.y, 0});
+  boss->SetDrict(-1);
+  for (int i = 0; i < 200 && boss->state != State::Atk; ++i) {
+    boss->state = State::Idle;
+    boss->isRandAtk = false;
+    boss->timerAtk = 1000;
+    boss->FixedUpdate();
+  }
+  boss->CancelInvoke();  // no further pick during the attack
+  ASSERT_EQ(boss->state, State::Atk);
+  const int before = Shouts();
+  EXPECT_EQ(RunMotion(), c.blows);
+  EXPECT_EQ(Shouts() - before, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, CutCloseAttacks,
+    ::testing::Values(CutCase{"ice_diva_cut_after_her_slash", 2001, 1, {{25, false, 1}}},
+                      CutCase{"monk_cut_between_shout_and_chop", 2002, 1, {{25, false, 2}}},
+                      CutCase{"monk_cut_after_his_chop", 2002, 2, {{25, false, 2}}},
+                      CutCase{"monkey_cut_after_his_swing", 2003, 3, {{25, false, 3}}},
+                      CutCase{"heavyweight_cut_after_his_shout", 2004, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossCharacters, TheMonksDashSlidesAtTheGapAndStopsOnFrame9) {
@@ -180,23 +231,9 @@ TEST_F(BossCharacters, SkillChoiceFollowsTheCharactersTable) {
     std::vector<int> seen(static_cast<size_t>(c.skills));
     for (int i = 0; i < 600; ++i) {
       boss->state = State::Skill;
-      if (auto* b = dynamic_cast<BinNvAI2D*>(boss)) {
-        b->isRandSkill = false;
-        b->OnSkill();
-        ++seen[static_cast<size_t>(b->skillState)];
-      } else if (auto* b = dynamic_cast<HeShangAI2D*>(boss)) {
-        b->isRandSkill = false;
-        b->OnSkill();
-        ++seen[static_cast<size_t>(b->skillState)];
-      } else if (auto* b = dynamic_cast<HouZiAI2D*>(boss)) {
-        b->isRandSkill = false;
-        b->OnSkill();
-        ++seen[static_cast<size_t>(b->skillState)];
-      } else if (auto* b = dynamic_cast<PanZiAI2D*>(boss)) {
-        b->isRandSkill = false;
-        b->OnSkill();
-        ++seen[static_cast<size_t>(b->skillState)];
-      }
+      boss->isRandSkill = false;
+      boss->OnSkill();
+      ++seen[static_cast<size_t>(boss->skillState)];
     }
     // The ice diva casts her wave one time in three; the others draw evenly.
     if (c.id == 2001) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameSetting.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/ui/RectTransform.h"
 #include "enemies/EnemyFixture.h"
 #include "hero/BarFollow.h"
@@ -14,7 +15,8 @@ namespace {
 struct EnemyBehaviour : EnemyFixture {};
 
 TEST_F(EnemyBehaviour, OrdinaryTemplatesCarryTheEnemyAndSplitTheirFramesByName) {
-  for (int id : {1001, 1002, 1003, 1004}) {
+  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
+    const int id = k.id;
     SCOPED_TRACE(id);
     EnemyAI2D* ai = Spawn({3, 0}, Info(), id);
     Step(1);

@@ -201,3 +201,88 @@ TEST_F(Lifecycle, DisabledComponentGetsNoStepsUntilEnabledAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Needs a target transform, a live weak reference and at least one label.
+class Wired : public Behaviour<Wired> {
+ public:
+  static void Requires(Requirements& r) {
+    r("target", &Wired::target)("owner", &Wired::owner)("labels", &Wired::labels);
+  }
+  Transform* target = nullptr;
+  Ref<GameObject> owner;
+  std::vector<std::string> labels;
+  int starts = 0, updates = 0;
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+};
+
+// Inherits the list and adds nothing.
+class WiredChild : public Behaviour<WiredChild, Wired> {};
+
+void WireUp(Wired& w, GameObject& to) {
+  w.target = &to.transform();
+  w.owner = &to;
+  w.labels = {"x"};
+}
+
+TEST(RequiredReferences, AnUnsetOneIsNamedAtStartAndItsComponentNeverRuns) {
+  struct Case {
+    const char* name;
+    std::function<void(Wired&)> unset;  // undoes part of the wiring
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {"all set", [](Wired&) {}, {}},
+      {"null pointer", [](Wired& w) { w.target = nullptr; }, {"target"}},
+      {"empty list", [](Wired& w) { w.labels.clear(); }, {"labels"}},
+      {"no owner and no target", [](Wired& w) { w.owner = nullptr; w.target = nullptr; }, {"target", "owner"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineHarness h;
+    testing_support::LogCapture log;
+    Wired* w = nullptr;
+    h.Load([&](Scene& s) {
+      GameObject* holder = s.CreateObject("Holder");
+      w = s.CreateObject("Panel", &holder->transform())->AddComponent<Wired>();
+      WireUp(*w, *holder);
+      c.unset(*w);
+    });
+    std::vector<std::string> listed;
+    for (const std::string& f : c.missing) listed.push_back("Holder/Panel Wired." + f);
+    EXPECT_EQ(h.scene().MissingRequired(), listed);
+    h.Frames(2);
+    const bool wired = c.missing.empty();
+    EXPECT_EQ(w->starts, wired ? 1 : 0);
+    EXPECT_EQ(w->updates, wired ? 2 : 0);
+    EXPECT_EQ(w->enabled(), wired);
+    EXPECT_EQ(log.lines.size(), c.missing.size());
+    for (const std::string& f : c.missing)
+      EXPECT_TRUE(log.Contains("Holder/Panel Wired." + f + " is required but not set")) << f;
+  }
+}
+
+TEST(RequiredReferences, ASubclassKeepsItsBasesListAndInactiveObjectsAreListedToo) {
+  EngineHarness h;
+  WiredChild* child = nullptr;
+  h.Load([&](Scene& s) {
+    GameObject* off = s.CreateObject("Off");
+    off->SetActive(false);
+    child = off->AddComponent<WiredChild>();
+    WireUp(*child, *off);
+    child->owner = nullptr;
+  });
+  EXPECT_EQ(h.scene().MissingRequired(), std::vector<std::string>{"Off WiredChild.owner"});
+  testing_support::LogCapture log;
+  h.Frames(1);
+  EXPECT_TRUE(log.lines.empty()) << "not started while inactive";
+  child->owner = &child->gameObject();
+  child->gameObject().SetActive(true);
+  h.Frames(1);
+  EXPECT_EQ(child->starts, 1) << "set by the time it starts";
+  EXPECT_TRUE(log.lines.empty());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Host.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Button.h"
@@ -77,6 +78,8 @@ struct SelectScreen : testing_support::XmlStoreFixture {
           auto* moreBtn = engine::CreateUIObject(s, "more", root)->gameObject().AddComponent<Image>();
           moreBtn->sprite = &moreDefault;
           sm->moreBtn = moreBtn;
+          sm->_audioSource = sm->gameObject().AddComponent<engine::AudioSource>();
+          sm->iosMore = &moreBtn->gameObject();
         },
         1);
     h.Frames(15);  // past 0.2 s: the pulse and the blink are under way, "startbutton" has gone

@@ -21,6 +21,8 @@ TEST(LoadingBar, RisesOnePercentAFrameAndNeverPassesTheLoad) {
                        Case{0.9f, 99, 99, false}, Case{0.9f, 100, 100, true}, Case{1.0f, 150, 100, true}}) {
     SCOPED_TRACE("progress " + std::to_string(c.progress) + ", frames " + std::to_string(c.frames));
     Loading bar;
+    engine::Image fill;
+    bar.processBar = &fill;
     bool full = false;
     for (int i = 0; i < c.frames; ++i) full = bar.StepBar(c.progress);
     EXPECT_EQ(bar._nowprocess, c.shown);

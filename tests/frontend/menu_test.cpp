@@ -21,13 +21,14 @@ struct MainMenu : ::testing::Test {
     MessageToJava::AttachHost(nullptr);
     GameSetting::Reset();
   }
-  void Open(bool withHost) {
-    if (withHost) MessageToJava::AttachHost(&host);
-    h.engine.scenes.Register(0, bandbrawl::MenuScene());
-    h.engine.scenes.Register(1, {"Select", [](engine::Scene&) {}, {}});
-    h.engine.scenes.LoadNow(0);
-    h.Frames(1);
-    menu = h.scene().FindObjectOfType<StartScene>();
+  void Open(bool withHost) { menu = OpenIn(h, withHost); }
+  StartScene* OpenIn(testing_support::EngineHarness& e, bool withHost) {
+    MessageToJava::AttachHost(withHost ? &host : nullptr);
+    e.engine.scenes.Register(0, bandbrawl::MenuScene());
+    e.engine.scenes.Register(1, {"Select", [](engine::Scene&) {}, {}});
+    e.engine.scenes.LoadNow(0);
+    e.Frames(1);
+    return e.scene().FindObjectOfType<StartScene>();
   }
   bool Played(const std::string& clip) {
     for (auto& r : h.engine.service<engine::AudioMixer>().played())
@@ -75,6 +76,16 @@ TEST_F(MainMenu, ExitQuitsAtOnceWithoutAHostElseWaitsForTheHostsTrue) {
   Open(false);
   menu->OnExitClick();
   EXPECT_TRUE(h.engine.quitRequested()) << "no host would ever answer";
+
+  testing_support::EngineHarness hosted;
+  StartScene* hostedMenu = OpenIn(hosted, true);
+  hostedMenu->OnExitClick();
+  hosted.Frames(60);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"start", "exit"}));
+  EXPECT_FALSE(hosted.engine.quitRequested()) << "the host decides";
+  hosted.engine.CallFromHost("StartScene", "ExitFromJava", "true");
+  hosted.Frames(1);
+  EXPECT_TRUE(hosted.engine.quitRequested());
 }
 
 TEST_F(MainMenu, WithAHostOnlyExitFromJavaTrueQuits) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
@@ -87,13 +88,15 @@ class KnapsackFixture : public ::testing::Test {
     h.engine.scenes.LoadNow(3);
     h.Frames(2);
   }
-  /// A tutorial fight; the shipped scene has no tutorial overlay yet, so the
-  /// director is told before its start steps run.
+  /// Level 0 on a new installation: the tutorial, with its first three steps
+  /// done so that the knapsack button is in.
   void TutorialBattle() {
     GameSetting::curLevelId = 0;
     h.engine.scenes.LoadNow(3);
-    GameManager2D::share->isCourse = true;
     h.Frames(2);
+    EXPECT_TRUE(GameManager2D::share->isCourse);
+    for (int step = 0; step <= 2; ++step) CourseSteps::Report(step);
+    h.Frames(1);
   }
   /// To the main menu: the battle saves what it saves when it is left.
   void Leave() { h.engine.scenes.LoadNow(0); }

@@ -129,9 +129,9 @@ TEST_F(AttrWindow, PendingPointsLeftWhenTheFightEndsAreRefunded) {
 
 TEST_F(AttrWindow, TheTutorialHearsTheKnapsackSteps) {
   std::vector<int> steps;
-  CourseSteps::receiver = [&steps](int s) { steps.push_back(s); };
   Profile(0);
   TutorialBattle();
+  CourseSteps::receiver = [&steps](int s) { steps.push_back(s); };  // in place of the tutorial's own
   OpenKnapsack();
   const std::string w = kWindow;
   for (const char* tab : {"tab_skill", "tab_shop", "tab_attr", "tab_pack"}) Tap(w + "/" + tab);

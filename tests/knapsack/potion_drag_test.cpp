@@ -2,6 +2,7 @@
 // the shortcut bar, joining, swapping, and a full bar.
 #include <vector>
 
+#include "battle/Course2D.h"
 #include "battle/CourseSteps.h"
 #include "hero/Hero2D.h"
 #include "knapsack/Knapsack.h"
@@ -209,18 +210,41 @@ TEST_F(PotionDrag, AFingerOnTheJoystickAndAnotherOnAPotion) {
   EXPECT_TRUE(director().myJoystick->moving()) << "the steering finger is still held";
 }
 
-TEST_F(PotionDrag, TheTutorialHearsTheDragTheDropAndTheDrink) {
-  std::vector<int> steps;
-  CourseSteps::receiver = [&steps](int s) { steps.push_back(s); };
-  WriteDoc("KnapsackInfo", Slots({{1, 3002, 2}, {2, 3004, 1}}));
+struct TutorialDrinkCase {
+  const char* name;
+  bool earlierStepsDone;  // the steps between the knapsack and the pack tab (4 to 10)
+  bool drinks;
+  int stepAfter;
+};
+
+class PotionDragInTutorial : public PotionDrag, public ::testing::WithParamInterface<TutorialDrinkCase> {};
+
+// The drag and the drop always count; the drink waits on the tutorial's
+// overlay holding no more than its last two boxes.
+TEST_P(PotionDragInTutorial, TheDragAndDropCountAndTheDrinkWaitsForTheEarlierSteps) {
+  const TutorialDrinkCase& c = GetParam();
+  WriteDoc("KnapsackInfo", Slots({{1, 3002, 2}}));
   TutorialBattle();
-  const engine::Vector2 bar = Centre(SlotPath(101));
-  OpenPack();
-  steps.clear();
-  Drag(1, bar);
+  OpenPack();  // steps 3 and 11
+  if (c.earlierStepsDone)
+    for (int step = 4; step <= 10; ++step) CourseSteps::Report(step);
+  h.Frames(1);
+  Hurt(50);
+  Drag(1, Centre(SlotPath(101)));
+  ASSERT_EQ(Slot(101)->itemCount, 2) << "dropped on the bar";
+  EXPECT_FALSE(Course2D::share->_tipBoxs[12]);
+  EXPECT_FALSE(Course2D::share->_tipBoxs[13]);
   Hold(101, 1);
-  CourseSteps::receiver = nullptr;
-  EXPECT_EQ(steps, (std::vector<int>{12, 13, 14}));
+  h.Frames(1);
+  EXPECT_EQ(Slot(101)->itemCount, c.drinks ? 1 : 2);
+  EXPECT_EQ(Hero2D::share->_hp, c.drinks ? 150 : 50);
+  EXPECT_EQ(Course2D::share->currentStep(), c.stepAfter);
+  EXPECT_EQ(static_cast<bool>(Course2D::share->_tipBoxs[14]), !c.drinks);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, PotionDragInTutorial,
+                         ::testing::Values(TutorialDrinkCase{"EarlierBoxesLeft", false, false, 4},
+                                           TutorialDrinkCase{"OnlyTheLastTwoLeft", true, true, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

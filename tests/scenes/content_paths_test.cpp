@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/GameSetting.h"
+#include "enemies/EnemyBase.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
 
@@ -40,6 +41,35 @@ TEST_F(ContentPaths, EveryFixedPathTheGameLoadsExists) {
     if (id <= 1999) {
       EXPECT_FALSE(r.LoadAllSprites("enemy/" + std::to_string(id)).empty()) << id;
     }
+  }
+}
+
+// Each boss id fights as its own character; an id with no row is an error that
+// names it, never some other boss or kind.
+TEST_F(ContentPaths, EveryEnemyIdSpawnsItsOwnKindAndAnUnknownIdIsAnErrorNamingIt) {
+  struct Case {
+    int id;
+    const char* character;  // nullptr: no such enemy
+  };
+  for (const Case& c : {Case{1001, "EnemyAI2D"}, Case{1004, "EnemyAI2D"}, Case{2001, "BinNvAI2D"},
+                        Case{2002, "HeShangAI2D"}, Case{2003, "HouZiAI2D"}, Case{2004, "PanZiAI2D"}, Case{1005, nullptr},
+                        Case{2005, nullptr}, Case{0, nullptr}}) {
+    SCOPED_TRACE(c.id);
+    if (!h.engine.scene()) h.Load([](engine::Scene&) {}, 99);
+    const std::string path = "Prefabs/Enemy/" + std::to_string(c.id);
+    if (!c.character) {
+      try {
+        h.engine.resources.LoadTemplate(path);
+        ADD_FAILURE() << "a template for an unknown id";
+      } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      }
+      continue;
+    }
+    engine::GameObject* o = h.scene().Instantiate(h.engine.resources.LoadTemplate(path));
+    auto* enemy = o->GetComponent<EnemyBase>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->typeName(), c.character);
   }
 }
 

@@ -8,6 +8,9 @@
 #include "data/HeroInfoManager2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenComponents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "support/EngineHarness.h"
 #include "support/XmlStoreFixture.h"
 
@@ -69,8 +72,41 @@ class BattleFixture : public XmlStoreFixture {
       director->mEnemyParent = enemies;
       director->myTime_text = clockText;
       director->myMoney_text = moneyText;
+      WireFightScreen(s, *director);
       if (adjust) adjust(*director);
     });
+  }
+  /// Plain stand-ins for the rest of what the director requires; a test that
+  /// watches one of them puts its own in `adjust`.
+  void WireFightScreen(engine::Scene& s, GameManager2D& d) {
+    engine::Transform* screen = &engine::CreateCanvas(s, "FightScreen")->transform();
+    auto part = [&](const char* name) { return s.CreateObject(name, screen); };
+    auto text = [&](const char* name) { return part(name)->AddComponent<engine::Text>(); };
+    auto tween = [&](const char* name) { return part(name)->AddComponent<engine::tween::TweenScale>(); };
+    d._soundSource = d.gameObject().AddComponent<engine::AudioSource>();
+    d._bgmSource = d.gameObject().AddComponent<engine::AudioSource>();
+    d.musicToggle = part("musicToggle")->AddComponent<engine::Image>();
+    d.soundToggle = part("soundToggle")->AddComponent<engine::Image>();
+    d.toggle_open = &pictures[0];
+    d.toggle_close = &pictures[1];
+    d.fightGameObject = part("Fight");
+    d.goTips = {part("goRight"), part("goLeft")};
+    d.myJoystick = engine::CreateJoystick(s, "myJoystick", screen, {0, 0}, {0, 0}, nullptr, nullptr);
+    d.bossWarn = part("bossWarn");
+    d.bossDiscoverBgTween = tween("bossDiscoverBg");
+    d.timeImage = part("timeImage")->AddComponent<engine::Image>();
+    d.myMoney_UI_text = text("knapsackMoney");
+    d.showVedioWindow = part("showVedioWindow");
+    d.mTween = tween("results");
+    d.GameResultTitle = part("resultTitle")->AddComponent<engine::Image>();
+    d.winTitleSprite = &pictures[0];
+    d.loseTitleSprite = &pictures[1];
+    d.comboCount = text("comboCount");
+    d.timeCount = text("timeCount");
+    d.coinCount = text("coinCount");
+    d.GameUI = tween("GameUI");
+    d.hitTween = tween("hitTween");
+    d._countText = text("hitCount");
   }
   /// Spawn entries for the level, as EnemyList elements.
   static std::string Entries(std::initializer_list<int> ids) {

@@ -2,6 +2,7 @@
 // The battle fixture plus a hero with frame arrays of known lengths, the
 // skill catalogue, effect templates, and enemies that record what they got.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/SkillManager2D.h"
@@ -133,6 +134,10 @@ class HeroFixture : public BattleFixture {
       hero->baoqiSound = Clip("baoqi");
       hero->damageSound = Clip("hurt");
       hero->dieSound = Clip("die");
+      for (auto [bar, text, name] : {std::tuple{&hero->hp_bar, &hero->hp_text, "hp_bar"}, {&hero->mp_bar, &hero->mp_text, "mp_bar"}}) {
+        *bar = s.CreateObject(name)->AddComponent<engine::Slider>();
+        *text = s.CreateObject("text", &(*bar)->transform())->AddComponent<engine::Text>();
+      }
       if (more) more(s);
     });
     Step(1);  // start steps

@@ -1,0 +1,13 @@
+#pragma once
+// The tutorial's overlay of the battle scene (a canvas above the rest, with
+// Course2D and one instruction box per step), the dim layer under the fight
+// screen, and the chat box. Build it after everything it points at.
+#include "engine/scene/Scene.h"
+
+class GameManager2D;
+
+namespace bandbrawl {
+
+void BuildCourse(engine::Scene& s, GameManager2D& gm);
+
+}  // namespace bandbrawl
