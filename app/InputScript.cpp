@@ -258,8 +258,16 @@ void InputScript::Apply(engine::Engine& engine) {
   }
 }
 
+// Appended, not "f" + text: GCC 12's optimiser takes the literal-first form
+// for an overlapping copy (-Wrestrict) and the Release build fails.
+std::string InputScript::FrameText(long frame) {
+  std::string out = "f";
+  out += std::to_string(frame);
+  return out;
+}
+
 std::string InputScript::Line(long frame, const engine::PlatformEvent& e) {
-  std::string at = "f" + std::to_string(frame) + " ";
+  std::string at = FrameText(frame) + " ";
   auto xy = [](engine::Vector2 v) { return Number(v.x) + " " + Number(v.y); };
   auto pad = [](engine::PadButton b) { return std::string(kPadNames[static_cast<size_t>(b)]); };
   switch (e.kind) {

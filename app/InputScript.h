@@ -78,6 +78,8 @@ class InputScript {
   static std::string Line(long frame, const engine::PlatformEvent& e);
   /// A number as written in scripts: the shortest text that reads back the same.
   static std::string Number(float v);
+  /// A frame as written in scripts: "f" and its number.
+  static std::string FrameText(long frame);
 
  private:
   struct Event {

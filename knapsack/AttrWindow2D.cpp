@@ -11,6 +11,14 @@
 #include "hero/Hero2D.h"
 
 namespace {
+// "-30", "+2": appended rather than "-" + text, which GCC 12's optimiser
+// takes for an overlapping copy (-Wrestrict) in the Release build.
+std::string Signed(char sign, int n) {
+  std::string out(1, sign);
+  out += std::to_string(n);
+  return out;
+}
+
 // The general form: 87.5, 200.
 std::string Number(float v) {
   char buf[32];
@@ -45,10 +53,10 @@ void AttrWindow2D::SetAttr(HeroInfo& record) {
   for (float* v : {&info->hp, &info->mp, &info->atk, &info->defend})
     if (*v < 0) *v = 0;
   ShowValues();
-  SetText(costHPCoin, "-" + std::to_string(info->costHPMoney));
-  SetText(costMpCoin, "-" + std::to_string(info->costMPMoney));
-  SetText(costAtkCoin, "-" + std::to_string(info->costAtkMoney));
-  SetText(costDefCoin, "-" + std::to_string(info->costDefMoney));
+  SetText(costHPCoin, Signed('-', info->costHPMoney));
+  SetText(costMpCoin, Signed('-', info->costMPMoney));
+  SetText(costAtkCoin, Signed('-', info->costAtkMoney));
+  SetText(costDefCoin, Signed('-', info->costDefMoney));
 }
 
 void AttrWindow2D::ShowValues() {
@@ -89,7 +97,7 @@ void AttrWindow2D::BuyPoint(int which) {
   if (held[which] + static_cast<float>(*row.points) + 1 > HeroInfoManager2D::kMostAttribute) return;
   if (!CostMoney(row.price)) return;
   *row.points += 1;
-  SetText(row.text, "+" + std::to_string(*row.points));
+  SetText(row.text, Signed('+', *row.points));
   btnNumber = which;
   isPress = true;
 }

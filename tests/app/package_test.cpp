@@ -63,7 +63,9 @@ TEST(Package, TheDebianPackageInstallsAndItsProgramRunsABattle) {
   ASSERT_TRUE(fs::exists(program));
   EXPECT_TRUE(fs::exists(root / "usr/share/applications/bandbrawl.desktop"));
   EXPECT_TRUE(fs::exists(root / "usr/share/icons/hicolor/128x128/apps/bandbrawl.png"));
-  EXPECT_NE(Output("'" + program.string() + "' --version"), "");
+  // Not "'" + a temporary string: GCC 12's Release build takes that for an overlapping copy (-Wrestrict).
+  const std::string quoted = "'" + program.native() + "'";
+  EXPECT_NE(Output(quoted + " --version"), "");
 
   const fs::path data = tmp.path / "data", dump = tmp.path / "dump.json";
   const std::string log = Output("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program.string() +
