@@ -148,6 +148,8 @@ int RunApp(int argc, char** argv) {
   engine::EngineOptions eo;
   eo.headless = o.headless;
   eo.seed = seed;
+  // Headless runs keep the design screen unless a size is asked for.
+  if (o.sized) eo.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   if (replay && script->screen) eo.screenSize = *script->screen;
   eo.resourceDir = o.resourceDir.empty() ? DefaultResourceDir(argv[0]) : o.resourceDir;
   if (!fs::is_directory(eo.resourceDir)) return Fail("no game resources at \"" + eo.resourceDir + "\"");
@@ -187,6 +189,9 @@ int RunApp(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::WindowOptions wo;
     wo.fullscreen = o.fullscreen;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.uprightHint = "Turn your phone sideways";
     auto window = engine::CreateWindow(engine, wo, error);
     if (!window) {
       std::fprintf(stderr, "bandbrawl: %s\n", error.c_str());
@@ -223,6 +228,10 @@ int RunApp(int argc, char** argv) {
   // A replay runs as long as its session did.
   if (replay && script->frames && !o.frames && !o.seconds) frameLimit = *script->frames;
 
+  // A scripted run steps 1/60 s a frame in a window too, so a slow renderer
+  // (software, a large window) plays the same fight and the script's presses
+  // land at the same moments.
+  const bool fixedSteps = o.headless || script;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   long frames = 0;
@@ -230,7 +239,7 @@ int RunApp(int argc, char** argv) {
     float dt = static_cast<float>(frameTime);
     if (replay) {
       dt = script->FrameLength(frames);
-    } else if (!o.headless) {
+    } else if (!fixedSteps) {
       const Uint64 now = SDL_GetPerformanceCounter();
       dt = static_cast<float>(static_cast<double>(now - last) / freq);
       last = now;

@@ -6,8 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace bandbrawl {
 namespace {
@@ -185,6 +190,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       p.object = w[2];
       p.method = w[3];
       for (size_t i = 4; i < w.size(); ++i) p.arg += (i > 4 ? " " : "") + w[i];
+    } else if (cmd == "press") {
+      if (w.size() != 3) return fail("press takes the path of a UI object");
+      p.kind = K::PointerDown;
+      e.press = w[2];
     } else {
       return fail("unknown command \"" + cmd + "\"");
     }
@@ -232,13 +241,42 @@ float InputScript::FrameLength(long frame) const {
   return it == frameLengths_.end() ? kFixedFrame : it->second;
 }
 
+namespace {
+
+// The screen middle of a UI object in pixels, origin top-left, its canvas laid
+// out for the current screen.
+std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::string& path) {
+  engine::Scene* scene = engine.scene();
+  engine::GameObject* o = scene ? scene->FindByPath(path) : nullptr;
+  auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rt || !o->activeInHierarchy()) return std::nullopt;
+  engine::Transform* root = &o->transform();
+  while (root->parent()) root = root->parent();
+  if (auto* canvas = root->gameObject().GetComponent<engine::Canvas>()) canvas->UpdateLayout();
+  const engine::Rect r = rt->worldRect();
+  return engine::Vector2{r.x + r.width / 2, engine.screenSize().y - (r.y + r.height / 2)};
+}
+
+}  // namespace
+
 void InputScript::Apply(engine::Engine& engine) {
   for (engine::Key k : releases_) engine.Feed({.kind = K::KeyUp, .key = k});
   releases_.clear();
+  if (lift_) engine.Feed({.kind = K::PointerUp, .point = *std::exchange(lift_, std::nullopt)});
   const long frame = engine.time.frameCount;
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Event& e = events_[next_++];
     engine::PlatformEvent p = e.event;
+    if (!e.press.empty()) {
+      if (auto at = CentreOf(engine, e.press)) {
+        p.point = *at;
+        engine.Feed(p);
+        lift_ = at;
+      } else {
+        engine::Log::Warning("input script: no UI object \"" + e.press + "\" to press");
+      }
+      continue;
+    }
     switch (p.kind) {
       case K::PointerDown:
       case K::PointerMove:
@@ -258,16 +296,11 @@ void InputScript::Apply(engine::Engine& engine) {
   }
 }
 
-// Appended, not "f" + text: GCC 12's optimiser takes the literal-first form
-// for an overlapping copy (-Wrestrict) and the Release build fails.
-std::string InputScript::FrameText(long frame) {
-  std::string out = "f";
-  out += std::to_string(frame);
-  return out;
-}
+// Not "f" + to_string: GCC 12's -Wrestrict misfires on that in a Release build.
+std::string InputScript::FrameTag(long frame) { return std::string(1, 'f').append(std::to_string(frame)); }
 
 std::string InputScript::Line(long frame, const engine::PlatformEvent& e) {
-  std::string at = FrameText(frame) + " ";
+  std::string at = FrameTag(frame) + " ";
   auto xy = [](engine::Vector2 v) { return Number(v.x) + " " + Number(v.y); };
   auto pad = [](engine::PadButton b) { return std::string(kPadNames[static_cast<size_t>(b)]); };
   switch (e.kind) {

@@ -12,6 +12,7 @@
 //   <when> resize <w> <h>              (the screen's new size in pixels)
 //   <when> dt <seconds>                (this frame's real length; otherwise 1/60 s)
 //   <when> quit                        (the window's close button: the run ends after this frame)
+//   <when> press <path>                (a tap on the middle of a UI object, at any window shape)
 // <when> is seconds of game frames ("1.5") or a frame number ("f90"); frame 0
 // is the first frame the program runs. A tap presses on its frame and
 // releases on the next.
@@ -67,7 +68,7 @@ class InputScript {
   static constexpr long kMaxFrame = 24L * 3600 * 60;
   /// Feeds everything due by the engine's current frame.
   void Apply(engine::Engine& engine);
-  bool finished() const { return next_ >= events_.size() && releases_.empty(); }
+  bool finished() const { return next_ >= events_.size() && releases_.empty() && !lift_; }
   /// Frame of the last event (0 for an empty script).
   long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
   /// Real length of frame `frame`: its `dt` line, else the fixed 1/60 s.
@@ -78,18 +79,20 @@ class InputScript {
   static std::string Line(long frame, const engine::PlatformEvent& e);
   /// A number as written in scripts: the shortest text that reads back the same.
   static std::string Number(float v);
-  /// A frame as written in scripts: "f" and its number.
-  static std::string FrameText(long frame);
+  /// "f90": the frame number as a script line starts.
+  static std::string FrameTag(long frame);
 
  private:
   struct Event {
     long frame = 0;
     engine::PlatformEvent event;
     bool tap = false;  // a key tap: released on the next frame
+    std::string press;  // a press on this UI object's middle instead of `event`
   };
   std::vector<Event> events_;
   std::map<long, float> frameLengths_;
   std::vector<engine::Key> releases_;
+  std::optional<engine::Vector2> lift_;  // a press's release, due next frame (top-left pixels)
   size_t next_ = 0;
   // The screen that points are pixels of; follows the resize lines.
   engine::Vector2 pointScreen_{854.0f, 480.0f};

@@ -33,6 +33,7 @@ const char* UsageText() {
          "  --dump FILE         write the final state as JSON\n"
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --window WxH        window size in pixels (headless: the screen size)\n"
          "  --record FILE       write this session as an input script (input, frame lengths,\n"
          "                      seed, starting documents) that --replay plays back\n"
          "  --replay FILE       play a recorded session (with --headless: the same final state)\n"
@@ -122,6 +123,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.seconds = s;
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      const size_t x = v.find('x');
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) || !ParseNumber(v.substr(x + 1), o.height) ||
+          o.width < 64 || o.height < 64 || o.width > 16384 || o.height > 16384) {
+        error = "--window takes a size like 1280x720, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.sized = true;
     } else if (a == "--data-dir") {
       if (!path(o.dataDir)) return std::nullopt;
     } else if (a == "--resources") {

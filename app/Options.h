@@ -20,6 +20,9 @@ struct Options {
   std::string dumpFile;
   std::string screenshotFile;
   bool fullscreen = false;
+  /// Window size in pixels (also the screen of a headless run).
+  int width = 1280, height = 720;
+  bool sized = false;
   bool verbose = false;
   bool help = false;
   bool version = false;

@@ -50,7 +50,7 @@ void SessionRecorder::Attach(engine::Engine& engine) {
 }
 
 void SessionRecorder::FrameLength(long frame, float dt) {
-  if (dt != InputScript::kFixedFrame) Write(InputScript::FrameText(frame) + " dt " + InputScript::Number(dt));
+  if (dt != InputScript::kFixedFrame) Write(InputScript::FrameTag(frame) + " dt " + InputScript::Number(dt));
 }
 
 bool SessionRecorder::Close(long frames) {

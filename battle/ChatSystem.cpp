@@ -24,7 +24,7 @@ void ChatSystem::Update() {
 
 void ChatSystem::Show(const std::vector<std::string>& str, int i) {
   if (isChat) return;
-  if (tween) tween->PlayForward();
+  tween->PlayForward();
   mContents = str;
   isChat = true;
   UpdateShow();
@@ -37,14 +37,14 @@ void ChatSystem::UpdateShow() {
     Hide();
     return;
   }
-  if (contents) contents->text = mContents[static_cast<size_t>(index)];
-  if (icons && curIconIndex >= 0 && curIconIndex < static_cast<int>(image_icons.size()))
+  contents->text = mContents[static_cast<size_t>(index)];
+  if (curIconIndex >= 0 && curIconIndex < static_cast<int>(image_icons.size()))
     icons->sprite = image_icons[static_cast<size_t>(curIconIndex)];
   index += 1;
 }
 
 void ChatSystem::Hide() {
-  if (tween) tween->PlayReverse();
+  tween->PlayReverse();
   GameSetting::isGame = true;
   index = 0;
   isChat = false;

@@ -14,6 +14,10 @@
 class ChatSystem : public engine::Behaviour<ChatSystem> {
  public:
   static inline ChatSystem* share = nullptr;
+  static void Requires(engine::Requirements& r) {
+    r("tween", &ChatSystem::tween)("contents", &ChatSystem::contents)("icons", &ChatSystem::icons)
+        ("image_icons", &ChatSystem::image_icons);
+  }
 
   /// On the box's own object: forward shows it, backward hides it.
   engine::tween::TweenComponent* tween = nullptr;

@@ -1,5 +1,7 @@
 #include "battle/GameManager2D.h"
 
+#include <algorithm>
+
 #include "battle/Dialogue.h"
 #include "battle/LevelCheck.h"
 #include "battle/MainCamera.h"
@@ -74,6 +76,7 @@ void GameManager2D::OnDestroy() {
 void GameManager2D::Start() {
   heroInfo = &HeroInfoManager2D::share->heroInfo;
   myMoney = heroInfo->money;
+  startMoney_ = myMoney;
   UpdateMoney();
   SetGoTips(0);
   GameSetting::isTest = isTest;
@@ -134,6 +137,9 @@ void GameManager2D::InitMap() {
     if (!mapPrefab) throw std::runtime_error("no background tile template");
     engine::GameObject* tile =
         Instantiate(*mapPrefab, {static_cast<float>(i) * kTileWidth, 0, 0}, {}, &map->transform());
+    // Laid along the map, so a map the scene scales keeps its tiles edge to edge.
+    tile->transform().localPosition = {static_cast<float>(i) * kTileWidth, 0, 0};
+    tile->transform().localScale = {1, 1, 1};
     if (auto* sr = tile->GetComponent<engine::SpriteRenderer>())
       sr->sprite = mapSprites.at(static_cast<size_t>(myMapId));
   }
@@ -177,14 +183,18 @@ void GameManager2D::OnCheckGoTips() {
     return;
   }
   const float c = mCamera ? mCamera->position().x : 0.0f;
+  // A narrow window keeps enemies closer in; the arrow band never reaches
+  // past that, or an enemy held at the edge could never stop the camera.
+  const float reach = MainCamera::share ? std::min(kArrowReach, MainCamera::share->ArenaHalfWidth()) : kArrowReach;
+  const float limit = MainCamera::share ? MainCamera::share->MaxX() : kArrowCameraLimit;
   for (engine::Transform* enemy : mEnemyParent->children()) {
     const float x = enemy->position().x;
-    if (c - kArrowReach < x && x < c + kArrowReach) {
+    if (c - reach < x && x < c + reach) {
       SetGoTips(0);
-    } else if (x < c - kArrowReach) {
+    } else if (x < c - reach) {
       if (MainCamera::share) MainCamera::share->canGo = false;
       SetGoTips(-1);
-    } else if (x > c + kArrowReach && c < kArrowCameraLimit) {
+    } else if (x > c + reach && c < limit) {
       if (MainCamera::share) MainCamera::share->canGo = true;
       SetGoTips(1);
     }

@@ -146,6 +146,10 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::AudioClip* _gameLose = nullptr;
   /// Forward when the fight stops for results or revive, backward when it resumes.
   engine::tween::TweenComponent* GameUI = nullptr;
+  /// The results panel's continue button: "next" after a win, "back" after a loss.
+  engine::Image* continueImage = nullptr;
+  const engine::Sprite* nextSprite = nullptr;
+  const engine::Sprite* backSprite = nullptr;
 
   // --- Combo ----------------------------------------------------------------------
   /// Shows the combo counter.
@@ -259,6 +263,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::Sprite* SoundPicture(bool on) const;
   void ShowResults(const engine::Sprite* title);
   HeroInfo emptyHeroInfo_;
+  // Coins held when the fight began; the results show what was earned.
+  int startMoney_ = 0;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
   std::string levelProblem_;

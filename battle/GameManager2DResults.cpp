@@ -95,9 +95,14 @@ void GameManager2D::ShowUnsavedNotice() {
   if (Dialogue::share) Dialogue::share->Show(engine::Color{1, 0.25f, 0.25f, 1}, kUnsavedNotice);
 }
 
+// The panel stays inactive until now: shrunk to nothing it still drew a speck.
 void GameManager2D::ShowResults(const engine::Sprite* title) {
+  mTween->gameObject().SetActive(true);
+  mTween->transform().SetAsLastSibling();
   mTween->PlayForward();
   GameResultTitle->sprite = title;
+  // A lost fight leads back, not on.
+  if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
 }
 
 void GameManager2D::OnGameWin() {
@@ -106,7 +111,7 @@ void GameManager2D::OnGameWin() {
   ShowResults(winTitleSprite);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(myMoney);
+  coinCount->text = std::to_string(static_cast<long long>(myMoney) - startMoney_);  // earned in this fight
   SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
@@ -119,7 +124,7 @@ void GameManager2D::OnGameLose() {
   ShowResults(loseTitleSprite);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(myMoney);
+  coinCount->text = std::to_string(static_cast<long long>(myMoney) - startMoney_);  // earned in this fight
   GameSetting::isGame = false;
   SaveFightResult(false);
   PlayBGM(_gameLose, false);

@@ -2,6 +2,10 @@
 #include <string>
 
 #include "battle/GameManager2D.h"
+
+#include <algorithm>
+
+#include "battle/MainCamera.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
@@ -81,7 +85,10 @@ void GameManager2D::EnemySpawn() {
   timerWait = 0;
   if (mEnemySpawnData.isBoss()) {
     mWait = 15;
-    enemy->transform().SetPosition({c + 5, -1.45f, 0});
+    // A narrow window would leave the boss beyond the edge: it comes out
+    // inside the view, where the hero can reach it.
+    const float bx = MainCamera::share ? std::min(c + 5, MainCamera::share->ArenaMaxX()) : c + 5;
+    enemy->transform().SetPosition({bx, -1.45f, 0});
   }
 }
 

@@ -16,6 +16,9 @@ class Map : public engine::Behaviour<Map> {
 
   /// Tints every tile now; white again 2 s of game time later.
   void SetBgColor(engine::Color c);
+  /// The tint of a big moment (the hero's third skill, a boss's skill or
+  /// fall): the street darkens but the fighters on it stay readable.
+  static constexpr engine::Color kDarkened{0.38f, 0.36f, 0.5f, 1};
   engine::Routine Restore();
   void DumpFields(engine::FieldWriter& f) const override;
 

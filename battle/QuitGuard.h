@@ -7,6 +7,7 @@
 
 class QuitGuard : public engine::Behaviour<QuitGuard> {
  public:
+  static void Requires(engine::Requirements& r) { r("pausePanel", &QuitGuard::pausePanel); }
   /// The pause panel that going to the background opens (scene).
   engine::GameObject* pausePanel = nullptr;
 

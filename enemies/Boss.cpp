@@ -48,11 +48,16 @@ void Boss::FixedUpdate() {
   ClampToGround();
   if (!GameSetting::isGame) {
     state = BossState::Idle;
-    FreezeFlight();
+    // A body thrown before the fight stopped still comes down.
+    FallStep();
     return;
   }
   if (!Decide()) return;
-  // A dead boss's landing schedules nothing: its death runs in OnDie.
+  FallStep();
+}
+
+// A dead boss's landing schedules nothing: its death runs in OnDie.
+void Boss::FallStep() {
   if (isFly && AirborneStep() && !isDie) Invoke("GetUp", 0.5f);
 }
 

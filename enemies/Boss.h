@@ -132,6 +132,8 @@ class Boss : public engine::Behaviour<Boss, EnemyBase> {
  private:
   /// The decision of the step; false when the step ends there.
   bool Decide();
+  /// The thrown body's fall and landing, also while the fight stands.
+  void FallStep();
   bool fadeStarted_ = false;
 };
 

@@ -108,7 +108,7 @@ void Boss::OnDie() {
     Play(dieSound);
     body->sprite = Frames(&AnimaSprites::anima_die).back();
     if (GameManager2D::share) GameManager2D::share->SetSlowMotion(0.2f);
-    if (Map::share) Map::share->SetBgColor(engine::Color::black());
+    if (Map::share) Map::share->SetBgColor(Map::kDarkened);
     isSound = true;
   }
   if (fadeStarted_) return;

@@ -85,23 +85,27 @@ void EnemyAI2D::FixedUpdate() {
   }
   if (!GameSetting::isGame) {
     state = EnemyAIState::IDLE;
-    FreezeFlight();
+    // A body thrown before the fight stopped still comes down.
+    FallStep();
     return;
   }
   Decide();
-  if (isFly) {
-    // Thrown enemies show their last death frame all the way down.
-    const SpriteArray& die = Frames(&AnimaSprites::anima_die);
-    if (!die.empty()) body->sprite = die.back();
-    if (AirborneStep()) {
-      if (isDie)
-        GoDie();
-      else
-        Invoke("GetUp", 0.5f);
-    }
-  }
+  FallStep();
   isLeftDrict = transform().localScale.x == -1;
   ClampToGround();
+}
+
+void EnemyAI2D::FallStep() {
+  if (!isFly) return;
+  // Thrown enemies show their last death frame all the way down.
+  const SpriteArray& die = Frames(&AnimaSprites::anima_die);
+  if (!die.empty()) body->sprite = die.back();
+  if (AirborneStep()) {
+    if (isDie)
+      GoDie();
+    else
+      Invoke("GetUp", 0.5f);
+  }
 }
 
 void EnemyAI2D::BeginAttack() {

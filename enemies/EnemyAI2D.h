@@ -84,6 +84,8 @@ class EnemyAI2D : public engine::Behaviour<EnemyAI2D, EnemyBase> {
 
  private:
   void Decide();
+  /// The thrown body's fall and landing, also while the fight stands.
+  void FallStep();
   void CheckHP(int value);
   /// The state machine's switch to ATK: a new attack may land a new blow.
   void BeginAttack();

@@ -1,5 +1,6 @@
 #include "enemies/EnemyBase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/GameManager2D.h"
@@ -70,10 +71,6 @@ void EnemyBase::ClampToGround() {
   if (q.y < GameSetting::MinGroundHeight) transform().SetPosition({q.x, GameSetting::MinGroundHeight, 0});
 }
 
-void EnemyBase::FreezeFlight() {
-  if (isFly) _rigidbody2D->SetVelocity({0, 0});
-}
-
 // z stays 1: a flat z would make the transform singular (children are placed through it).
 void EnemyBase::SetDrict(int i) { transform().localScale = {static_cast<float>(i), 1, 1}; }
 
@@ -118,7 +115,7 @@ void EnemyBase::Recover() {
 }
 
 void EnemyBase::LoseHP(float& hp, int value) {
-  hp -= static_cast<float>(value);
+  hp = std::max(hp - static_cast<float>(value), 0.0f);  // health never reads below nothing
   if (GameManager2D::share) GameManager2D::share->AddHitCount();
   const engine::Vector3 p = transform().position();
   // Not "-" + to_string: GCC 12's -Wrestrict misfires on that at -O2.

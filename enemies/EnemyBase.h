@@ -88,8 +88,6 @@ class EnemyBase : public engine::Component, public EnemyInfoReceiver {
   void MeasureTarget();
   /// Keeps the feet between the ground's edges (the top one only while grounded).
   void ClampToGround();
-  /// While the fight is stopped a thrown body hangs still: nothing would bring it down.
-  void FreezeFlight();
   /// One step of the flight; true on the step it lands from above.
   bool AirborneStep();
   /// The part of getting up that both share: flags cleared, the player unfrozen.

@@ -81,6 +81,7 @@ void SelectManager::ShowLevel(size_t i) {
     return;
   }
   map->level = levelList[i];
+  if (i < levelNames.size() && levelNames[i]) levelNames[i]->text = levelList[i].Name;
   int id = 0;
   try {
     id = xmltext::ToInt(levelList[i].ID);
@@ -112,6 +113,14 @@ void SelectManager::ShowAd() { MessageToJava::StartButtonToJava(); }
 void SelectManager::OnBackClick() { engine().scenes.LoadScene(GameSetting::level_mainMenu); }
 
 void SelectManager::OnMoreClick() { MessageToJava::MoreGame2ToJava(); }
+
+void SelectManager::OnFightClick(int stage) {
+  for (int i = std::min(3 * stage + 2, static_cast<int>(_maps.size()) - 1); i >= 3 * stage && i >= 0; --i)
+    if (Open(static_cast<size_t>(i))) {
+      _maps[i]->OnClick();
+      return;
+    }
+}
 
 void SelectManager::HideIOSMore() {
   iosMore->SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/LevelEvent.h"
 
 class SelectManager : public engine::Behaviour<SelectManager> {
@@ -46,6 +47,8 @@ class SelectManager : public engine::Behaviour<SelectManager> {
   const engine::Sprite* level3UnLock = nullptr;
   const engine::Sprite* level3Lock = nullptr;
   engine::GameObject* iosMore = nullptr;
+  /// A label per level button, same order, for the level's name (may be empty).
+  std::vector<engine::Text*> levelNames;
 
   void Start() override;
 
@@ -53,6 +56,8 @@ class SelectManager : public engine::Behaviour<SelectManager> {
   void OnBackClick();
   void OnMoreClick();
   void HideIOSMore();
+  /// The stage's fight button: plays the stage's newest open level.
+  void OnFightClick(int stage);
 
   /// The index of the last open level (the final index once two neighbours are open).
   int progressIndex() const { return progress_; }

@@ -125,6 +125,8 @@ void Hero2D::FixedUpdate() {
 
   if (!GameSetting::isGame && !canControl) {
     heroState = HeroState::IDLE;
+    // A body thrown before the fight stopped still comes down to rest.
+    if (isFly) FlightStep();
     return;
   }
 

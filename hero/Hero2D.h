@@ -102,6 +102,10 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   float z_rotation = 0;
   float curAnimaRate = 0;
   float anima_speed = 10;
+  /// Frames per second of a blow's wind-up, the frames before its strike: the
+  /// first blow lands soon after the press. The rest of the blow is held
+  /// longer, so that each blow lasts as long as at its own rate.
+  float windUpSpeed = 40;
   SpriteArray curSprites;
   engine::Joystick* myJoystick = nullptr;
   engine::Transform* thisT = nullptr;
@@ -169,6 +173,10 @@ class Hero2D : public engine::Behaviour<Hero2D> {
 
  private:
   void ControlStep();
+  /// The rate to play frame `index` of a blow striking on `strikeFrame`.
+  float BlowRate(int strikeFrame) const;
+  /// Where a revived hero stands: the open spot nearest the middle of the view.
+  engine::Vector3 OpenGround() const;
   void FlightStep();
   /// Sets the launch flags; the caller has given the body its velocity.
   void Launch();
@@ -177,4 +185,6 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   const engine::Template* Effect(size_t i) const;
   const SpriteArray& Frames(SpriteArray AnimaSprites::*array) const;
   HeroInfo blankInfo_;
+  // Strikes made in this combo: a press beyond them arms the next blow.
+  int strikesMade_ = 0;
 };

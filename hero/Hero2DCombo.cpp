@@ -6,6 +6,22 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/Scene.h"
 #include "hero/Hero2D.h"
+#include "battle/HitFeel.h"
+
+namespace {
+// Strike frames of the three blows.
+constexpr int kStrike1 = 3, kStrike2 = 4, kStrike3 = 6;
+}  // namespace
+
+float Hero2D::BlowRate(int strikeFrame) const {
+  const int index = animator ? animator->index : 0;
+  const float length = curAnimaRate;
+  if (windUpSpeed <= anima_speed || length <= static_cast<float>(strikeFrame) + 1) return anima_speed;
+  if (index < strikeFrame) return windUpSpeed;
+  // What the wind-up saved goes to the follow-through.
+  const float rest = length / anima_speed - static_cast<float>(strikeFrame) / windUpSpeed;
+  return (length - static_cast<float>(strikeFrame)) / rest;
+}
 
 void Hero2D::OnAtk() {
   if (isBossDamage) heroState = HeroState::BOSSDAMAGE;
@@ -17,6 +33,7 @@ void Hero2D::OnAtk() {
     heroState = HeroState::IDLE;
     atksList.clear();
     anima_speed = 10;
+    strikesMade_ = 0;
   }
 
   const SpriteArray& atk1 = Frames(&AnimaSprites::anima_atk1);
@@ -42,21 +59,26 @@ void Hero2D::OnAtk() {
     }
   }
 
-  animator->Play(curSprites, anima_speed);
-
-  const int i = animator->index;
   const bool playing1 = !curSprites.empty() && !atk1.empty() && curSprites.front() == atk1.front();
   const bool playing2 = !curSprites.empty() && !atk2.empty() && curSprites.front() == atk2.front();
   const bool playing3 = !curSprites.empty() && !atk3.empty() && curSprites.front() == atk3.front();
+  // A press made while the blow before had not struck yet was spent by that
+  // strike; it is kept for the blow that now starts instead of being lost.
+  const bool starting = !curSprites.empty() && curSprites.front() != animator->curSpriteFrist;
+  if (starting && strikesMade_ > 0 && strikesMade_ < static_cast<int>(atksList.size())) isMakeAtk = isEffect = false;
+
+  animator->Play(curSprites, BlowRate(playing3 ? kStrike3 : playing2 ? kStrike2 : kStrike1));
+
+  const int i = animator->index;
   if (i == 1) {
     if (!heSounds.empty()) PlaySound(heSounds[0]);
   } else if (i == 2) {
     isSound = false;
-  } else if ((i == 3 && playing1) || (i == 4 && playing2)) {
+  } else if ((i == kStrike1 && playing1) || (i == kStrike2 && playing2)) {
     MakeAtk(heroInfo->atk);
     if (!huijianSound.empty())
       PlaySound(huijianSound[static_cast<size_t>(random().Range(0, static_cast<int>(huijianSound.size())))]);
-  } else if (i == 6 && playing3) {
+  } else if (i == kStrike3 && playing3) {
     MakeAtk(heroInfo->atk);
     PlaySound(huijianZhongjiSound);
   }
@@ -76,6 +98,7 @@ void Hero2D::MakeAtk(int /*value*/) {
   auto hits = scene().system<engine::PhysicsWorld2D>().OverlapCircleAll({me.x, me.y}, r);
   if (!hits.empty()) {
     isMakeAtk = true;
+    ++strikesMade_;
     // Receivers take whole hit points; the profile's attack truncates toward zero.
     const int atk = static_cast<int>(heroInfo->atk);
     for (engine::Collider2D* c : hits) {
@@ -89,7 +112,9 @@ void Hero2D::MakeAtk(int /*value*/) {
       const bool inFront = isLeftDrict ? (d < r && dx > 0) : (d < r && dx < 0);
       if (!inFront) continue;
       Spawn(Effect(2), p + engine::Vector3{0, 0.8f, 0}, {0, 0, y_rotation});
-      target->SendMessage(atksList.size() >= 4 ? "TakeBigDamage" : "TakeDamage", atk);
+      const bool big = atksList.size() >= 4;
+      HitFeel::Landed(scene(), *target, big);
+      target->SendMessage(big ? "TakeBigDamage" : "TakeDamage", atk);
     }
   }
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "battle/GameManager2D.h"
+#include "battle/HitFeel.h"
+#include "battle/MainCamera.h"
+#include "core/GameSetting.h"
+#include "core/Tags.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "hero/Hero2D.h"
@@ -22,6 +26,7 @@ void Hero2D::TakeDamage(float value) {
 void Hero2D::TakeBigDamage(int value) {
   if (isSkill1 || isSkill2 || isSkill3) return;
   isBossDamage = true;
+  HitFeel::Shake(true);
   CheckHP(value);
 }
 
@@ -78,10 +83,33 @@ void Hero2D::CostMP(int value) {
   UpdateInfo();
 }
 
-void Hero2D::OnRelive() {
+// Candidates across the middle of the view; the one farthest from every
+// enemy wins, so the hero does not stand up inside a crowd (or, on a narrow
+// window, under the controls at the edge).
+engine::Vector3 Hero2D::OpenGround() const {
   const engine::Camera* cam = engine::Camera::main(scene());
   const float cx = cam ? cam->transform().position().x : 0.0f;
-  transform().localPosition = {cx - 3, -1.45f, 0};
+  const float reach = MainCamera::share ? MainCamera::share->HeroReach() - 0.5f : 3.0f;
+  const float y = (GameSetting::MinGroundHeight + GameSetting::MaxGroundHeight) / 2;
+  engine::Vector3 best{cx - std::min(2.0f, reach), y, 0};
+  float bestGap = -1;
+  for (float dx : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+    const engine::Vector3 at{cx + std::clamp(dx, -reach, reach), y, 0};
+    float gap = 1e9f;
+    for (engine::GameObject* e : scene().FindGameObjectsWithTag(Tags::Enemy)) {
+      const engine::Vector3 p = e->transform().position();
+      gap = std::min(gap, engine::Vector2::Distance({p.x, p.y}, {at.x, at.y}));
+    }
+    if (gap > bestGap + 0.01f) {
+      bestGap = gap;
+      best = at;
+    }
+  }
+  return best;
+}
+
+void Hero2D::OnRelive() {
+  transform().localPosition = OpenGround();
   _hp = startHp;
   _mp = startMp;
   UpdateInfo();
@@ -90,5 +118,10 @@ void Hero2D::OnRelive() {
   canControl = true;
   isSkill3 = isDamage = isBossDamage = isSkill1 = isSkill2 = false;
   btnAtkPressed = btnSkill1Pressed = btnSkill2Pressed = btnSkill3Pressed = false;
+  // Back on its feet on the ground, whatever the death throw left.
+  isFly = false;
+  isGround = true;
+  _rigidbody->SetVelocity({0, 0});
+  shadow->transform().localPosition = {0, 0, 0};
   animator->Start();
 }

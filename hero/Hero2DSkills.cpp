@@ -65,7 +65,7 @@ void Hero2D::OnSkill3() {
   switch (animator->index) {
     case 1:
       PlaySound(At(heSounds, 1));
-      if (Map::share) Map::share->SetBgColor({0, 0, 0, 1});
+      if (Map::share) Map::share->SetBgColor(Map::kDarkened);
       break;
     case 2: isSound = false; break;
     case 3: PlaySound(baoqiSound); return;

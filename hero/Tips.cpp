@@ -1,5 +1,6 @@
 #include "hero/Tips.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -11,19 +12,37 @@
 #include "engine/ui/Text.h"
 
 namespace {
+// Tips float with the world's bars, under the HUD and the panels; a scene
+// without the bars' layer puts them on the interface's root.
 engine::GameObject* Spawn(engine::Scene& scene, const char* templatePath) {
-  engine::GameObject* ui = scene.Find("UI");
-  if (!ui) throw std::runtime_error("the scene has no \"UI\" object for tips");
+  engine::GameObject* layer = scene.FindByPath("UI/BarManager");
+  if (!layer) layer = scene.Find("UI");
+  if (!layer) throw std::runtime_error("the scene has no \"UI\" object for tips");
   const engine::Template& t = scene.engine().resources.LoadTemplate(templatePath);
   engine::GameObject* tip = scene.Instantiate(t);
-  tip->transform().SetParent(&ui->transform(), false);
+  tip->transform().SetParent(&layer->transform(), false);
   return tip;
 }
+
+// World units between two tips born at one spot.
+constexpr float kSpread = 0.9f;
 
 void Place(engine::Scene& scene, engine::GameObject& tip, engine::Vector2 pos) {
   engine::Camera* cam = engine::Camera::main(scene);
   if (!cam) throw std::runtime_error("no main camera to place a tip");
-  const engine::Vector3 p = cam->WorldToScreenPoint({pos.x, pos.y, 0});
+  engine::Vector3 p = cam->WorldToScreenPoint({pos.x, pos.y, 0});
+  // Numbers of a quick combo would land on each other: each new one steps
+  // up and aside past the young tips already near its spot.
+  const float step = kSpread * 0.5f * cam->pixelsPerUnit();
+  int near = 0;
+  if (engine::Transform* parent = tip.transform().parent())
+    for (engine::Transform* other : parent->children()) {
+      if (other == &tip.transform() || !other->gameObject().GetComponent<engine::Text>()) continue;
+      const engine::Vector3 q = other->position();
+      if (std::fabs(q.x - p.x) < 1.5f * step && std::fabs(q.y - p.y) < 2.5f * step * (near + 1)) ++near;
+    }
+  p.x += (near % 2 ? 1.0f : -1.0f) * step * 0.5f * static_cast<float>(near > 0);
+  p.y += step * static_cast<float>(near);
   tip.transform().SetPosition({p.x, p.y, 0});
 }
 

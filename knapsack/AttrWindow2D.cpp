@@ -11,14 +11,6 @@
 #include "hero/Hero2D.h"
 
 namespace {
-// "-30", "+2": appended rather than "-" + text, which GCC 12's optimiser
-// takes for an overlapping copy (-Wrestrict) in the Release build.
-std::string Signed(char sign, int n) {
-  std::string out(1, sign);
-  out += std::to_string(n);
-  return out;
-}
-
 // The general form: 87.5, 200.
 std::string Number(float v) {
   char buf[32];
@@ -26,6 +18,8 @@ std::string Number(float v) {
   return buf;
 }
 void SetText(engine::Text* t, const std::string& s) { t->text = s; }
+// "-3", "+2". Not "-" + to_string: GCC 12's -Wrestrict misfires on that in a Release build.
+std::string Signed(char sign, int v) { return std::string(1, sign).append(std::to_string(v)); }
 }  // namespace
 
 void AttrWindow2D::BindMethods(engine::MethodTable<AttrWindow2D>& m) {

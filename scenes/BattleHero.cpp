@@ -29,6 +29,11 @@ namespace {
 using engine::Vector2;
 namespace anchor = ui::anchor;
 
+// Drawn sizes in the strip: the skill ring 57 px, the attack button 88 px;
+// both thumb-sized. No jump button: the hero has no jump of its own.
+constexpr float kSkillScale = 0.52f;
+constexpr float kAttackScale = 88.0f / 150;
+
 void FillSprites(engine::Resources& r, AnimaSprites& a) {
   a.anima_idle = r.LoadAllSprites("hero/idle");
   a.anima_run = r.LoadAllSprites("hero/run");
@@ -94,14 +99,18 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   h->shadow = shadow;
   h->_audioSource = voice;
   h->hitEffects = HeroEffectTemplates(s.engine());
+  // A heavier fall: a knock-down's throw peaks under 1.8 units and the body
+  // stays on screen even from the back of the band.
+  h->_gravity = 28;
   FillSounds(r, *h);
   return hero;
 }
 
 // A bar: its back picture with a fill stretched by the slider and a label over it.
-engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform* parent, Vector2 pos,
+engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
                     const std::string& back, const std::string& fill, engine::Text*& label) {
   engine::Image* backImage = ui::Picture(s, name, parent, anchor::TopLeft, pos, back);
+  backImage->rectTransform().SetSize(size);
   backImage->raycastTarget = false;
   engine::RectTransform* fillRt = ui::Stretched(s, "fill", &backImage->transform());
   fillRt->sizeDelta = {-8, -8};
@@ -110,7 +119,8 @@ engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform
   fillImage->raycastTarget = false;
   auto* slider = backImage->gameObject().AddComponent<engine::Slider>();
   slider->fillRect = fillRt;
-  label = ui::Label(s, "text", &backImage->transform(), anchor::Centre, {0, 0}, {200, 24}, 14, "");
+  label = ui::Label(s, "text", &backImage->transform(), anchor::Centre, {0, 0}, {size.x, size.y}, 12, "");
+  label->outline = 1;
   return slider;
 }
 
@@ -121,6 +131,7 @@ engine::Button* ButtonOn(engine::Image* image) {
 
 SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int slot, Vector2 pos, engine::Key hotKey) {
   engine::Image* icon = ui::Picture(s, "skill" + std::to_string(slot + 1), parent, anchor::BottomRight, pos, "button/null");
+  icon->transform().localScale = {kSkillScale, kSkillScale, 1};
   engine::Image* ring = ui::Picture(s, "ring", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_ring");
   ring->raycastTarget = false;
   engine::Image* mask = ui::Picture(s, "mask", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_mask");
@@ -140,18 +151,21 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
   engine::Transform* fight = &fightObj->transform();
   auto& r = s.engine().resources;
 
-  ui::Picture(s, "heroFrame", fight, anchor::TopLeft, {64, -60}, "ui/bar/hero_frame")->raycastTarget = false;
-  hero.hp_bar = Bar(s, "hp_bar", fight, {250, -46}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
-  hero.mp_bar = Bar(s, "mp_bar", fight, {230, -76}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
+  // Top strip, left: the portrait and the two bars.
+  engine::Image* frame = ui::Picture(s, "heroFrame", fight, anchor::TopLeft, {42, -42}, "ui/bar/hero_frame");
+  frame->raycastTarget = false;
+  frame->rectTransform().SetSize({68, 68});
+  hero.hp_bar = Bar(s, "hp_bar", fight, {174, -22}, {180, 22}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
+  hero.mp_bar = Bar(s, "mp_bar", fight, {164, -44}, {160, 18}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
 
+  // Bottom strip, right, from the edge in: attack, skills 3 2 1.
   auto* control = ui::Element(s, "HeroControl", fight, anchor::Centre, {0, 0}, {0, 0})
                       ->gameObject()
                       .AddComponent<HeroControl2D>();
-  ButtonOn(ui::Picture(s, "atk", fight, anchor::BottomRight, {-110, 110}, "ui/btn/attack"))
-      ->onClick.Add([control] { control->OnAtkClick(); });
-  ButtonOn(ui::Picture(s, "jump", fight, anchor::BottomRight, {-270, 62}, "ui/btn/jump"))
-      ->onClick.Add([control] { control->OnJumpClick(); });
-  const Vector2 slots[] = {{-275, 175}, {-215, 265}, {-100, 285}};
+  engine::Image* atk = ui::Picture(s, "atk", fight, anchor::BottomRight, {-56, 50}, "ui/btn/attack");
+  atk->transform().localScale = {kAttackScale, kAttackScale, 1};
+  ButtonOn(atk)->onClick.Add([control] { control->OnAtkClick(); });
+  const Vector2 slots[] = {{-262, 46}, {-198, 46}, {-134, 46}};
   const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};
   for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i], keys[i]));
 

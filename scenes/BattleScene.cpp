@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameManager2D.h"
+#include "battle/HitFeel.h"
 #include "battle/MainCamera.h"
 #include "battle/QuitGuard.h"
 #include "battle/Map.h"
@@ -20,6 +21,7 @@
 #include "scenes/BossBar.h"
 #include "scenes/CourseOverlay.h"
 #include "scenes/DropTemplates.h"
+#include "scenes/FightLayout.h"
 #include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ShopSkillBuilder.h"
@@ -34,9 +36,19 @@ namespace anchor = ui::anchor;
 const engine::Font* Bold(engine::Scene& s) { return s.engine().resources.LoadFont("DejaVuSans-Bold"); }
 
 void BuildWorld(engine::Scene& s) {
-  AddMainCamera(s)->AddComponent<MainCamera>();
+  engine::GameObject* cam = AddMainCamera(s);
+  auto* lens = cam->GetComponent<engine::Camera>();
+  lens->orthographicSize = fightlayout::kOrthographicSize;
+  lens->lensShift = {0, fightlayout::kLensShiftY};
+  cam->AddComponent<MainCamera>();
 
-  s.CreateObject("Map")->AddComponent<Map>();
+  // The street art was drawn for a 4.8-unit-high view: it grows with the view
+  // and keeps its pavement under the band.
+  engine::GameObject* map = s.CreateObject("Map");
+  const float grow = fightlayout::kOrthographicSize / 2.4f * 1.02f;
+  map->transform().localScale = {grow, grow, 1};
+  map->transform().localPosition = {0, fightlayout::kLensShiftY, 0};
+  map->AddComponent<Map>();
   s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
   s.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
   s.CreateObject("Enemies");
@@ -52,41 +64,60 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   engine::Transform* fight = &ui::Stretched(s, "Fight", root)->transform();
   gm.fightGameObject = &fight->gameObject();
 
-  gm.timeImage = ui::Picture(s, "timeImage", fight, anchor::Top, {30, -44}, "ui/battle/clock");
+  // Top strip: clock in the middle, coins at the right before the pause button.
+  gm.timeImage = ui::Picture(s, "timeImage", fight, anchor::Top, {-30, -28}, "ui/battle/clock");
+  gm.timeImage->rectTransform().SetSize({42, 42});
   auto* warn = gm.timeImage->gameObject().AddComponent<engine::tween::TweenColor<engine::Image>>();
   warn->to = {1, 0.35f, 0.3f, 1};
   warn->duration = 0.6f;
   warn->ignoreTimeScale = false;
   warn->SetEnabled(false);
-  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {114, -44}, {90, 50}, 34, "0", engine::TextAnchor::MiddleLeft);
+  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {32, -28}, {80, 40}, 28, "0", engine::TextAnchor::MiddleLeft);
   gm.myTime_text->font = Bold(s);
+  gm.myTime_text->outline = 1.5f;
 
-  ui::Picture(s, "coinIcon", fight, anchor::TopRight, {-150, -36}, "ui/icon/coin");
-  gm.myMoney_text = ui::Label(s, "money", fight, anchor::TopRight, {-70, -36}, {110, 40}, 26, "0",
+  ui::Picture(s, "coinIcon", fight, anchor::TopRight, {-150, -30}, "ui/icon/coin")->rectTransform().SetSize({28, 28});
+  gm.myMoney_text = ui::Label(s, "money", fight, anchor::TopRight, {-96, -30}, {76, 36}, 22, "0",
                               engine::TextAnchor::MiddleLeft);
   gm.myMoney_text->font = Bold(s);
   gm.myMoney_text->color = {1.0f, 0.88f, 0.35f, 1};
+  gm.myMoney_text->outline = 1.5f;
 
-  // The combo counter pops up from nothing on each hit.
-  engine::RectTransform* combo = ui::Element(s, "combo", fight, anchor::Right, {-130, 90}, {200, 90});
+  // The combo counter pops up from nothing on each hit, in the band's top
+  // right corner, clear of the go arrow below it.
+  engine::RectTransform* combo = ui::Element(s, "combo", fight, anchor::Right, {-110, 92}, {200, 90});
   combo->transform().localScale = {0, 0, 1};
   ui::Picture(s, "caption", &combo->transform(), anchor::Centre, {20, -18}, "ui/battle/combo");
   gm._countText = ui::Label(s, "count", &combo->transform(), anchor::Centre, {-60, 12}, {120, 60}, 44, "0");
   gm._countText->font = Bold(s);
   gm._countText->color = {1.0f, 0.75f, 0.2f, 1};
+  gm._countText->outline = 2;
   auto* pop = combo->gameObject().AddComponent<engine::tween::TweenScale>();
   pop->from = {0, 0, 1};
-  pop->to = {1, 1, 1};
+  pop->to = {0.75f, 0.75f, 1};
   pop->duration = 0.18f;
   pop->ease = engine::tween::Ease::OutBack;
   pop->ignoreTimeScale = false;
   pop->SetEnabled(false);
   gm.hitTween = pop;
 
-  gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-230, 120}, "ui/battle/go_right")->gameObject(),
-               &ui::Picture(s, "goLeft", fight, anchor::Left, {230, 120}, "ui/battle/go_left")->gameObject()};
+  gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-80, -20}, "ui/battle/go_right")->gameObject(),
+               &ui::Picture(s, "goLeft", fight, anchor::Left, {80, -20}, "ui/battle/go_left")->gameObject()};
 
-  engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 60}, "ui/battle/boss_warn");
+  auto& res = s.engine().resources;
+  // Bottom strip, left: the joystick, thumb-sized (92 px across).
+  gm.myJoystick = engine::CreateJoystick(s, "myJoystick", fight, anchor::BottomLeft, {64, 50},
+                                         res.LoadSprite("ui/joystick/base"), res.LoadSprite("ui/joystick/center"));
+  gm.myJoystick->zoneRadius = 46;
+  gm.myJoystick->touchSize = 20;
+  gm.myJoystick->Update();
+}
+
+// The "WARNING" banner when the boss comes out: over the HUD and the boss
+// bar, under the panels.
+void BuildBossWarning(engine::Scene& s, GameManager2D& gm, engine::Transform* root) {
+  engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 40}, "ui/battle/boss_warn");
+  banner->raycastTarget = false;
   auto* grow = banner->gameObject().AddComponent<engine::tween::TweenScale>();
   grow->from = {0.4f, 0.4f, 1};
   grow->to = {1, 1, 1};
@@ -97,10 +128,6 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   gm.bossWarn = &banner->gameObject();
   gm.bossDiscoverBgTween = grow;
   gm.bossWarn->SetActive(false);
-
-  auto& res = s.engine().resources;
-  gm.myJoystick = engine::CreateJoystick(s, "myJoystick", fight, anchor::BottomLeft, {130, 120},
-                                         res.LoadSprite("ui/joystick/base"), res.LoadSprite("ui/joystick/center"));
 }
 
 // The pause button and its panel: resume, restart, main menu, music and sound.
@@ -125,11 +152,11 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
                        .GetComponent<engine::Image>();
   panel->SetActive(false);
   gm.gameObject().AddComponent<QuitGuard>()->pausePanel = panel;
-  ui::PictureButton(s, "pause", fight, anchor::TopRight, {-44, -90}, "ui/btn/pause", [&gm, panel] {
+  ui::PictureButton(s, "pause", fight, anchor::TopRight, {-30, -27}, "ui/btn/pause", [&gm, panel] {
     panel->SetActive(true);
     panel->transform().SetAsLastSibling();
     gm.OnPauseClick();
-  });
+  })->gameObject().GetComponent<engine::RectTransform>()->SetSize({48, 48});
   auto& res = s.engine().resources;
   gm.toggle_open = res.LoadSprite("ui/btn/music_on");
   gm.toggle_close = res.LoadSprite("ui/btn/music_off");
@@ -150,6 +177,7 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   show->ease = engine::tween::Ease::OutBack;
   show->SetEnabled(false);
   gm.mTween = show;
+  panel->gameObject().SetActive(false);  // until the fight ends
   gm.GameResultTitle = ui::Picture(s, "title", p, anchor::Top, {0, 10}, "ui/result/win");
   auto row = [&](const char* name, const char* caption, float y) {
     ui::Label(s, std::string(name) + "Caption", p, anchor::Centre, {-70, y}, {180, 40}, 24, caption,
@@ -162,8 +190,12 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   gm.comboCount = row("comboCount", "Best combo", 40);
   gm.timeCount = row("timeCount", "Time left", 0);
   gm.coinCount = row("coinCount", "Coins", -40);
-  ui::PictureButton(s, "continue", p, anchor::Bottom, {0, 50}, "ui/btn/next", [&gm] { gm.OnGaemResultContinueClick(); });
+  engine::Button* next =
+      ui::PictureButton(s, "continue", p, anchor::Bottom, {0, 50}, "ui/btn/next", [&gm] { gm.OnGaemResultContinueClick(); });
   auto& res = s.engine().resources;
+  gm.continueImage = next->gameObject().GetComponent<engine::Image>();
+  gm.nextSprite = res.LoadSprite("ui/btn/next");
+  gm.backSprite = res.LoadSprite("ui/btn/back");
   gm.winTitleSprite = res.LoadSprite("ui/result/win");
   gm.loseTitleSprite = res.LoadSprite("ui/result/lose");
 
@@ -186,6 +218,7 @@ void BuildBattle(engine::Scene& s) {
   music->loop = true;
 
   auto* gm = director->AddComponent<GameManager2D>();
+  director->AddComponent<HitFeel>();
   auto& res = s.engine().resources;
   gm->isTest = false;  // the desktop program attaches a host of its own
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
@@ -203,6 +236,7 @@ void BuildBattle(engine::Scene& s) {
   BuildBossBar(s, &s.Find("UI")->transform());
   BuildHero(s, *gm);
   engine::Transform* root = &s.Find("UI")->transform();
+  BuildBossWarning(s, *gm, root);
   engine::Transform* fight = &s.Find("UI/Fight")->transform();
   BuildPausePanel(s, *gm, root, fight);
   BuildResultsPanel(s, *gm, root, fight);

@@ -18,6 +18,7 @@ void TextTip(engine::GameObject& root, int fontSize, engine::Color color) {
   text->fontSize = fontSize;
   text->alignment = engine::TextAnchor::MiddleCenter;
   text->color = color;
+  text->outline = 2;  // readable over any street or costume
 }
 
 }  // namespace

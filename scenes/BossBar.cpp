@@ -13,6 +13,9 @@ namespace {
 
 namespace anchor = ui::anchor;
 
+// 276 x 36 on screen: fits the top strip's second row.
+constexpr float kShownScale = 0.6f;
+
 // One half of the bar: a fill over the back, stretched by its slider.
 void Half(engine::Scene& s, const std::string& name, engine::Transform* parent, const std::string& fill) {
   engine::RectTransform* rt = ui::Element(s, name, parent, anchor::Centre, {0, 0}, {408, 22});
@@ -28,7 +31,9 @@ void Half(engine::Scene& s, const std::string& name, engine::Transform* parent, 
 
 void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
   auto& res = s.engine().resources;
-  engine::RectTransform* bar = ui::Element(s, "BossBar", uiRoot, anchor::Top, {120, -135}, {460, 60});
+  // Second row of the top strip, right of the hero's portrait; the knapsack
+  // button and the potion bar keep the row's right end.
+  engine::RectTransform* bar = ui::Element(s, "BossBar", uiRoot, anchor::TopLeft, {272, -76}, {460, 60});
   engine::Image* back = ui::Picture(s, "back", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/back");
   back->raycastTarget = false;
   Half(s, "bossBar", &bar->transform(), "ui/bossbar/fill1");
@@ -41,8 +46,9 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
   flicker->UIAniamtionImage = fire;
   flicker->sprites = res.LoadAllSprites("ui/bossbar/fire_anim");
 
-  engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-40, 0}, "ui/boss/2001");
+  engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-10, 0}, "ui/boss/2001");
   portrait->raycastTarget = false;
+  portrait->transform().localScale = {0.7f, 0.7f, 1};
   auto* icon = portrait->gameObject().AddComponent<BossIcon>();
   icon->bossIcon = portrait;
   for (const char* id : {"2001", "2002", "2004", "2003"}) icon->bossIcons.push_back(res.LoadSprite(std::string("ui/boss/") + id));
@@ -51,7 +57,7 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
   bar->transform().localScale = {0, 0, 1};
   auto* pop = bar->gameObject().AddComponent<engine::tween::TweenScale>();
   pop->from = {0, 0, 1};
-  pop->to = {0.8f, 0.8f, 1};  // keeps clear of the hero bars and the pause button
+  pop->to = {kShownScale, kShownScale, 1};
   pop->duration = 0.4f;
   pop->ease = engine::tween::Ease::OutBack;
   pop->ignoreTimeScale = false;

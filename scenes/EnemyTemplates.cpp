@@ -31,6 +31,10 @@ SpriteArray IdleFrames(engine::Resources& r, int id) {
   return idle;
 }
 
+// A thrown body falls this fast (units/s²): the death throw peaks under
+// 1.9 units, on screen even from the back of the band.
+constexpr float kThrownGravity = 60;
+
 // An ordinary enemy: the body shows the frames EnemyAI2D loads; the bar
 // follows a point over the head.
 void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryEnemyKind& k) {
@@ -69,6 +73,7 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryEnemyKind& k) {
   ai->walkSpeed = k.walkSpeed;
   ai->atk_dis = k.atk_dis;
   ai->dieSound = res.LoadClip("Sound/enemy/die_" + id);
+  ai->_gravity = kThrownGravity;
 }
 
 // --- Bosses ---------------------------------------------------------------------
@@ -181,6 +186,7 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   boss->heSound = res.LoadClip(voice + "he");
   boss->skillSound = {res.LoadClip(voice + "skill_01"), res.LoadClip(voice + "skill_02")};
   boss->runSpeed = 1.3f;
+  boss->_gravity = kThrownGravity;
 }
 
 const BossLook kBosses[] = {

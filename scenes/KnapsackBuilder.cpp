@@ -13,6 +13,7 @@
 #include "knapsack/PackItem.h"
 #include "knapsack/PackWindow.h"
 #include "knapsack/ShortCutController.h"
+#include "scenes/FightLayout.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -105,16 +106,19 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
       pack->packGrids.emplace_back(g);
     }
   engine::Text* hint = ui::Label(s, "hint", tab, anchor::Centre, {0, -165}, {560, 44}, 16,
-                                 "Tap a potion to drink it. Hold it, then drag it onto the bar under your health bar.");
+                                 "Tap a potion to drink it; hold it and drag it onto the bar at the top right.");
   hint->color = {0.85f, 0.85f, 0.95f, 1};
   return pack;
 }
 
-// The shortcut bar: three slots under the hero's bars, anchored to the left
-// like them, so on any screen shape they stay clear of the clock, the go
-// arrows, the joystick and the attack, jump and skill buttons.
+// The shortcut bar: three slots in the top strip's right end, under the
+// coins, so the fighting band stays free at every screen shape. Built at the
+// pack's slot size and scaled down, so a potion moved onto it shrinks with it.
 void BuildShortCutBar(engine::Scene& s, engine::Transform* fight, PackWindow& pack) {
-  engine::Transform* bar = &ui::Element(s, "ShortCut", fight, anchor::TopLeft, {250, -128}, {236, 76})->transform();
+  engine::RectTransform* rt = ui::Element(s, "ShortCut", fight, anchor::TopRight, fightlayout::kShortcutBarAt, {236, 72});
+  const float scale = fightlayout::kShortcutBarSize.x / 236;
+  rt->transform().localScale = {scale, scale, 1};
+  engine::Transform* bar = &rt->transform();
   auto* controller = bar->gameObject().AddComponent<ShortCutController>();
   for (int i = 0; i < 3; ++i) {
     PackGrid* g = Slot(s, "slot" + std::to_string(i + 1), bar, anchor::Centre, {-80.0f + 80.0f * static_cast<float>(i), 0},
@@ -211,11 +215,11 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
 
   BuildShortCutBar(s, fight, *pack);
 
-  // Top right, left of the pause button, clear of the coins; picked-up potions fly into it.
-  ui::PictureButton(s, "btn_Shop", fight, anchor::TopRight, {-140, -100}, "ui/btn/btn_Shop", [tween, &gm] {
+  // Top strip, left of the potion bar; picked-up potions fly into it.
+  ui::PictureButton(s, "btn_Shop", fight, anchor::TopRight, fightlayout::kShopButtonAt, "ui/btn/btn_Shop", [tween, &gm] {
     gm.OnOpenKnapsackClick();
     tween->PlayForward();
-  });
+  })->gameObject().GetComponent<engine::RectTransform>()->SetSize(fightlayout::kShopButtonSize);
   return knapsack;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/CoverFit.h"
 #include "frontend/LevelEvent.h"
 #include "frontend/PlayButtonSound.h"
 #include "frontend/SelectManager.h"
@@ -41,15 +42,23 @@ void Build(engine::Scene& s) {
   select->level3Lock = res.LoadSprite("ui/select/level3_lock");
 
   engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
-  engine::Transform* root = &canvas->transform();
+  // The tour map is framed and titled at its edges and the stages fill its
+  // width: the whole screen is laid out at the design size and shown whole,
+  // on the map's sky blue, at any window shape.
+  ui::Stretched(s, "sky", &canvas->transform())->gameObject().AddComponent<engine::Image>()->color = {0.38f, 0.65f, 0.85f, 1};
+  engine::RectTransform* tour = ui::Element(s, "Tour", &canvas->transform(), anchor::Centre, {0, 0}, {854, 480});
+  tour->gameObject().AddComponent<CoverFit>()->cover = false;
+  engine::Transform* root = &tour->transform();
   select->bg = ui::Stretched(s, "bg", root);
   select->bg->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/select/bg");
   const engine::Sprite* locked[3] = {select->level1Lock, select->level2Lock, select->level3Lock};
+  const engine::Font* bold = res.LoadFont("DejaVuSans-Bold");
 
   for (int k = 0; k < kStages; ++k) {
     engine::Image* stage =
         ui::Picture(s, "stage" + std::to_string(k), root, anchor::Centre, {kColumnX[k], 145}, "ui/select/stage_" + std::to_string(k));
     stage->color = kLockedStage;
+    stage->raycastTarget = false;  // a heading, not a tab: every stage is on screen
     select->_stageBtn.push_back(stage);
     select->bgPos.push_back({kColumnX[k], 0});
 
@@ -65,6 +74,30 @@ void Build(engine::Scene& s) {
       button->onClick.Add([event] { event->OnClick(); });
       rt->gameObject().AddComponent<PlayButtonSound>();
       select->_maps.push_back(event);
+      // Levels count 1 to 12 across the stages; the third of each is its boss.
+      const bool boss = place == 2;
+      engine::Text* number = ui::Label(s, "number", &rt->transform(), anchor::Centre, boss ? Vector2{24, -24} : Vector2{0, 2},
+                                       {60, 40}, boss ? 20 : 34, std::to_string(i + 1));
+      number->font = bold;
+      number->outline = 2;
+      number->color = boss ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color::white();
+      number->raycastTarget = false;
+      // The name beside the button, on the side away from the road's bend.
+      const bool right = kLevelAt[place].x < 0;
+      engine::Text* name = ui::Label(s, "name", &rt->transform(), anchor::Centre, {right ? 90.0f : -90.0f, boss ? -10.0f : 0.0f},
+                                     {92, 40}, 13, "", right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+      name->font = bold;
+      name->outline = 1.5f;
+      name->raycastTarget = false;
+      select->levelNames.push_back(name);
+      if (boss) {
+        engine::Text* tag = ui::Label(s, "boss", &rt->transform(), anchor::Centre, {right ? 90.0f : -90.0f, 12}, {92, 24}, 13,
+                                      "BOSS", right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+        tag->font = bold;
+        tag->outline = 1.5f;
+        tag->color = {1, 0.45f, 0.35f, 1};
+        tag->raycastTarget = false;
+      }
     }
 
     engine::RectTransform* fight = ui::Element(s, "fight" + std::to_string(k), root, anchor::Centre, {kColumnX[k] + 62, -186}, {72, 72});
@@ -76,6 +109,10 @@ void Build(engine::Scene& s) {
     beat->duration = 0.3f;
     beat->style = engine::tween::TweenStyle::PingPong;
     beat->SetEnabled(false);
+    fight->gameObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the press
+    fight->gameObject().AddComponent<engine::Button>()->onClick.Add([select, k] { select->OnFightClick(k); });
+    fight->gameObject().AddComponent<PlayButtonSound>();
+    face->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
     fight->gameObject().SetActive(false);
     select->_fightBtn.push_back(&fight->gameObject());
   }

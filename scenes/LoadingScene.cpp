@@ -17,17 +17,18 @@ void Build(engine::Scene& s) {
 
   engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
   engine::Transform* root = &canvas->transform();
-  ui::Stretched(s, "bg", root)->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/loading/bg");
+  ui::Backdrop(s, "bg", root, "ui/loading/bg");
   engine::Image* back = ui::Picture(s, "barBack", root, anchor::Bottom, {0, 70}, "ui/loading/bar_back");
   engine::Image* fill = ui::Picture(s, "bar", &back->transform(), anchor::Centre, {0, 0}, "ui/loading/bar_fill");
   fill->type = engine::Image::Type::Filled;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillOrigin = engine::Image::Left;
   fill->SetFillAmount(0);
-  // Small under the bar: the background carries the big caption.
-  engine::Text* text = ui::Label(s, "loadingText", root, anchor::Bottom, {-170, 36}, {160, 28}, 18, "Loading",
+  // The one caption, over the bar; its dots count up.
+  engine::Text* text = ui::Label(s, "loadingText", root, anchor::Bottom, {-70, 120}, {220, 44}, 30, "Loading",
                                  engine::TextAnchor::MiddleLeft);
-  text->color = {0.8f, 0.75f, 0.95f, 1};
+  text->font = res.LoadFont("DejaVuSans-Bold");
+  text->outline = 2;
 
   auto* loading = s.CreateObject("Loading")->AddComponent<Loading>();
   loading->processBar = fill;

@@ -47,8 +47,9 @@ void Build(engine::Scene& s) {
 
   engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
   engine::Transform* root = &canvas->transform();
-  ui::Stretched(s, "bg", root)->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/menu/bg");
+  ui::Backdrop(s, "bg", root, "ui/menu/bg");
   engine::Image* title = ui::Picture(s, "title", root, anchor::Centre, {0, 112}, "ui/menu/title");
+  title->transform().localScale = {0.85f, 0.85f, 1};  // clear of the music button on a 4:3 screen
   title->raycastTarget = false;
   title->SetEnabled(false);  // the menu shows it once it starts
 

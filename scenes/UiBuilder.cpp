@@ -1,5 +1,7 @@
 #include "scenes/UiBuilder.h"
 
+#include "frontend/CoverFit.h"
+
 namespace bandbrawl::ui {
 
 engine::RectTransform* Element(engine::Scene& s, const std::string& name, engine::Transform* parent,
@@ -9,6 +11,16 @@ engine::RectTransform* Element(engine::Scene& s, const std::string& name, engine
   rt->SetSize(size);
   rt->SetAnchoredPosition(pos);
   return rt;
+}
+
+engine::Image* Backdrop(engine::Scene& s, const std::string& name, engine::Transform* parent, const std::string& spritePath) {
+  engine::RectTransform* rt = Stretched(s, name, parent);
+  auto* image = rt->gameObject().AddComponent<engine::Image>();
+  image->sprite = s.engine().resources.LoadSprite(spritePath);
+  auto* fit = rt->gameObject().AddComponent<CoverFit>();
+  if (image->sprite) fit->size = {image->sprite->rect.width, image->sprite->rect.height};
+  fit->Fit();
+  return image;
 }
 
 engine::RectTransform* Stretched(engine::Scene& s, const std::string& name, engine::Transform* parent) {

@@ -25,6 +25,8 @@ engine::RectTransform* Element(engine::Scene& s, const std::string& name, engine
                                engine::Vector2 at, engine::Vector2 pos, engine::Vector2 size);
 /// An element stretched over the whole parent.
 engine::RectTransform* Stretched(engine::Scene& s, const std::string& name, engine::Transform* parent);
+/// A full-screen backdrop of `spritePath` that keeps its shape and covers the parent.
+engine::Image* Backdrop(engine::Scene& s, const std::string& name, engine::Transform* parent, const std::string& spritePath);
 /// An image of `spritePath` at its own size.
 engine::Image* Picture(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
                        engine::Vector2 pos, const std::string& spritePath);

@@ -369,7 +369,6 @@ void loadingScene(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
   }
-  label(cr, "LOADING...", 427, 300, 30, hex(0xffffff), 3);
 }
 
 }  // namespace
@@ -399,7 +398,7 @@ void addBackgroundJobs(std::vector<Job>& jobs) {
   static const Bg screens[] = {
       {"ui/menu/bg", menuScene, "main-menu background"},
       {"ui/select/bg", selectScene, "level-select background: the tour map"},
-      {"ui/loading/bg", loadingScene, "loading-scene background with its caption"},
+      {"ui/loading/bg", loadingScene, "loading-scene background (the caption is a text over the bar)"},
   };
   for (const Bg& b : screens) {
     jobs.push_back({b.path, [b](Output& out) {

@@ -451,7 +451,7 @@ void levelBadge(cairo_t* cr, int s, Rgb c, const std::string& text, bool locked,
     symLock(cr, cx, cy - s * 0.02, s * 0.5);
   } else if (boss) {
     symSkull(cr, cx, cy - s * 0.04, s * 0.5);
-    label(cr, std::to_string(bossK + 1), cx + r * 0.6, cy + r * 0.6, s * 0.2, kGold, 2);
+    if (bossK >= 0) label(cr, std::to_string(bossK + 1), cx + r * 0.6, cy + r * 0.6, s * 0.2, kGold, 2);
   } else {
     label(cr, text, cx, cy, s * 0.34, kWhite, 3);
   }
@@ -994,7 +994,6 @@ void addUiJobs(std::vector<Job>& jobs) {
                   }});
   jobs.push_back({"ui/menu", [](Output& out) {
                     one(out, "ui/menu/title", 640, 220, "game title \"BAND BRAWL\"", [](cairo_t* cr) {
-                      star(cr, 320, 110, 14, 200, 150, 0.1);
                       cairo_save(cr);
                       cairo_translate(cr, 320, 110);
                       cairo_scale(cr, 1.45, 0.5);
@@ -1015,9 +1014,10 @@ void addUiJobs(std::vector<Job>& jobs) {
                         std::string p = "ui/select/level" + std::to_string(place) + (open ? "_unlock" : "_lock");
                         one(out, p, s, s,
                             std::string(open ? "open" : "locked") + " level, place " + std::to_string(place) +
-                                " of a stage (level" + std::to_string(place) + (open ? "UnLock" : "Lock") + ")",
+                                " of a stage (level" + std::to_string(place) + (open ? "UnLock" : "Lock") +
+                                "); the third is the stage's boss; the scene writes the level number over it",
                             [place, open](cairo_t* cr) {
-                              levelBadge(cr, s, hex(stageCol[place - 1]), std::to_string(place), !open, false, 0);
+                              levelBadge(cr, s, hex(stageCol[place - 1]), "", !open, place == 3, -1);
                             });
                       }
                     }

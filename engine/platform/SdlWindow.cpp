@@ -97,8 +97,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->fullscreen_ = options.fullscreen;
-  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+  w->uprightHint_ = options.uprightHint;
+  // Fullscreen from the start opens at the desktop's size: some GL drivers
+  // (Xvfb's) keep the drawable of the size the window was made with.
+  int width = options.width, height = options.height;
+  SDL_DisplayMode desktop;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -143,12 +151,17 @@ void SdlWindow::SetFullscreen(bool on) {
 
 Vector2 SdlWindow::FromWindow(int x, int y) const {
   // Window points to drawable pixels (they differ on high-DPI screens), top-left.
-  int ww = 0, wh = 0;
+  int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  const Vector2 size = screenSize();
-  const float sx = ww > 0 ? size.x / static_cast<float>(ww) : 1.0f;
-  const float sy = wh > 0 ? size.y / static_cast<float>(wh) : 1.0f;
-  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+  const float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
+  return FromOutput(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+}
+
+Vector2 SdlWindow::FromOutput(float x, float y) const {
+  const Vector2 box = painter_->boxOffset();
+  return {x - box.x, y - box.y};
 }
 
 void SdlWindow::OpenPad(int deviceIndex) {
@@ -260,8 +273,9 @@ void SdlWindow::Handle(Engine& engine, const SDL_Event& e, bool& open) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Vector2 size = screenSize();
-      const Vector2 p{e.tfinger.x * size.x, e.tfinger.y * size.y};
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+      const Vector2 p = FromOutput(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh));
       const long id = static_cast<long>(e.tfinger.fingerId);
       const bool primary = hasFinger_ && id == primaryFinger_;
       if (e.type == SDL_FINGERDOWN) {
@@ -319,6 +333,9 @@ void SdlWindow::Draw(Engine& engine) {
   if (Scene* s = engine.scene())
     if (DrawList* list = s->findSystem<DrawList>()) list->Draw(*painter_);
   engine.DrawOverlays(*painter_);
+  if (painter_->letterboxed() && !uprightHint_.empty())
+    if (const Font* font = engine.resources.LoadFont("DejaVuSans-Bold"))
+      painter_->DrawUnderBox(*font, uprightHint_, {1, 1, 1, 0.85f});
 }
 
 void SdlWindow::Render(Engine& engine) {
@@ -333,7 +350,9 @@ bool SdlWindow::Screenshot(const std::string& file) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
+  SDL_RenderSetViewport(renderer_, nullptr);  // the whole output, letterbox bands too
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  painter_->RefreshSize();
   if (!ok) Log::Error(Log::Str("cannot read the frame back: ", SDL_GetError()));
   ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
   SDL_FreeSurface(shot);

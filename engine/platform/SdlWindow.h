@@ -3,7 +3,9 @@
 // fullscreen), an accelerated renderer with vsync where there is one (the
 // software renderer otherwise), the platform's events turned into Input, and
 // the scene drawn through an SdlPainter at the full output size (high-DPI
-// aware). The design view scales with the window height (see Camera).
+// aware). The design view scales with the window height (see Camera). A
+// window taller than wide shows the game letterboxed in a 16:9 box with the
+// options' upright hint under it; pointer and touches map into the box.
 #include <array>
 #include <memory>
 #include <string>
@@ -58,6 +60,8 @@ class SdlWindow : public Window {
   void UpdatePad(Engine& engine);
   void OpenPad(int deviceIndex);
   Vector2 FromWindow(int x, int y) const;
+  /// Output pixels (bands included) to pixels of the game box, both top-left.
+  Vector2 FromOutput(float x, float y) const;
   void Draw(Engine& engine);
 
   Engine* engine_ = nullptr;
@@ -73,6 +77,7 @@ class SdlWindow : public Window {
   std::array<bool, static_cast<size_t>(PadButton::Count)> padHeld_{};
   bool fullscreen_ = false;
   bool software_ = false;
+  std::string uprightHint_;
 };
 
 }  // namespace engine

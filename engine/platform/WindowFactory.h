@@ -16,6 +16,8 @@ struct WindowOptions {
   bool fullscreen = false;
   /// A path of a PNG for the window icon (resource path), empty for none.
   std::string iconSprite = "icon";
+  /// Shown under the game when the window is taller than wide (letterboxed).
+  std::string uprightHint = "";
 };
 
 /// The window, or nullptr with `error` set when no display can be opened.

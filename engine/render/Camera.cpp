@@ -33,6 +33,11 @@ void Camera::OnDestroy() {
   if (auto* list = scene().findSystem<CameraList>()) std::erase(list->cameras, this);
 }
 
+Vector3 Camera::viewCentre() const {
+  const Vector3 p = transform().position();
+  return {p.x + lensShift.x, p.y + lensShift.y, p.z};
+}
+
 Vector2 Camera::screenSize() const { return engine().screenSize(); }
 
 float Camera::pixelsPerUnit() const {
@@ -42,7 +47,7 @@ float Camera::pixelsPerUnit() const {
 
 Affine Camera::worldToScreen() const {
   const float ppu = pixelsPerUnit();
-  const Vector3 eye = transform().position();
+  const Vector3 eye = viewCentre();
   const Vector2 size = screenSize();
   Affine a;
   a.m[0][0] = ppu;
@@ -57,7 +62,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const float ppu = pixelsPerUnit();
-  const Vector3 eye = transform().position();
+  const Vector3 eye = viewCentre();
   const Vector2 size = screenSize();
   return {eye.x + (screen.x - size.x / 2) / ppu, eye.y + (screen.y - size.y / 2) / ppu, eye.z + screen.z};
 }
@@ -65,7 +70,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 Rect Camera::viewRect() const {
   const Vector2 size = screenSize();
   const float ppu = pixelsPerUnit();
-  const Vector3 eye = transform().position();
+  const Vector3 eye = viewCentre();
   const float w = size.x / ppu, h = size.y / ppu;
   return {eye.x - w / 2, eye.y - h / 2, w, h};
 }

@@ -18,6 +18,10 @@ class Camera : public Behaviour<Camera> {
  public:
   /// Half the visible height in world units.
   float orthographicSize = 2.4f;
+  /// Where the middle of the view sits from the camera's position, world
+  /// units: a shifted lens, so a scene can keep the camera on its axis and
+  /// still leave screen room above or below the action.
+  Vector2 lensShift{0, 0};
 
   /// The camera tagged "MainCamera", else the first enabled camera on an
   /// active object; nullptr when the scene has none. Any loop, Awake included
@@ -42,7 +46,14 @@ class Camera : public Behaviour<Camera> {
   /// Registers at creation, so that creation steps of a scene find the main camera.
   void Awake() override;
   void OnDestroy() override;
-  void DumpFields(FieldWriter& f) const override { f("orthographicSize", orthographicSize); }
+  void DumpFields(FieldWriter& f) const override {
+    f("orthographicSize", orthographicSize);
+    f("lensShift", lensShift);
+  }
+
+ private:
+  /// The world point at the middle of the screen (z: the camera's).
+  Vector3 viewCentre() const;
 };
 
 /// The cameras of a scene, in creation order.

@@ -23,7 +23,33 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) { RefreshSi
 void SdlPainter::RefreshSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  size_ = {static_cast<float>(w), static_cast<float>(h)};
+  output_ = {static_cast<float>(w), static_cast<float>(h)};
+  SDL_Rect box{0, 0, w, h};
+  // A phone held upright: the landscape game in a box rather than squeezed.
+  if (h > w) {
+    box.h = w * 9 / 16;
+    box.y = (h - box.h) / 2;
+  }
+  SDL_RenderSetViewport(renderer_, &box);
+  offset_ = {static_cast<float>(box.x), static_cast<float>(box.y)};
+  size_ = {static_cast<float>(box.w), static_cast<float>(box.h)};
+}
+
+void SdlPainter::DrawUnderBox(const Font& font, std::string_view text, Color color) {
+  if (!letterboxed() || text.empty()) return;
+  const int pixelSize = std::max(12, static_cast<int>(size_.y / 14));
+  const Line* line = LineFor(font, pixelSize, text, color);
+  if (!line) return;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const float bandTop = offset_.y + size_.y, band = output_.y - bandTop;
+  const SDL_FRect dst{(output_.x - static_cast<float>(line->image.width)) / 2,
+                      bandTop + (std::min(band, size_.y) - static_cast<float>(line->image.height)) / 2,
+                      static_cast<float>(line->image.width), static_cast<float>(line->image.height)};
+  SDL_SetTextureAlphaMod(line->image.texture, Channel(color.a));
+  SDL_RenderCopyF(renderer_, line->image.texture, nullptr, &dst);
+  const SDL_Rect box{static_cast<int>(offset_.x), static_cast<int>(offset_.y), static_cast<int>(size_.x),
+                     static_cast<int>(size_.y)};
+  SDL_RenderSetViewport(renderer_, &box);
 }
 
 SdlPainter::~SdlPainter() {
@@ -87,7 +113,8 @@ void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int
     SDL_Vertex o;
     o.position = {v.position.x, size_.y - v.position.y};
     o.color = ToSdl(v.color);
-    o.tex_coord = {u0 + v.uv.x * du, v0 + v.uv.y * dv};
+    // SDL refuses the whole call for a uv a rounding error outside 0..1.
+    o.tex_coord = {u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * du, v0 + std::clamp(v.uv.y, 0.0f, 1.0f) * dv};
     scratch_.push_back(o);
     return static_cast<int>(scratch_.size() - 1);
   };

@@ -5,6 +5,7 @@
 // SDL_ttf (rendered lines kept in a cache, the least recently used going
 // first once it is full). Screen positions come in with the origin
 // bottom-left and are flipped to SDL's top-left here. Main thread only.
+// The game box is an SDL viewport, so the game never sees the bands.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,15 @@ class SdlPainter : public Painter {
 
   /// Start of a frame: reads the output size, clears to black, ages the text cache.
   void BeginFrame();
-  /// Reads the output size again (the window was resized). Cheap.
+  /// Reads the output size again (the window was resized). Cheap. An output
+  /// taller than wide is letterboxed: the game draws into a 16:9 box across
+  /// its middle, black above and below, and screenSize() is that box.
   void RefreshSize();
+  /// The box's top-left corner in output pixels (y down); 0, 0 unless letterboxed.
+  Vector2 boxOffset() const { return offset_; }
+  bool letterboxed() const { return offset_.y > 0; }
+  /// A line of text centred in the band under the box (nothing unless letterboxed).
+  void DrawUnderBox(const Font& font, std::string_view line, Color color);
 
   void DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) override;
   /// Cheap after the first call for a font and size (SDL_ttf measures, nothing is drawn).
@@ -63,6 +71,8 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* renderer_;
   Vector2 size_;
+  Vector2 output_;  // the whole output, bands included
+  Vector2 offset_;
   uint64_t frame_ = 0;
   std::unordered_map<std::string, Texture> pictures_;  // by file; a failed load keeps a null entry
   std::string lastFile_;                                // the last picture looked up, to skip the hash

@@ -67,6 +67,14 @@ void Text::Draw(Painter& painter) {
     float x = box.x;
     if (column == 1) x = box.x + (box.width - w) / 2;
     if (column == 2) x = box.x + box.width - w;
+    if (!line.empty() && outline > 0) {
+      const float o = std::max(1.0f, outline * scale);
+      const Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (dx || dy)
+            painter.DrawText(*font, px, line, {std::round(x + dx * o), std::round(top + dy * o)}, oc);
+    }
     if (!line.empty()) painter.DrawText(*font, px, line, {std::round(x), std::round(top)}, c);
     top -= lineHeight;
   }

@@ -27,6 +27,11 @@ class Text : public Behaviour<Text, Graphic> {
   bool wrap = true;
   /// Line height as a multiple of the font size.
   float lineSpacing = 1.15f;
+  /// Width of a ring drawn around the letters, design pixels; 0 draws none.
+  /// Eight offset copies under the text: cheap enough for short labels.
+  float outline = 0;
+  /// The ring's colour; its alpha is multiplied by the text's.
+  Color outlineColor{0, 0, 0, 1};
 
   Text() { raycastTarget = false; }  // floating numbers and tips must not swallow presses
 

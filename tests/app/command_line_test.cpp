@@ -58,6 +58,7 @@ TEST(InputScriptFile, ReportsTheLineOfAMistake) {
       {"# comment\n\n0.5 pointer down 10", "line 3: pointer takes down|move|up and x y"},
       {"f10 jump", "line 1: unknown command \"jump\""},
       {"1 pad down Triangle", "line 1: unknown pad button \"Triangle\""},
+      {"2 press", "line 1: press takes the path of a UI object"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
+#include <vector>
 
 #include "support/RunGame.h"
 
@@ -88,6 +91,51 @@ TEST(DesktopProgram, TheEventLogOfAFightThatPausesDiesWatchesTheIntermissionAndR
   const std::string state = ReadAll(dump);
   EXPECT_NE(state.find("\"isGame\":true"), std::string::npos) << "revived, the fight goes on";
   EXPECT_NE(state.find("\"_hp\":200,"), std::string::npos) << "with full health";
+}
+
+// The dump with each line's indent gone, so that an object's lines read as one.
+std::string Flat(const fs::path& dump) {
+  std::string out;
+  std::istringstream in(ReadAll(dump));
+  for (std::string line; std::getline(in, line);) {
+    const size_t text = line.find_first_not_of(' ');
+    if (text != std::string::npos) out += line.substr(text);
+  }
+  return out;
+}
+
+// --host-answer, end to end: the revive run stopped just after the intermission.
+TEST(DesktopProgram, TheHostAnswerDecidesHowTheReviveWindowEnds) {
+  const char* kButtons[] = {"watch", "giveUp", "revive", "menu", "tryAgain", "giveUpAgain"};
+  struct Case {
+    std::string answer, title;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"grant", "Video Ad completed.You Can Revive Now!", {"revive"}},
+      {"dismiss", "Video Ads Dismissed, You Can't Revive,Try Again?", {"tryAgain", "giveUpAgain"}},
+      {"fail", "Sorry , Video Ads Loading Failed . Go to Menu!", {"menu"}},
+      {"silent", "Loading Video\u2026\u2026", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    TempDir tmp;
+    const fs::path data = tmp.path / "data", dump = tmp.path / "dump.json";
+    fs::create_directories(data);
+    fs::copy_file(BB_TEST_DATA_DIR "/scripts/watch_and_revive/EnemyList.xml", data / "EnemyList.xml");
+    ASSERT_EQ(RunGame("--scene 3 --level 1 --seconds 13.2 --host-answer " + c.answer + " --data-dir '" +
+                      data.string() + "' --input '" BB_TEST_DATA_DIR "/scripts/watch_and_revive.txt' --dump '" +
+                      dump.string() + "'"),
+              0);
+    const std::string state = Flat(dump);
+    EXPECT_EQ(Count(state, "\"text\":\"" + c.title + "\""), 1);
+    for (const char* b : kButtons) {
+      const bool shown = std::find(c.shown.begin(), c.shown.end(), b) != c.shown.end();
+      EXPECT_EQ(Count(state, std::string("\"path\":\"UI/ShowVedioWindow/box/") + b + "\",\"active\":" +
+                                 (shown ? "true" : "false")),
+                1)
+          << b;
+    }
+  }
 }
 
 }  // namespace

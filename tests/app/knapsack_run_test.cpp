@@ -31,7 +31,7 @@ struct KnapsackRun : ::testing::Test {
     return data;
   }
   std::string Args(const fs::path& data, const std::string& script = kScript) {
-    return "--scene 3 --level 1 --seed 13 --data-dir '" + data.string() + "' --input '" + script + "'";
+    return "--scene 3 --level 1 --seed 240 --data-dir '" + data.string() + "' --input '" + script + "'";
   }
   std::string Dump(const fs::path& data, const std::string& script, const std::string& extra) {
     const fs::path dump = data / "dump.json";
@@ -71,7 +71,7 @@ std::string Slot(int id, int child, int count) {
 // touch, then drunk there with a tap.
 TEST_F(KnapsackRun, APickedUpPotionIsDraggedOntoTheBarAndDrunkThere) {
   const std::string script = BB_TEST_DATA_DIR "/scripts/pick_and_drink.txt";
-  const std::string onBar = Dump(Data("bar"), script, " --seconds 18.3");
+  const std::string onBar = Dump(Data("bar"), script, " --seconds 15.8");
   EXPECT_NE(onBar.find(Slot(101, 3001, 1)), std::string::npos) << "on the bar";
   EXPECT_NE(onBar.find(Slot(1, 0, 0)), std::string::npos) << "out of the pack";
   EXPECT_NE(onBar.find("\"tab\":\"pack\",\"open\":false"), std::string::npos) << "the drag closed the knapsack";

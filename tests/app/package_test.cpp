@@ -63,8 +63,8 @@ TEST(Package, TheDebianPackageInstallsAndItsProgramRunsABattle) {
   ASSERT_TRUE(fs::exists(program));
   EXPECT_TRUE(fs::exists(root / "usr/share/applications/bandbrawl.desktop"));
   EXPECT_TRUE(fs::exists(root / "usr/share/icons/hicolor/128x128/apps/bandbrawl.png"));
-  // Not "'" + a temporary string: GCC 12's Release build takes that for an overlapping copy (-Wrestrict).
-  const std::string quoted = "'" + program.native() + "'";
+  // Not "'" + string: GCC 12's -Wrestrict misfires on that in a Release build.
+  const std::string quoted = std::string(1, '\'').append(program.string()).append(1, '\'');
   EXPECT_NE(Output(quoted + " --version"), "");
 
   const fs::path data = tmp.path / "data", dump = tmp.path / "dump.json";

@@ -85,6 +85,18 @@ TEST_F(LeavingAFight, ClosingTheWindowRunsTheSavesOfLeaving) {
   EXPECT_EQ(h.engine.scene(), nullptr) << "the scene was left";
 }
 
+// The tutorial keeps nothing of its pack, whichever way it is left.
+TEST_F(LeavingAFight, TheTutorialsPackIsNotSavedOnGoingToTheBackgroundNorOnQuitting) {
+  h.engine.scenes.Unload();
+  fs::remove(knapsackInfo);
+  Fight(0);
+  ASSERT_TRUE(GameManager2D::share->isCourse);
+  h.engine.Feed({.kind = K::FocusLost});
+  h.Frames(1);
+  h.engine.Shutdown();
+  EXPECT_EQ(SlotIn(knapsackInfo, 1), "0 x 0") << "the picked-up potion is not kept";
+}
+
 // The real program, stopped from outside while it fights: the knapsack run's
 // thug is beaten (10 coins) and its potion picked up; the player pauses and
 // resumes (the sign, in the event log, that the pick-up is behind), and the
@@ -103,7 +115,7 @@ struct StoppedFromOutside : ::testing::Test {
     std::ofstream out(script);
     // Up to the pick-up; the knapsack stays shut.
     for (std::string line; std::getline(in, line) && line.rfind("7.5", 0) != 0;) out << line << "\n";
-    out << "7.0 pointer down 810 90\n7.05 pointer up 810 90\n"     // pause
+    out << "7.0 pointer down 824 27\n7.05 pointer up 824 27\n"     // pause
         << "7.5 pointer down 427 210\n7.55 pointer up 427 210\n";  // resume
   }
   static void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -123,7 +135,7 @@ struct StoppedFromOutside : ::testing::Test {
     fs::remove(events);
 
     const std::string bin = BB_BINARY;
-    std::vector<std::string> args = {bin, "--headless", "--scene", "3", "--level", "1", "--seed", "13",
+    std::vector<std::string> args = {bin, "--headless", "--scene", "3", "--level", "1", "--seed", "240",
                                      "--seconds", "36000", "--input", script.string(), "--data-dir", data.string(),
                                      "--dump", dump.string(), "--host-events", events.string()};
     std::vector<char*> argv;

@@ -135,7 +135,7 @@ TEST(Replay, AWindowedSessionReplaysHeadlessToTheSameDump) {
          << "sleep 1\n"
          << "xdotool keydown d; sleep 1.2; xdotool keyup d\n"
          << "for i in 1 2 3 4 5; do xdotool key j; sleep 0.2; done\n"
-         << "xdotool mousemove --window \"$w\" 1215 135 click 1\n"
+         << "xdotool mousemove --window \"$w\" 1235 40 click 1\n"
          << "sleep 0.5\n"
          << "kill -TERM $game\n"
          << "wait $game\n";
@@ -151,7 +151,7 @@ TEST(Replay, AWindowedSessionReplaysHeadlessToTheSameDump) {
   EXPECT_NE(recording.find("money=\"777\""), std::string::npos) << "the starting documents";
   EXPECT_EQ(Count(recording, " key down D\n"), 1);
   EXPECT_EQ(Count(recording, " key down J\n"), 5);
-  EXPECT_EQ(Count(recording, " pointer down 1215 135\n"), 1);
+  EXPECT_EQ(Count(recording, " pointer down 1235 40\n"), 1);
   EXPECT_EQ(Count(recording, " quit\n"), 1) << "the signal ends the session";
 
   ASSERT_EQ(RunGame("--replay '" + rec.string() + "' --dump '" + again.string() + "'"), 0);

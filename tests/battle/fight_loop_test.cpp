@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/MainCamera.h"
+
 #include <filesystem>
 
 #include "battle/MessageToJava.h"
@@ -261,8 +265,10 @@ TEST_F(FightLoop, TheBossComesLastBehindItsWarning) {
   EXPECT_EQ(director->mEnemySpawnData.enemyId, 2001);
   EXPECT_TRUE(banner->activeSelf());
   EXPECT_EQ(director->mWait, 15);
+  // Five units ahead would be past the edge of the view: it comes out inside.
   const engine::Vector3 p = enemies->GetChild(1)->position();
-  EXPECT_FLOAT_EQ(p.x, 7);
+  EXPECT_FLOAT_EQ(p.x, MainCamera::share ? std::min(7.0f, MainCamera::share->ArenaMaxX()) : 7.0f);
+  EXPECT_LT(p.x, 2 + MainCamera::kDesignHalfWidth);
   EXPECT_FLOAT_EQ(p.y, -1.45f);
   h.Frames(61);
   EXPECT_FALSE(banner->activeSelf());

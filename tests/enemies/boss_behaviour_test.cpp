@@ -102,9 +102,13 @@ TEST_F(BossBehaviour, AHeroRunningFarDuringASkillMakesTheBossAbandonItAndRun) {
   EXPECT_EQ(b->state, State::Skill) << "the middle band does not interrupt a skill";
   EXPECT_TRUE(b->isRandSkill);
   const auto chosen = b->skillState;
-  b->transform().SetPosition({9, -1.25f, 0});
+  // Hero and boss at the two edges of the view: more than 8 units apart.
+  const engine::Vector3 heroAt = hero->transform().position();
+  PinHero({-3.7f, -1.25f, 0});
+  b->transform().SetPosition({6, -1.25f, 0});
   Step(1);
   EXPECT_EQ(b->state, State::Run);
+  PinHero(heroAt);
 
   // Back in range and casting again: the same skill, not a new draw.
   b->transform().SetPosition({5, -1.25f, 0});

@@ -107,11 +107,14 @@ TEST_P(CutCloseAttacks, TheNextCloseAttackShoutsAndStrikes) {
   ASSERT_EQ(boss->state, State::Atk);
   ASSERT_TRUE(boss->isSound) << "the shout has played";
 
-  boss->transform().SetPosition({at.x + 9, at.y, 0});  // the hero got away
+  // The hero got away: the two at opposite edges of the view.
+  PinHero({-3.7f, at.y, 0});
+  boss->transform().SetPosition({6, at.y, 0});
   Step(1);
   ASSERT_EQ(boss->state, State::Run);
 
   // Back at close range: the pick that starts the next close attack.
+  PinHero(at);
   boss->transform().SetPosition({at.x + 1, at.y, 0});
   boss->SetDrict(-1);
   for (int i = 0; i < 200 && boss->state != State::Atk; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/Map.h"
 #include "engine/audio/AudioMixer.h"
 #include "enemies/boss_fixture.h"
 
@@ -131,7 +132,7 @@ TEST_F(BossDamage, DeathSlowsTimeDarkensTheMapAndRemovesTheBossWhichWinsTheLevel
   EXPECT_FLOAT_EQ(director->time().timeScale, 0.2f);
   engine::Transform& map = h.scene().Find("Map")->transform();
   ASSERT_GT(map.childCount(), 0);
-  EXPECT_EQ(map.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()->color, engine::Color::black());
+  EXPECT_EQ(map.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()->color, Map::kDarkened) << "darkened, not black";
   auto played = Played();
   EXPECT_EQ(std::count(played.begin(), played.end(), "Sound/boss/2001/die"), 1);
 

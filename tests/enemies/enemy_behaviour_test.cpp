@@ -219,7 +219,7 @@ TEST_F(EnemyBehaviour, NearerCharactersDrawOverTheOnesBehindThemOnScreenOnly) {
   EXPECT_EQ(offB->body->sortingOrder, 5);
 }
 
-TEST_F(EnemyBehaviour, WhileTheFightStandsStillEveryEnemyIdlesAndAThrownOneHangs) {
+TEST_F(EnemyBehaviour, WhileTheFightStandsStillEveryEnemyIdlesAndAThrownOneComesDown) {
   EnemyAI2D* near = Spawn({1.0f, 0}, Info(20, 5, 0.1f));
   near->SetDrict(-1);
   EnemyAI2D* far = Spawn({9, 0}, Info(20, 5, 0.1f));
@@ -232,16 +232,16 @@ TEST_F(EnemyBehaviour, WhileTheFightStandsStillEveryEnemyIdlesAndAThrownOneHangs
   GameSetting::isGame = false;
   Step(1);  // the walk handler still runs once, then it idles
   const float farX = far->transform().position().x;
-  const float hangY = thrown->transform().position().y;
   Step(100);
   EXPECT_EQ(near->state, EnemyAIState::IDLE);
   EXPECT_EQ(far->state, EnemyAIState::IDLE);
   EXPECT_FLOAT_EQ(far->transform().position().x, farX);
   EXPECT_FLOAT_EQ(hero->_hp, 200) << "no swing while stopped";
-  EXPECT_FLOAT_EQ(thrown->transform().position().y, hangY) << "not carried off into the sky";
+  // Nothing hangs in the air when a fight ends: it lands and lies there or gets up.
+  EXPECT_NEAR(thrown->transform().position().y, hero->transform().position().y, 1e-4f);
 
   GameSetting::isGame = true;
-  EXPECT_TRUE(StepUntil([&] { return thrown->canMove; }, 200)) << "it comes down and gets up";
+  EXPECT_TRUE(StepUntil([&] { return thrown->canMove; }, 200)) << "it is up again";
   EXPECT_NEAR(thrown->transform().position().y, hero->transform().position().y, 1e-4f);
 }
 

@@ -109,18 +109,20 @@ TEST_F(EnemyDamage, ABigHitThrowsItBackwardsOnceAndItGetsUpHalfASecondAfterLandi
       const float vy = ai->_rigidbody2D->velocity().y;
       if (vy == 0 && ai->transform().position().y <= start.y + 1e-4f && airSteps > 0) return true;
       // The launch is given once; every later step only takes gravity off.
-      if (airSteps > 0 && std::fabs(lastVy - vy - 40 * 0.02f) > 1e-3f) steady = false;
+      if (airSteps > 0 && std::fabs(lastVy - vy - ai->_gravity * 0.02f) > 1e-3f) steady = false;
       EXPECT_EQ(ai->body->sprite, ai->animaSprites->anima_die.back()) << "the knocked-down frame in flight";
       lastVy = vy;
       ++airSteps;
       return false;
     }));
     EXPECT_TRUE(steady);
-    EXPECT_NEAR(airSteps * 0.02f, 0.75f, 0.06f);
+    // Up at 15 units/s and down again at the template's gravity.
+    const float airTime = 2 * 15 / ai->_gravity;
+    EXPECT_NEAR(airSteps * 0.02f, airTime, 0.06f);
     const engine::Vector3 landed = ai->transform().position();
     EXPECT_NEAR(landed.y, start.y, 1e-4f);
-    // Thrown away from the way it faces, about 3.75 units.
-    EXPECT_NEAR(landed.x - start.x, -3.75f * static_cast<float>(facing), 0.2f);
+    // Thrown away from the way it faces at 5 units/s.
+    EXPECT_NEAR(landed.x - start.x, -5 * (airSteps * 0.02f) * static_cast<float>(facing), 0.15f);
     EXPECT_FALSE(ai->canMove);
 
     int lying = 0;
@@ -165,12 +167,12 @@ TEST_P(EnemyDeath, HitPointsAtZeroKillAndPayOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnemyDeath,
-    ::testing::Values(DeathCase{"a_blow_larger_than_the_hit_points", {{false, 30, 0}}, {"-30"}, -10},
+    ::testing::Values(DeathCase{"a_blow_larger_than_the_hit_points", {{false, 30, 0}}, {"-30"}, 0},
                       DeathCase{"exactly_to_zero", {{false, 10, 0}, {true, 10, 0}}, {"-10", "-10"}, 0},
                       DeathCase{"further_hits_on_the_dead_do_nothing",
                                 {{true, 30, 0}, {false, 5, 3}, {true, 5, 3}, {false, 5, 0}},
                                 {"-30"},
-                                -10}),
+                                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyDamage, TheDeadAreThrownCryOnceBlinkAndVanishWithTheirBar) {

@@ -207,6 +207,34 @@ TEST_F(WindowFixture, TrianglesOutsideQuadsAreAllDrawn) {
   SDL_FreeSurface(frame);
 }
 
+// A cooldown cover: a textured fan from the centre, two thirds of the way
+// round clockwise from the top, drawn whole and nowhere else, even with a uv
+// a rounding error below 0 as the fill's corners give.
+TEST_F(WindowFixture, ARadialFanIsDrawnWhole) {
+  engine::SdlPainter& p = window->painter();
+  p.BeginFrame();
+  const Vector2 c{427, 240};
+  const Vector2 rim[] = {{427, 340}, {527, 340}, {527, 140}, {327, 140}, {327, 190}};  // top, corners, 2/3 round
+  std::vector<engine::Vertex> v;
+  auto vertex = [&](Vector2 at) {
+    const float u = at.x == 327 ? -1e-7f : (at.x - 327) / 200;
+    return engine::Vertex{at, {u, 1 - (at.y - 140) / 200}, {1, 1, 0, 1}};
+  };
+  for (size_t i = 0; i + 1 < std::size(rim); ++i)
+    for (Vector2 at : {c, rim[i], rim[i + 1]}) v.push_back(vertex(at));
+  p.DrawTriangles(engine->resources.LoadSprite("white"), v.data(), static_cast<int>(v.size()));
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 854, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch), 0);
+  auto at = [&](float x, float y) { return PixelAt(frame, static_cast<int>(x), 480 - static_cast<int>(y)); };
+  const Rgb yellow{255, 255, 0}, black{0, 0, 0};
+  EXPECT_EQ(at(480, 300), yellow) << "top right";
+  EXPECT_EQ(at(480, 180), yellow) << "bottom right";
+  EXPECT_EQ(at(380, 160), yellow) << "bottom left";
+  EXPECT_EQ(at(340, 230), black) << "left, past the sweep";
+  EXPECT_EQ(at(380, 300), black) << "top left, not reached";
+  SDL_FreeSurface(frame);
+}
+
 TEST_F(WindowFixture, TextCacheStaysBoundedAndMeasures) {
   const engine::Font* font = engine->resources.LoadFont("DejaVuSans");
   engine::SdlPainter& p = window->painter();
@@ -263,6 +291,52 @@ TEST_F(WindowFixture, ATouchCountsOnceAndLeadsThePointer) {
   Poll();
   EXPECT_TRUE(in.pointerUp());
   EXPECT_EQ(in.pointerPosition(), (Vector2{427, 120}));
+}
+
+// An upright window letterboxes: the game sees a 16:9 box across the middle,
+// a press maps into it, the bands stay black and carry the hint.
+TEST_F(WindowFixture, AnUprightWindowShowsTheGameInALandscapeBox) {
+  std::string error;
+  auto w = engine::CreateWindow(*engine, {.title = "upright", .width = 480, .height = 854, .uprightHint = "Turn me"}, error);
+  ASSERT_TRUE(w) << error;
+  window = dynamic_cast<engine::SdlWindow*>(w.get());
+  engine->SetWindow(std::move(w));
+  EXPECT_EQ(window->screenSize(), (Vector2{480, 270}));
+  Poll();
+  SDL_Event mouse{};
+  mouse.type = SDL_MOUSEBUTTONDOWN;
+  mouse.button.button = SDL_BUTTON_LEFT;
+  mouse.button.x = 240;
+  mouse.button.y = 292 + 10;  // 10 px under the box's top edge
+  SDL_PushEvent(&mouse);
+  Poll();
+  EXPECT_EQ(engine->input.pointerPosition(), (Vector2{240, 260}));
+
+  engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                auto* cam = s.CreateObject("Main Camera");
+                                cam->tag = "MainCamera";
+                                cam->transform().localPosition = {0, 0, -10};
+                                cam->AddComponent<engine::Camera>();
+                                Block(s, {0, 0, 0}, {1, 0, 0, 1}, 1)->transform().localScale = {100, 100, 1};
+                              }, {}});
+  engine->scenes.LoadNow(0);
+  engine->Frame(1 / 60.f);
+  const fs::path png = dir / "upright.png";
+  ASSERT_TRUE(window->Screenshot(png.string()));
+  SDL_Surface* shot = IMG_Load(png.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 480);
+  EXPECT_EQ(shot->h, 854);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(PixelAt(rgba, 240, 427), (Rgb{255, 0, 0})) << "the game's middle at the window's middle";
+  EXPECT_EQ(PixelAt(rgba, 240, 100), (Rgb{0, 0, 0})) << "the band above";
+  bool hint = false;
+  for (int y = 563; y < 854 && !hint; ++y)
+    for (int x = 0; x < 480 && !hint; ++x) hint = PixelAt(rgba, x, y).r > 128;
+  EXPECT_TRUE(hint) << "the hint under the box";
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+  EXPECT_EQ(window->screenSize(), (Vector2{480, 270})) << "still boxed after the read-back";
 }
 
 TEST_F(WindowFixture, MouseKeysFocusAndClose) {

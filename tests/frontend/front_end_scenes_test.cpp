@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/GameSetting.h"
+#include "data/XmlManager.h"
+#include "engine/ui/Text.h"
 #include "frontend/Loading.h"
 #include "frontend/SelectManager.h"
 #include "frontend/StartScene.h"
@@ -37,6 +41,42 @@ TEST_F(FrontEndScenes, LevelSelectHasAButtonForEveryShippedLevelAndAStageForEach
   EXPECT_EQ(sm->_stageBtn.size() * 3, sm->_maps.size());
   EXPECT_EQ(sm->_fightBtn.size(), sm->_stageBtn.size());
   for (engine::GameObject* f : sm->_fightBtn) EXPECT_NE(f->transform().Find("Image"), nullptr);
+}
+
+// Levels read 1 to 12 with their names, the third of each stage marked as
+// its boss; a stage's fight button plays its newest open level.
+TEST_F(FrontEndScenes, LevelSelectNumbersAndNamesEveryLevelAndItsFightButtonsPlay) {
+  for (int id : {1, 2, 3}) XmlManager::SetXml("levelLock", "/Infos/Info", id, "lock", "1");
+  std::optional<engine::Vector2> press, lift;
+  h.engine.onPlatformEvents = [&](engine::Engine& e) {
+    if (press) e.input.PointerDown(*std::exchange(press, std::nullopt));
+    if (lift) e.input.PointerUp(*std::exchange(lift, std::nullopt));
+  };
+  h.engine.scenes.LoadNow(GameSetting::level_select);
+  h.Frames(2);
+  auto* sm = h.scene().FindObjectOfType<SelectManager>();
+  ASSERT_NE(sm, nullptr);
+  ASSERT_EQ(sm->_maps.size(), 12u);
+  for (size_t i = 0; i < sm->_maps.size(); ++i) {
+    engine::Transform& b = sm->_maps[i]->transform();
+    ASSERT_NE(b.Find("number"), nullptr) << i;
+    EXPECT_EQ(b.Find("number")->gameObject().GetComponent<engine::Text>()->text, std::to_string(i + 1));
+    EXPECT_EQ(b.Find("name")->gameObject().GetComponent<engine::Text>()->text, sm->levelList[i].Name);
+    EXPECT_EQ(b.Find("boss") != nullptr, i % 3 == 2) << i;
+  }
+  EXPECT_EQ(sm->levelList[0].Name, "Garage Gig");
+
+  // Stage 2 holds levels 3 to 5, only 3 of them open; stage 3's button is hidden.
+  EXPECT_FALSE(sm->_fightBtn[2]->activeSelf());
+  const engine::Rect r = sm->_fightBtn[1]->GetComponent<engine::RectTransform>()->worldRect();
+  const engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+  press = at;
+  h.Frames(1);
+  lift = at;
+  h.Frames(2);
+  EXPECT_EQ(GameSetting::curLevelId, 3);
+  EXPECT_EQ(GameSetting::NextSceneId, GameSetting::level_play);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_loading);
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ TEST_F(HeroCombo, ASecondPressWaitsForHalfOfBlowOneThenStrikesOnItsOwn) {
   EXPECT_EQ(enemy->got[1].index, 4);
 }
 
-TEST_F(HeroCombo, PressesFasterThanTheBlowsStrikeOnceAndMaySkipABlow) {
+// A press made before the blow in play has struck is kept for the next blow:
+// two quick presses strike twice; three skip blow 2 as the combo allows, and
+// blows 1 and 3 strike.
+TEST_F(HeroCombo, PressesFasterThanTheBlowsAreKeptForTheNextBlowAndMaySkipOne) {
   struct Case {
     int presses;
     bool blow2Plays;
@@ -95,13 +98,31 @@ TEST_F(HeroCombo, PressesFasterThanTheBlowsStrikeOnceAndMaySkipABlow) {
       Step(1);
     }
     const auto blows = RunCombo();
-    ASSERT_EQ(enemy->got.size(), 1u);
+    ASSERT_EQ(enemy->got.size(), 2u);
     EXPECT_EQ(enemy->got[0].blow, frames->anima_atk1.front());
+    EXPECT_EQ(enemy->got[1].blow, c.presses == 2 ? frames->anima_atk2.front() : frames->anima_atk3.front());
     const bool saw2 = std::find(blows.begin(), blows.end(), frames->anima_atk2.front()) != blows.end();
     const bool saw3 = std::find(blows.begin(), blows.end(), frames->anima_atk3.front()) != blows.end();
     EXPECT_EQ(saw2, c.blow2Plays);
     EXPECT_EQ(saw3, c.presses >= 3);
   }
+}
+
+// The first blow lands within 150 ms of the press, on its own strike frame,
+// and each blow played through lasts as long as at its table rate.
+TEST_F(HeroCombo, TheFirstBlowLandsSoonAfterThePressAndTheBlowKeepsItsLength) {
+  DamageReceiver* enemy = nullptr;
+  BuildHero([&](engine::Scene& s) { enemy = Receiver(s, {1, 0}); });
+  Press();
+  int steps = 0;  // frames of 20 ms each
+  ASSERT_TRUE(StepUntil([&] { return ++steps, !enemy->got.empty(); }));
+  EXPECT_LE(steps * 20, 150) << steps << " frames from the press to the hit";
+  EXPECT_EQ(enemy->got[0].index, 3) << "still the strike frame of blow 1";
+
+  int rest = 0;
+  ASSERT_TRUE(StepUntil([&] { return ++rest, !hero->isAtk; }));
+  const float length = static_cast<float>(steps + rest) * 0.02f;
+  EXPECT_NEAR(length, static_cast<float>(frames->anima_atk1.size() - 1) / 10, 0.08f) << "blow 1 as long as at 10 frames/s";
 }
 
 TEST_F(HeroCombo, TheFourthPressKnocksDownWithTheLongerReach) {

@@ -130,12 +130,18 @@ TEST_F(HeroDamage, DeathStopsTheFightAndTheReviveSetsTheHeroBackBesideTheCamera)
   EXPECT_EQ(hero->heroState, HeroState::IDLE);
   EXPECT_TRUE(hero->animator->isStop);
   EXPECT_TRUE(hero->isFly) << "the death frame comes before the landing";
+  // The fight has stopped, but the body still comes down to rest.
+  const float takeOff = hero->originalPosY;
+  ASSERT_TRUE(StepUntil([&] { return !hero->isFly; }));
+  EXPECT_FLOAT_EQ(hero->transform().position().y, takeOff);
 
   cameraT->localPosition.x = 6;
   director->timerTime = 20;
   director->OnReliveClick();
-  EXPECT_FLOAT_EQ(hero->transform().position().x, 6 - 3);
-  EXPECT_FLOAT_EQ(hero->transform().position().y, -1.45f);
+  // Standing on open ground near the middle of the view, not at its edge.
+  EXPECT_NEAR(hero->transform().position().x, 6, 2.01f);
+  EXPECT_FLOAT_EQ(hero->transform().position().y, -1.25f);
+  EXPECT_FALSE(hero->isFly);
   EXPECT_FLOAT_EQ(hero->_hp, 200);
   EXPECT_FLOAT_EQ(hero->_mp, 100);
   EXPECT_FALSE(hero->isDie || hero->isDamage || hero->isBossDamage);
@@ -145,7 +151,7 @@ TEST_F(HeroDamage, DeathStopsTheFightAndTheReviveSetsTheHeroBackBesideTheCamera)
   EXPECT_FALSE(window->activeSelf());
   EXPECT_FLOAT_EQ(director->timerTime, 20 + 95 / 2);
   EXPECT_TRUE(director->isVedio);
-  Step(1);  // the interrupted flight ends at its take-off height
+  Step(1);
   EXPECT_FALSE(hero->isFly);
   EXPECT_FLOAT_EQ(hero->transform().position().y, -1.25f);
   EXPECT_TRUE(hero->isGround);

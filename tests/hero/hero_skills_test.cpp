@@ -16,7 +16,7 @@ class HeroSkills : public testing_support::HeroFixture {
   }
 };
 
-TEST_F(HeroSkills, SkillThreeFiresTwoVolleysBothWaysUnderADarkSky) {
+TEST_F(HeroSkills, SkillThreeFiresTwoVolleysBothWaysUnderADimmedSky) {
   record.build = [](engine::GameObject& root) { root.AddComponent<SkillEffect01>(); };
   BuildHero();
   hero->btnSkill3Pressed = true;
@@ -25,7 +25,11 @@ TEST_F(HeroSkills, SkillThreeFiresTwoVolleysBothWaysUnderADarkSky) {
   EXPECT_TRUE(hero->isFly) << "the leap came on frame 6";
   engine::Transform& map = h.scene().Find("Map")->transform();
   ASSERT_GT(map.childCount(), 0);
-  EXPECT_EQ(map.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()->color, engine::Color::black());
+  // Dimmed, not blacked out: the street stays readable under the volleys.
+  const engine::Color sky = map.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()->color;
+  EXPECT_NE(sky, engine::Color::white());
+  EXPECT_NE(sky, engine::Color::black());
+  EXPECT_LT(sky.r + sky.g + sky.b, 1.5f);
   auto first = Clones("record(Clone)");
   EXPECT_EQ(first[0]->transform().localEulerAngles, (engine::Vector3{180, 0, 180}));
   EXPECT_EQ(first[1]->transform().localEulerAngles, (engine::Vector3{0, 0, 0}));

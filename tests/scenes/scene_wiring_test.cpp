@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"ShowVedioWindow", "ReliveFromJava"},
                    {"GameManager", "OnRelive"}},
                   {"UI", "Map", "Main Camera", "Enemies", "BarManager", "BossBar", "bossBar", "bossBar2", "BossBar/fire",
-                   "myJoystick", "btn_Shop"}}),
+                   "myJoystick", "btn_Shop", "ShortCut", "Hero"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Enemies, drops, rows, effects and tips are built from templates while the

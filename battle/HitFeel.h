@@ -1,0 +1,52 @@
+#pragma once
+// What a landed blow feels like, on top of its damage: the fight stops for a
+// blink (hit-stop), the struck body flashes, and big blows shake the view.
+// None of it touches health, damage or the fight's rules; the stop only
+// holds the game clock for a few hundredths of a second.
+//
+// One sits on the battle's director object; without one, Landed does nothing.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+
+class HitFeel : public engine::Behaviour<HitFeel> {
+ public:
+  static inline HitFeel* share = nullptr;
+
+  /// Real seconds the fight stands still on a landed blow, and on a big one.
+  float stopTime = 0.04f;
+  float bigStopTime = 0.06f;
+  /// Real seconds a struck body shows the flash colour.
+  float flashTime = 0.08f;
+  engine::Color flashColor{1, 0.45f, 0.4f, 1};
+  /// World units and real seconds of the shake on a big blow.
+  float shakeStrength = 0.07f;
+  float shakeTime = 0.18f;
+
+  /// The time scale of a hit-stop: low enough to stand still, and told apart
+  /// from a pause (0) and slow motion (0.2), which it never overrides.
+  static constexpr float kStopScale = 0.001f;
+
+  /// A blow landed on `target` (big: a knock-down or a boss's blow).
+  static void Landed(engine::Scene& scene, engine::GameObject& target, bool big);
+  /// Only the shake, for blows that hit the hero.
+  static void Shake(bool big);
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+  void DumpFields(engine::FieldWriter& f) const override;
+
+ private:
+  struct Flash {
+    engine::Ref<engine::SpriteRenderer> sr;
+    engine::Color was;
+    float left;
+  };
+  void Land(engine::GameObject& target, bool big);
+  std::vector<Flash> flashes_;
+  float stopLeft_ = 0;
+};
