@@ -12,15 +12,20 @@ engine::SpriteRenderer* RendererOf(engine::GameObject& o) {
 }
 
 void SortAgainstNeighbours(engine::Scene& scene, engine::SpriteRenderer& body, engine::Vector3 me, unsigned mask) {
-  for (engine::Collider2D* c : scene.system<engine::PhysicsWorld2D>().OverlapCircleAll({me.x, me.y}, 2, mask)) {
-    engine::SpriteRenderer* other = RendererOf(c->gameObject());
-    if (!other || other == &body) continue;
-    const float y = c->gameObject().transform().position().y;
+  // Of all neighbours in creation order the last one standing higher or lower
+  // decides (each overwrites the one before): look for it from the end.
+  scene.system<engine::PhysicsWorld2D>().LastOverlapCircle({me.x, me.y}, 2, mask, [&](engine::Collider2D& c) {
+    engine::SpriteRenderer* other = RendererOf(c.gameObject());
+    if (!other || other == &body) return false;
+    const float y = c.gameObject().transform().position().y;
     if (y < me.y)
       body.sortingOrder = other->sortingOrder - 1;
     else if (y > me.y)
       body.sortingOrder = other->sortingOrder + 1;
-  }
+    else
+      return false;
+    return true;
+  });
 }
 
 }  // namespace depthorder

@@ -253,7 +253,9 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  def.preload = {"map"};
+  // Decoded while the loading bar runs, so the first fight frames do not wait on them.
+  def.preload = {"map",         "hero/idle", "hero/run",    "hero/atk1",   "hero/atk2",
+                 "hero/atk3",   "hero/damage", "hero/die", "hero/skill1", "hero/skill2", "hero/skill3"};
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
   return def;
 }

@@ -228,8 +228,8 @@ void BuildCourse(engine::Scene& s, GameManager2D& gm) {
   // The first skill button holds the shipped Whirlwind; the empty ones come with the rest.
   course->_courseObj = {s.FindByPath("UI/Fight/atk"), s.FindByPath("UI/Fight/skill1"),
                         s.FindByPath("UI/Fight/btn_Shop")};
-  course->_otherObj = {gm.fightGameObject, s.FindByPath("UI/Fight/pause"), s.FindByPath("UI/Fight/jump"),
-                       s.FindByPath("UI/Fight/skill2"), s.FindByPath("UI/Fight/skill3")};
+  course->_otherObj = {gm.fightGameObject, s.FindByPath("UI/Fight/pause"), s.FindByPath("UI/Fight/skill2"),
+                       s.FindByPath("UI/Fight/skill3")};
 
   BuildChat(s, &ui->transform());
 }

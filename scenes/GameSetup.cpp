@@ -19,6 +19,8 @@ namespace bandbrawl {
 void SetUpGame(engine::Engine& engine) {
   XmlManager::Configure(engine.options().dataDir,
                         [&engine](const std::string& path) { return engine.resources.LoadText(path); });
+  // The interface art and sounds every scene shares stay loaded between scenes.
+  engine.resources.KeepAcrossScenes({"ui/", "button/", "Sound/button/", "Sound/ui/"});
   engine.layers.Set(8, "People");
   engine.layers.Set(9, "Effect");
   engine.layers.Set(10, "Item");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,6 +41,13 @@ class Output {
   explicit Output(std::string root) : root_(std::move(root)) {}
   const std::string& root() const { return root_; }
   void png(const std::string& path, cairo_surface_t* s);  // path without ".png"
+  // A frame of an animation, kept for the atlas of `group` (several frames to
+  // a page): `path` is the sprite's path, under the group; the pivot is
+  // normalised from the frame's bottom-left, as written in the atlas.
+  void frame(const std::string& group, const std::string& path, cairo_surface_t* s, const std::string& pivot);
+  // After every job: trims the kept frames to their visible pixels and packs
+  // each group into pages `<group>-<n>.png` with an index `<group>.atlas`.
+  void writeAtlases();
   void text(const std::string& relFile, const std::string& content);
   void note(Entry e);
   std::vector<Entry> entries();  // sorted by path
@@ -51,6 +59,14 @@ class Output {
   std::mutex mu_;
   std::vector<Entry> entries_;
   std::vector<std::string> errors_;
+  struct Frame {
+    std::string name;  // under the group
+    cairo_surface_t* image = nullptr;  // the visible part with a clear pixel around
+    int left = 0, top = 0;              // where that part sits in the whole frame
+    int frameW = 0, frameH = 0;         // the whole frame
+    std::string pivot;
+  };
+  std::map<std::string, std::vector<Frame>> atlases_;
 };
 
 struct Job {

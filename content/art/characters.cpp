@@ -268,11 +268,17 @@ std::vector<EnemyKind> enemyKinds() {
 const Canvas kFighter = {440, 340, 24};
 const Canvas kBossCanvas = {600, 520, 70};
 
-std::string pivotLine(const Canvas& cv) {
+// The feet, normalised from the bottom-left (four digits, as the game reads them).
+std::string pivotOf(const Canvas& cv) {
   std::ostringstream o;
   o.precision(4);
-  o << "* 0.5 " << cv.footY / cv.h << "\n";
+  o << "0.5 " << cv.footY / cv.h;
   return o.str();
+}
+
+// One atlas per character: the hero's and each boss's motions share theirs.
+std::string atlasGroup(const std::string& folder) {
+  return folder.rfind("enemy/", 0) == 0 ? folder : folder.substr(0, folder.rfind('/'));
 }
 
 void writeMotion(Output& out, const std::string& folder, const std::string& prefix, const Look& L,
@@ -302,7 +308,7 @@ void writeMotion(Output& out, const std::string& folder, const std::string& pref
       cairo_destroy(cr);
       cairo_surface_destroy(fig);
     }
-    out.png(folder + "/" + frameName(prefix, i), s);
+    out.frame(atlasGroup(folder), folder + "/" + frameName(prefix, i), s, pivotOf(cv));
     cairo_surface_destroy(s);
   }
 }
@@ -593,7 +599,6 @@ std::vector<Motion> heroMotions() {
 
 void writeCharacterFolder(Output& out, const std::string& folder, const Canvas& cv, const std::string& what,
                           int frames, const std::string& note) {
-  out.text(folder + "/sprites.txt", pivotLine(cv));
   std::ostringstream piv;
   piv.precision(4);
   piv << "0.5 " << cv.footY / cv.h << " (feet)";

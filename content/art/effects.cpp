@@ -18,7 +18,7 @@ void fxFolder(Output& out, const std::string& path, int n, int w, int h, const s
     cairo_translate(cr, w / 2.0, h / 2.0);
     f(cr, n > 1 ? double(i) / (n - 1) : 0.0, i);
     cairo_destroy(cr);
-    out.png(path + "/" + frameName("", i), s);
+    out.frame(path, path + "/" + frameName("", i), s, "0.5 0.5");
     cairo_surface_destroy(s);
   }
   out.note({path, "folder", n, w, h, "centre", what});

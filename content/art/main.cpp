@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     });
   }
   for (auto& t : pool) t.join();
+  output.writeAtlases();
 
   auto errors = output.errors();
   for (const auto& e : errors) std::fprintf(stderr, "bb_artgen: %s\n", e.c_str());

@@ -17,15 +17,18 @@ int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 }  // namespace
 
 AudioMixer::AudioMixer(Engine& engine, ChannelAllocator::Layout layout) : engine_(engine), channels_(layout) {
+  scene_ = engine.resources.sceneCount();
   channelVoice_.assign(static_cast<size_t>(channels_.total()), 0);
   if (engine.headless()) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(Log::Str("audio: no device (", SDL_GetError(), "); playing silently"));
     return;
   }
+  audioInit_ = true;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Quitting the subsystem here would wait about 100 ms on ALSA's hotplug
+    // thread before the first frame: the destructor does it instead.
     Log::Warning(Log::Str("audio: Mix_OpenAudio failed (", Mix_GetError(), "); playing silently"));
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(channels_.total());
@@ -38,12 +41,37 @@ AudioMixer::AudioMixer(Engine& engine, ChannelAllocator::Layout layout) : engine
 }
 
 AudioMixer::~AudioMixer() {
+  if (device_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [file, music] : streams_)
+      if (music) Mix_FreeMusic(music);
+    for (auto& [file, chunk] : chunks_)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+  }
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* AudioMixer::Stream(const AudioClip& clip) {
+  auto it = streams_.find(clip.file);
+  if (it != streams_.end()) return it->second;
+  Mix_Music* m = Mix_LoadMUS(clip.file.c_str());
+  if (!m) Log::Warning(Log::Str("audio: cannot open ", clip.file, " for streaming: ", Mix_GetError()));
+  streams_[clip.file] = m;
+  return m;
+}
+
+void AudioMixer::DeviceHalt(VoiceId id, const Voice& v) {
   if (!device_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [file, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (v.streamed) {
+    if (streaming_ == id) {
+      Mix_HaltMusic();
+      streaming_ = 0;
+    }
+  } else if (v.channel >= 0) {
+    Mix_HaltChannel(v.channel);
+  }
 }
 
 Mix_Chunk* AudioMixer::Chunk(const AudioClip& clip) {
@@ -55,8 +83,21 @@ Mix_Chunk* AudioMixer::Chunk(const AudioClip& clip) {
   return c;
 }
 
-void AudioMixer::DevicePlay(Voice& v) {
+void AudioMixer::DevicePlay(VoiceId id, Voice& v) {
   if (!device_ || v.channel < 0) return;
+  // Music streams from its file: no decoding of the whole piece before it starts.
+  if (v.group == AudioGroup::Music && (streaming_ == 0 || streaming_ == id)) {
+    if (Mix_Music* m = Stream(*v.clip)) {
+      Mix_VolumeMusic(MixVolume(v.volume));
+      v.deviceLoop = v.loop;
+      v.streamed = true;
+      streaming_ = id;
+      if (Mix_PlayMusic(m, v.loop ? -1 : 1) < 0)
+        Log::Warning(Log::Str("audio: cannot play ", v.clip->path, ": ", Mix_GetError()));
+      if (v.paused || focusPaused_) Mix_PauseMusic();
+      return;
+    }
+  }
   Mix_Chunk* chunk = Chunk(*v.clip);
   if (!chunk) return;
   Mix_Volume(v.channel, MixVolume(v.volume));
@@ -76,8 +117,12 @@ const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const {
 }
 
 void AudioMixer::End(VoiceId id, Voice& v, bool halt) {
+  if (v.streamed && streaming_ == id) {
+    if (halt && device_) Mix_HaltMusic();
+    streaming_ = 0;
+  }
   if (v.channel >= 0 && channelVoice_[static_cast<size_t>(v.channel)] == id) {
-    if (halt && device_) Mix_HaltChannel(v.channel);
+    if (halt && device_ && !v.streamed) Mix_HaltChannel(v.channel);
     channelVoice_[static_cast<size_t>(v.channel)] = 0;
     channels_.Release(v.channel);
   }
@@ -92,7 +137,10 @@ AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, bool l
   auto& slot = channelVoice_[static_cast<size_t>(pick.channel)];
   if (slot) {
     // Stolen: the oldest sound of the group gives way.
-    if (device_) Mix_HaltChannel(pick.channel);
+    if (const Voice* old = Find(slot))
+      DeviceHalt(slot, *old);
+    else if (device_)
+      Mix_HaltChannel(pick.channel);
     voices_.erase(slot);
     slot = 0;
   }
@@ -102,6 +150,7 @@ AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, bool l
   v.channel = pick.channel;
   v.volume = volume;
   v.loop = loop;
+  v.group = group;
   v.endAt = loop ? kForever : clip->length;
   v.record = playedBase_ + played_.size();
   played_.push_back({clip->path, engine_.time.unscaledTime, engine_.time.frameCount, std::clamp(volume, 0.0f, 1.0f),
@@ -125,7 +174,12 @@ void AudioMixer::SetPaused(VoiceId id, bool paused) {
   Voice* v = Find(id);
   if (!v || v->paused == paused) return;
   v->paused = paused;
-  if (device_ && !focusPaused_) paused ? Mix_Pause(v->channel) : Mix_Resume(v->channel);
+  if (device_ && !focusPaused_) {
+    if (v->streamed)
+      paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    else
+      paused ? Mix_Pause(v->channel) : Mix_Resume(v->channel);
+  }
 }
 
 void AudioMixer::SetVolume(VoiceId id, float volume) {
@@ -133,7 +187,10 @@ void AudioMixer::SetVolume(VoiceId id, float volume) {
   if (!v || v->volume == volume) return;
   v->volume = volume;
   if (v->fresh && v->record >= playedBase_) played_[v->record - playedBase_].volume = std::clamp(volume, 0.0f, 1.0f);
-  if (device_) Mix_Volume(v->channel, MixVolume(volume));
+  if (device_ && v->streamed)
+    Mix_VolumeMusic(MixVolume(volume));
+  else if (device_)
+    Mix_Volume(v->channel, MixVolume(volume));
 }
 
 void AudioMixer::SetLoop(VoiceId id, bool loop) {
@@ -144,7 +201,8 @@ void AudioMixer::SetLoop(VoiceId id, bool loop) {
   const double len = v->clip->length;
   // Off: the pass under way is the last one.
   v->endAt = loop ? kForever : (len > 0 ? (std::floor(v->elapsed / len) + 1) * len : 0);
-  if (device_ && !v->fresh && !loop && v->deviceLoop) {
+  // A stream cannot be told to stop after this pass: its voice ends it at endAt.
+  if (device_ && !v->fresh && !loop && v->deviceLoop && !v->streamed) {
     Mix_ExpireChannel(v->channel, static_cast<int>((v->endAt - v->elapsed) * 1000));
     v->deviceLoop = false;
   }
@@ -173,16 +231,39 @@ void AudioMixer::StopMusic() { Stop(music_); }
 
 void AudioMixer::Register(AudioSource& source) { sources_.emplace_back(&source); }
 
+void AudioMixer::ReleaseUnused() {
+  auto playing = [&](const std::string& file) {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const auto& v) { return v.second.clip->file == file; });
+  };
+  auto drop = [&](auto& cache, auto free) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (!engine_.resources.InUse(it->first) && !playing(it->first)) {
+        if (it->second) free(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  drop(chunks_, [](Mix_Chunk* c) { Mix_FreeChunk(c); });
+  drop(streams_, [](Mix_Music* m) { Mix_FreeMusic(m); });
+}
+
 void AudioMixer::LateFrame() {
+  if (engine_.resources.sceneCount() != scene_) {
+    scene_ = engine_.resources.sceneCount();
+    if (device_) ReleaseUnused();
+  }
   const bool pause = !engine_.hasFocus;
   if (pause != focusPaused_) {
     focusPaused_ = pause;
     if (device_) {
       if (pause) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
       } else {
         for (auto& [id, v] : voices_)
-          if (!v.paused) Mix_Resume(v.channel);
+          if (!v.paused) v.streamed ? Mix_ResumeMusic() : Mix_Resume(v.channel);
       }
     }
   }
@@ -196,10 +277,11 @@ void AudioMixer::LateFrame() {
     if (!focusPaused_ && !v.paused && !v.fresh) v.elapsed += dt;
     bool over = v.elapsed >= v.endAt;
     if (v.fresh) {
-      DevicePlay(v);
-    } else if (device_ && !v.paused && !focusPaused_ && Mix_Playing(v.channel) == 0) {
+      DevicePlay(id, v);
+    } else if (device_ && !v.paused && !focusPaused_ &&
+               (v.streamed ? (streaming_ == id && Mix_PlayingMusic()) : Mix_Playing(v.channel)) == 0) {
       if (v.loop)
-        DevicePlay(v);  // looping was turned on after a one-pass start
+        DevicePlay(id, v);  // looping was turned on after a one-pass start
       else
         over = true;
     }

@@ -2,7 +2,9 @@
 // The engine's audio (an EngineService: engine.service<engine::AudioMixer>()).
 // Windowed, it opens the device (44100 Hz stereo, 32 channels in three groups,
 // see ChannelAllocator) and plays clips decoded on first use and cached by
-// file. Headless, or when the device will not open, it is silent but keeps
+// file; music-group voices stream from their files through SDL_mixer's music
+// API instead (one at a time: a second music voice while one streams is
+// decoded as a chunk). Headless, or when the device will not open, it is silent but keeps
 // the same books: every start is recorded (played()) and voices end when their
 // clip's length has passed in real time, so tests can assert on what played.
 //
@@ -20,6 +22,8 @@
 #include "engine/resources/Resources.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+using Mix_Music = _Mix_Music;
 
 namespace engine {
 
@@ -87,8 +91,12 @@ class AudioMixer : public EngineService {
   /// Sources report here so that changes to their fields reach their voices.
   void Register(AudioSource& source);
 
-  /// Phase 5: follows the focus, syncs sources, retires ended voices.
+  /// Phase 5: after a scene change lets go of the decoded clips and open
+  /// streams the new scene has not asked for and nothing plays (see
+  /// Resources::InUse); follows the focus, syncs sources, retires ended voices.
   void LateFrame() override;
+  /// Clips decoded and kept (with a device).
+  size_t chunkCount() const { return chunks_.size(); }
 
  private:
   struct Voice {
@@ -102,12 +110,17 @@ class AudioMixer : public EngineService {
     bool loop = false;
     bool deviceLoop = false;  // how the device was told to play it
     bool paused = false;
+    AudioGroup group = AudioGroup::Effect;
+    bool streamed = false;  // on the music stream rather than its channel
   };
   Voice* Find(VoiceId v);
   const Voice* Find(VoiceId v) const;
   void End(VoiceId id, Voice& v, bool halt);
   Mix_Chunk* Chunk(const AudioClip& clip);
-  void DevicePlay(Voice& v);
+  void ReleaseUnused();
+  Mix_Music* Stream(const AudioClip& clip);
+  void DevicePlay(VoiceId id, Voice& v);
+  void DeviceHalt(VoiceId id, const Voice& v);
 
   Engine& engine_;
   ChannelAllocator channels_;
@@ -121,6 +134,10 @@ class AudioMixer : public EngineService {
   size_t playedBase_ = 0;  // absolute index of played_[0]
   static constexpr size_t kMaxPlayed = 8192;
   std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Music*> streams_;
+  VoiceId streaming_ = 0;  // the voice on the music stream
+  bool audioInit_ = false;
+  uint64_t scene_ = 0;  // Resources::sceneCount() when clips were last let go
   std::vector<Ref<AudioSource>> sources_;
 };
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/TransformChain.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -91,6 +92,8 @@ class Collider2D : public Component {
   bool inWorld_ = false;
   Vector3 synced_;  // own body: the transform position last pushed
   uint64_t queryStamp_ = 0;
+  TransformChain chain_;       // placement at the last full sync
+  uint64_t carrierEpoch_ = 0;  // the world's carrier epoch then
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TypeCast.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -101,6 +102,9 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.inWorld_ = true;
   c.built_ = false;
   colliders_.push_back(&c);
+  auto at = std::lower_bound(byIndex_.begin(), byIndex_.end(), &c,
+                             [](const Collider2D* a, const Collider2D* b) { return a->index_ < b->index_; });
+  byIndex_.insert(at, &c);
 }
 
 void PhysicsWorld2D::Remove(Collider2D& c) {
@@ -111,10 +115,15 @@ void PhysicsWorld2D::Remove(Collider2D& c) {
   c.rigidbody_ = nullptr;
   c.inWorld_ = false;
   std::erase(colliders_, &c);
+  std::erase(byIndex_, &c);
 }
 
 void PhysicsWorld2D::Add(Rigidbody2D& rb) {
-  if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
+  if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) {
+    bodies_.push_back(&rb);
+    if (!rb.body_) newBodies_.push_back(&rb);
+  }
+  ++carrierEpoch_;
 }
 
 void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
@@ -131,6 +140,8 @@ void PhysicsWorld2D::Remove(Rigidbody2D& rb) {
     rb.body_ = nullptr;
   }
   std::erase(bodies_, &rb);
+  std::erase(newBodies_, &rb);
+  ++carrierEpoch_;
 }
 
 void PhysicsWorld2D::Unbuild(Collider2D& c) {
@@ -143,15 +154,23 @@ void PhysicsWorld2D::Unbuild(Collider2D& c) {
 Rigidbody2D* PhysicsWorld2D::FindCarrier(const Collider2D& c) const {
   for (const Transform* t = &c.transform(); t; t = t->parent())
     for (auto& comp : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->world_ == this && rb->body_) return rb;
+      if (auto* rb = CachedCast<Rigidbody2D>(comp.get()); rb && rb->world_ == this && rb->body_) return rb;
   return nullptr;
 }
 
 // --- Sync ----------------------------------------------------------------------
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
+  // Unmoved since the last sync: the body already sits where the transform is.
+  if (rb.body_ && rb.chain_.Same(rb.transform())) {
+    if (rb.gravityScale != rb.appliedGravity_) rb.body_->SetGravityScale(rb.appliedGravity_ = rb.gravityScale);
+    if (rb.drag != rb.appliedDrag_) rb.body_->SetLinearDamping(rb.appliedDrag_ = rb.drag);
+    return;
+  }
+  rb.chain_.Note(rb.transform());
   const Vector3 p = rb.transform().position();
   if (!rb.body_) {
+    ++carrierEpoch_;  // colliders may find this carrier now
     rb.body_ = MakeBody(p);
     rb.body_->SetLinearVelocity({rb.velocity_.x, rb.velocity_.y});
     if (rb.force_ != Vector2{}) rb.body_->ApplyForceToCenter({rb.force_.x, rb.force_.y}, true);
@@ -168,6 +187,12 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& c) {
+  // Nothing it is built from changed: same carrier, placement, shape and kind.
+  if (c.built_ && c.carrierEpoch_ == carrierEpoch_ && c.isTrigger == c.builtTrigger_ && c.chain_.Same(c.transform()) &&
+      !c.ShapeChanged())
+    return;
+  c.chain_.Note(c.transform());
+  c.carrierEpoch_ = carrierEpoch_;
   Rigidbody2D* carrier = FindCarrier(c);
   ShapeFrame frame;
   b2Body* body = nullptr;
@@ -210,6 +235,7 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld2D::SyncTransforms() {
+  newBodies_.clear();
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
   // Fixture changes reset Box2D's mass from density: put ours back.
@@ -223,16 +249,16 @@ void PhysicsWorld2D::SyncTransforms() {
       rb->appliedMass_ = rb->mass;
       rb->massDirty_ = false;
     }
-  for (Rigidbody2D* rb : bodies_) {
-    const b2Vec2 at = rb->body_->GetPosition();
-    rb->bodyAtSync_ = {at.x, at.y};
-  }
 }
 
 // --- Step ----------------------------------------------------------------------
 
 void PhysicsWorld2D::FixedStep(float dt) {
   SyncTransforms();
+  for (Rigidbody2D* rb : bodies_) {
+    const b2Vec2 at = rb->body_->GetPosition();
+    rb->bodyAtSync_ = {at.x, at.y};
+  }
   world_->SetGravity({gravity.x, gravity.y});
   world_->Step(dt, velocityIterations, positionIterations);
   // Box2D updates contacts at the start of a step; a zero step does only
@@ -340,6 +366,30 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapCircleAll(Vector2 centre, float 
     return b2TestOverlap(&circle, 0, f.GetShape(), 0, at, f.GetBody()->GetTransform());
   };
   return Query(centre - Vector2{radius, radius}, centre + Vector2{radius, radius}, layerMask, overlaps);
+}
+
+Collider2D* PhysicsWorld2D::LastOverlapCircle(Vector2 centre, float radius, unsigned layerMask,
+                                              const std::function<bool(Collider2D&)>& accept) {
+  if (!(radius >= 0)) return nullptr;
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  b2Transform at;
+  at.Set({centre.x, centre.y}, 0);
+  // Bodies first, as a full sync does, so that colliders find their carriers.
+  for (Rigidbody2D* rb : newBodies_) SyncBody(*rb);
+  newBodies_.clear();
+  // byIndex_ may not change under us: syncing builds fixtures, it adds no colliders.
+  for (auto it = byIndex_.rbegin(); it != byIndex_.rend(); ++it) {
+    Collider2D* c = *it;
+    if (!InMask(*c, layerMask)) continue;
+    SyncCollider(*c);
+    if (c->rigidbody_) SyncBody(*c->rigidbody_);
+    const bool overlaps = std::any_of(c->fixtures_.begin(), c->fixtures_.end(), [&](b2Fixture* f) {
+      return b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform());
+    });
+    if (overlaps && accept(*c)) return c;
+  }
+  return nullptr;
 }
 
 Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 centre, float radius, unsigned layerMask) {

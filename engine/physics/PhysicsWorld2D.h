@@ -26,6 +26,7 @@
 // anything; a pair whose collider is gone or hidden by then is skipped.
 // Same binary, same inputs: the same results, bit for bit.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -67,13 +68,23 @@ class PhysicsWorld2D : public SceneSystem {
   std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, unsigned layerMask = Layers::kAll);
   /// The first of OverlapCircleAll, or nullptr.
   Collider2D* OverlapCircle(Vector2 centre, float radius, unsigned layerMask = Layers::kAll);
+  /// The last of OverlapCircleAll that `accept` takes, or nullptr: the same as
+  /// walking OverlapCircleAll backwards. Walks the colliders from the newest
+  /// and syncs only those it reaches (the rest cannot change the answer and
+  /// are synced by the next step or query), so in a crowd it costs about the
+  /// colliders newer than the answer, not a sync of the world. `accept` may
+  /// read and write anything but must not enable, disable or destroy colliders.
+  Collider2D* LastOverlapCircle(Vector2 centre, float radius, unsigned layerMask,
+                                const std::function<bool(Collider2D&)>& accept);
   /// Every collider holding the point (edges included), in creation order.
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask = Layers::kAll);
   /// The first of OverlapPointAll, or nullptr.
   Collider2D* OverlapPoint(Vector2 point, unsigned layerMask = Layers::kAll);
 
   /// Pushes transforms moved by code into the bodies and rebuilds changed
-  /// shapes. The step and the queries call it; O(colliders + bodies).
+  /// shapes. The step and the queries call it; O(colliders + bodies), but an
+  /// object whose transform chain and shape are as at its last sync costs a
+  /// comparison of local values only.
   void SyncTransforms();
 
   /// Colliders and bodies currently in the world.
@@ -114,10 +125,13 @@ class PhysicsWorld2D : public SceneSystem {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Callbacks> callbacks_;
   std::vector<Collider2D*> colliders_;  // in the world, in order of entry
+  std::vector<Collider2D*> byIndex_;    // the same, in creation order
+  std::vector<Rigidbody2D*> newBodies_;  // added, no Box2D body yet
   std::vector<Rigidbody2D*> bodies_;
   std::map<PairKey, Pair> pairs_;
   uint64_t colliderIndex_ = 0;
   uint64_t queryStamp_ = 0;
+  uint64_t carrierEpoch_ = 1;  // bumps when a body appears or goes: carriers may change
 };
 
 }  // namespace engine

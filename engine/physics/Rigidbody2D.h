@@ -7,6 +7,7 @@
 // and never bounce off one another (colliders only detect); the world has no
 // gravity unless the game sets one, so a fall is the game's own arithmetic on
 // the velocity.
+#include "engine/physics/TransformChain.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -51,6 +52,7 @@ class Rigidbody2D : public Component {
   Vector2 force_;     // Force-mode pushes waiting for a body
   Vector3 synced_;    // transform position last pushed or written
   Vector2 bodyAtSync_;
+  TransformChain chain_;  // placement at the last full sync
   float appliedMass_ = -1, appliedGravity_ = -1, appliedDrag_ = -1;
   bool massDirty_ = true;
 };

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -91,6 +95,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   IMG_Init(IMG_INIT_PNG);
   // Batching is off by default once a backend is named (SDL_RENDER_DRIVER).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer draws into the window's surface; put on the screen
+  // through OpenGL without a GPU (llvmpipe) that costs several threads a frame.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->engine_ = &engine;
@@ -328,7 +335,26 @@ bool SdlWindow::PollEvents(Engine& engine) {
   return open;
 }
 
+void SdlWindow::Preload(const std::vector<const Sprite*>& sprites) {
+  const std::string* previous = nullptr;
+  for (const Sprite* s : sprites)
+    if (!s->file.empty() && (!previous || s->file != *previous)) {
+      int w = 0, h = 0;
+      painter_->Picture(s->file, w, h);
+      previous = &s->file;
+    }
+}
+
 void SdlWindow::Draw(Engine& engine) {
+  if (engine.resources.sceneCount() != scene_) {
+    scene_ = engine.resources.sceneCount();
+    painter_->ReleasePictures([&](const std::string& file) { return !engine.resources.InUse(file); });
+#ifdef __GLIBC__
+    // Freed pictures mostly sit in the heap (glibc raises its mmap threshold
+    // once a big block is freed): give their pages back now, once a scene.
+    malloc_trim(0);
+#endif
+  }
   painter_->BeginFrame();
   if (Scene* s = engine.scene())
     if (DrawList* list = s->findSystem<DrawList>()) list->Draw(*painter_);

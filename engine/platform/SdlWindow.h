@@ -3,10 +3,13 @@
 // fullscreen), an accelerated renderer with vsync where there is one (the
 // software renderer otherwise), the platform's events turned into Input, and
 // the scene drawn through an SdlPainter at the full output size (high-DPI
-// aware). The design view scales with the window height (see Camera). A
-// window taller than wide shows the game letterboxed in a 16:9 box with the
-// options' upright hint under it; pointer and touches map into the box.
+// aware). After a scene change its first draw lets go of the pictures the new
+// scene has not asked for (Resources::InUse). The design view scales with the
+// window height (see Camera). A window taller than wide shows the game
+// letterboxed in a 16:9 box with the options' upright hint under it; pointer
+// and touches map into the box.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +45,8 @@ class SdlWindow : public Window {
   /// Draws the current scene again (the state of the last rendered frame) and
   /// writes it as PNG, before any present. Costs a full draw plus a read-back.
   bool Screenshot(const std::string& file) override;
+  /// Decodes the sprites' pictures into textures now.
+  void Preload(const std::vector<const Sprite*>& sprites) override;
 
   /// Desktop fullscreen on or off.
   void SetFullscreen(bool on);
@@ -78,6 +83,7 @@ class SdlWindow : public Window {
   bool fullscreen_ = false;
   bool software_ = false;
   std::string uprightHint_;
+  uint64_t scene_ = 0;  // Resources::sceneCount() when pictures were last let go
 };
 
 }  // namespace engine

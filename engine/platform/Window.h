@@ -2,12 +2,14 @@
 // The window the game draws into (SDL, in the presentation layer). A headless
 // engine has none: nothing is drawn and the screen is the design size.
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
 namespace engine {
 
 class Engine;
+struct Sprite;
 
 class Window {
  public:
@@ -20,6 +22,8 @@ class Window {
   virtual Vector2 screenSize() const = 0;
   /// Writes the last rendered frame as PNG.
   virtual bool Screenshot(const std::string& file) = 0;
+  /// Gets the pictures of these sprites ready to draw (a loading scene's read-ahead).
+  virtual void Preload(const std::vector<const Sprite*>& sprites) { (void)sprites; }
 };
 
 }  // namespace engine

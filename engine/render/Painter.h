@@ -3,6 +3,7 @@
 // origin bottom-left, y up (as everywhere in the engine). The SDL renderer
 // implements it; user-interface elements and sprite renderers draw through it.
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector.h"
 
@@ -35,5 +36,12 @@ class Painter {
   /// top-left) and the part of the sprite to show (uv rectangle, v downward).
   void DrawQuad(const Sprite* sprite, const Vector2 corners[4], Color color, Rect uv = {0, 0, 1, 1});
 };
+
+/// Triangles whose uvs span a sprite's whole frame, cut down to the part its
+/// picture keeps (an atlas frame, Sprite::keptUv), with uvs across that part;
+/// appended to `out`. A quad as DrawQuad gives it (a b c, a c d, its edges
+/// along u and v) stays one such quad, smaller; other triangles are clipped.
+/// What falls outside the kept part was clear, so nothing visible is lost.
+void CropToKept(const Sprite& sprite, const Vertex* in, int count, std::vector<Vertex>& out);
 
 }  // namespace engine

@@ -16,6 +16,25 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+// No pixel lets anything through (a background): a plain copy draws it the
+// same as blending, several times faster on the software renderer.
+bool Opaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) { RefreshSize(); }
@@ -72,7 +91,11 @@ SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& heigh
     auto it = pictures_.find(file);
     if (it == pictures_.end()) {
       Texture t;
-      t.texture = IMG_LoadTexture(renderer_, file.c_str());
+      if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+        t.opaque = Opaque(surface);
+        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+      }
       if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
@@ -89,8 +112,33 @@ SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& heigh
   return lastPicture_.texture;
 }
 
+void SdlPainter::ReleasePictures(const std::function<bool(const std::string&)>& unused) {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (unused(it->first)) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  lastFile_.clear();
+  lastPicture_ = {};
+}
+
+size_t SdlPainter::pictureCount() const {
+  return static_cast<size_t>(
+      std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p.second.texture != nullptr; }));
+}
+
 void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) {
   if (count <= 0) return;
+  if (sprite && sprite->frameSize.x > 0) {  // an atlas frame: only its kept part is in the picture
+    cropped_.clear();
+    CropToKept(*sprite, vertices, count, cropped_);
+    vertices = cropped_.data();
+    count = static_cast<int>(cropped_.size());
+    if (count == 0) return;
+  }
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, du = 1, dv = 1;
   if (sprite && !sprite->file.empty()) {
@@ -137,6 +185,14 @@ void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int
   for (; i < usable; ++i) indices_.push_back(add(vertices[i]));
   if (indices_.empty()) return;
   if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (texture) {
+    bool solid = lastPicture_.opaque;
+    for (const SDL_Vertex& v : scratch_) solid = solid && v.color.a == 255;
+    const SDL_BlendMode want = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode have = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &have);
+    if (have != want) SDL_SetTextureBlendMode(texture, want);
+  }
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
 }

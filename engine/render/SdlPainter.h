@@ -1,12 +1,14 @@
 #pragma once
 // The Painter of an SDL2 renderer: textured triangles through
 // SDL_RenderGeometry (one texture per picture file, loaded on first use with
-// SDL_image, alpha-blended, colour-modulated per vertex) and text through
-// SDL_ttf (rendered lines kept in a cache, the least recently used going
+// SDL_image and let go when a new scene does not use it; alpha-blended unless
+// the picture and the colour are opaque, colour-modulated per vertex) and
+// text through SDL_ttf (rendered lines kept in a cache, the least recently used going
 // first once it is full). Screen positions come in with the origin
 // bottom-left and are flipped to SDL's top-left here. Main thread only.
 // The game box is an SDL viewport, so the game never sees the bands.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +54,11 @@ class SdlPainter : public Painter {
   /// The texture of a picture file and its size, loaded once and kept for the
   /// painter's life; nullptr (logged once) when it cannot be read.
   SDL_Texture* Picture(const std::string& file, int& width, int& height);
+  /// Destroys the textures of the picture files `unused` says yes to; they
+  /// load again on their next draw.
+  void ReleasePictures(const std::function<bool(const std::string& file)>& unused);
+  /// Picture files with a texture.
+  size_t pictureCount() const;
   /// Rendered lines kept.
   size_t textCacheSize() const { return lines_.size(); }
   /// Most rendered lines kept at once.
@@ -61,6 +68,7 @@ class SdlPainter : public Painter {
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel's alpha is full: drawn without blending when the colour is too
   };
   struct Line {
     Texture image;
@@ -79,6 +87,7 @@ class SdlPainter : public Painter {
   Texture lastPicture_;
   std::unordered_map<std::string, _TTF_Font*> fonts_;  // by file and size
   std::unordered_map<std::string, Line> lines_;        // by font, size, colour and text
+  std::vector<Vertex> cropped_;
   std::vector<::SDL_Vertex> scratch_;
   std::vector<int> indices_;
 };

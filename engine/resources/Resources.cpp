@@ -74,7 +74,10 @@ Vector2 Resources::PivotFor(const std::string& folder, const std::string& stem) 
 }
 
 const Sprite* Resources::FindSprite(const std::string& path) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
+  if (auto it = sprites_.find(path); it != sprites_.end()) {
+    Use(it->second->file, scene_);
+    return it->second.get();
+  }
   const std::string file = File(path, ".png");
   int w = 0, h = 0;
   if (ReadPngSize(file, w, h)) {
@@ -85,13 +88,22 @@ const Sprite* Resources::FindSprite(const std::string& path) {
     s->file = file;
     s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
     s->pivot = PivotFor(slash == std::string::npos ? "" : path.substr(0, slash), s->name);
+    Use(file, scene_);
     return (sprites_[path] = std::move(s)).get();
   }
+  if (LoadAtlasFor(path, false))
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+      Use(it->second->file, scene_);
+      return it->second.get();
+    }
   // A sprite inside a sheet: "Drug/Drug/<name>".
   const size_t slash = path.rfind('/');
   if (slash != std::string::npos && fs::is_regular_file(File(path.substr(0, slash), ".sheet"))) {
     LoadSheet(path.substr(0, slash));
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.get();
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+      Use(it->second->file, scene_);
+      return it->second.get();
+    }
   }
   return nullptr;
 }
@@ -129,12 +141,72 @@ const Sprite* Resources::LoadSheet(const std::string& sheetPath) {
   return nullptr;
 }
 
+bool Resources::LoadAtlasFor(const std::string& path, bool includeSelf) {
+  std::string group = path;
+  if (!includeSelf) {
+    const size_t slash = group.rfind('/');
+    if (slash == std::string::npos) return false;
+    group.resize(slash);
+  }
+  for (;;) {
+    auto it = atlases_.find(group);
+    if (it == atlases_.end()) {
+      const bool exists = fs::is_regular_file(File(group, ".atlas"));
+      it = atlases_.emplace(group, exists).first;
+      if (exists) LoadAtlas(group);
+    }
+    if (it->second) return true;
+    const size_t slash = group.rfind('/');
+    if (slash == std::string::npos) return false;
+    group.resize(slash);
+  }
+}
+
+void Resources::LoadAtlas(const std::string& group) {
+  std::ifstream in(File(group, ".atlas"));
+  std::string line;
+  int lineNo = 0;
+  std::map<std::string, std::vector<const Sprite*>> folders;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream l(line);
+    std::string name;
+    int page = -1;
+    auto s = std::make_unique<Sprite>();
+    if (!(l >> name >> page >> s->rect.x >> s->rect.y >> s->rect.width >> s->rect.height >> s->trim.x >> s->trim.y >>
+          s->frameSize.x >> s->frameSize.y >> s->pivot.x >> s->pivot.y) ||
+        page < 0 || s->rect.width <= 0 || s->rect.height <= 0 || s->frameSize.x < s->trim.x + s->rect.width ||
+        s->frameSize.y < s->trim.y + s->rect.height)
+      throw ResourceError("atlas \"" + group + "\" line " + std::to_string(lineNo) + " is malformed");
+    s->path = group + "/" + name;
+    const size_t slash = s->path.rfind('/');
+    s->name = s->path.substr(slash + 1);
+    s->file = File(group + "-" + std::to_string(page), ".png");
+    folders[s->path.substr(0, slash)].push_back(s.get());
+    sprites_[s->path] = std::move(s);
+  }
+  for (auto& [folder, list] : folders) {
+    std::sort(list.begin(), list.end(), [](const Sprite* a, const Sprite* b) { return a->name < b->name; });
+    lists_.emplace(folder, std::move(list));
+  }
+}
+
 std::vector<const Sprite*> Resources::LoadAllSprites(const std::string& path) {
-  if (auto it = lists_.find(path); it != lists_.end()) return it->second;
+  if (auto it = lists_.find(path); it != lists_.end()) {
+    Use(it->second, scene_);
+    return it->second;
+  }
   if (fs::is_regular_file(File(path, ".sheet"))) {
     LoadSheet(path);
+    Use(lists_[path], scene_);
     return lists_[path];
   }
+  if (LoadAtlasFor(path, true))
+    if (auto it = lists_.find(path); it != lists_.end()) {
+      Use(it->second, scene_);
+      return it->second;
+    }
   std::vector<std::string> stems;
   const fs::path dir = fs::path(root_) / path;
   std::error_code ec;
@@ -163,10 +235,16 @@ const AudioClip* Resources::ClipFromFile(const std::string& path, const std::str
 }
 
 const AudioClip* Resources::LoadClip(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
+  if (auto it = clips_.find(path); it != clips_.end()) {
+    Use(it->second->file, scene_);
+    return it->second.get();
+  }
   for (const char* ext : {".wav", ".ogg"}) {
     const std::string file = File(path, ext);
-    if (fs::is_regular_file(file)) return ClipFromFile(path, file);
+    if (fs::is_regular_file(file)) {
+      Use(file, scene_);
+      return ClipFromFile(path, file);
+    }
   }
   throw ResourceError("no audio clip \"" + path + "\" under " + root_);
 }
@@ -184,6 +262,36 @@ std::vector<const AudioClip*> Resources::LoadAllClips(const std::string& folder)
   std::vector<const AudioClip*> out;
   for (auto& s : stems) out.push_back(LoadClip(folder + "/" + s));
   return out;
+}
+
+// --- Scene use ------------------------------------------------------------------------
+
+void Resources::Use(const std::string& file, uint64_t scene) {
+  if (file.empty()) return;
+  uint64_t& last = lastUse_[file];
+  last = std::max(last, scene);
+}
+
+void Resources::Use(const std::vector<const Sprite*>& sprites, uint64_t scene) {
+  const std::string* previous = nullptr;  // a folder's frames mostly share a page
+  for (const Sprite* s : sprites)
+    if (!previous || s->file != *previous) {
+      Use(s->file, scene);
+      previous = &s->file;
+    }
+}
+
+void Resources::BeginScene() { ++scene_; }
+
+void Resources::Reserve(const std::vector<const Sprite*>& sprites) { Use(sprites, scene_ + 1); }
+
+void Resources::KeepAcrossScenes(std::vector<std::string> prefixes) {
+  for (auto& p : prefixes) kept_.push_back((fs::path(root_) / p).string());
+}
+
+bool Resources::InUse(const std::string& file) const {
+  if (auto it = lastUse_.find(file); it != lastUse_.end() && it->second >= scene_) return true;
+  return std::any_of(kept_.begin(), kept_.end(), [&](const std::string& p) { return file.rfind(p, 0) == 0; });
 }
 
 // --- Fonts ------------------------------------------------------------------------------

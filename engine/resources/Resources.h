@@ -9,6 +9,13 @@
 //   font      "DejaVuSans"         -> <root>/Fonts/DejaVuSans.ttf, else the system's fonts
 //   template  "Prefabs/tips"       -> a factory registered by code (scenes/)
 //
+// Atlases: "<group>.atlas" lists frames packed into pages "<group>-<n>.png",
+// one line each: "<name> <page> <x> <y> <w> <h> <left> <top> <frame-w>
+// <frame-h> <px> <py>", the sprite "<group>/<name>" being the page's rectangle
+// x y w h, cut from a whole frame of frame-w x frame-h whose top-left lies
+// left, top pixels before it (the rest was clear). A folder under the group
+// ("hero/idle" of "hero.atlas", or the group itself) lists its frames.
+//
 // Pivots: a folder may hold sprites.txt, lines "<stem> <px> <py>" (normalised,
 // from the bottom-left) and "* <px> <py>" for the folder's default; otherwise
 // the centre. A .sheet holds lines "<name> <x> <y> <w> <h> [<px> <py>]",
@@ -16,6 +23,13 @@
 //
 // The same path always gives the same Sprite object (players compare them).
 // A missing resource throws ResourceError naming the path.
+//
+// Scene use: every sprite or clip handed out marks its file as used by the
+// current scene (or, through Reserve, by the next one). When a scene has been
+// built the painter and the mixer let go of what the new scene has not asked
+// for (they read it again on demand), except files under the prefixes kept
+// across scenes (the interface art every scene shares).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -38,11 +52,23 @@ struct Sprite {
   std::string file;
   /// Pixels within the file, x and y from the top-left.
   Rect rect;
-  /// Normalised, from the sprite's bottom-left.
+  /// An atlas frame: the whole frame's size in pixels, of which the file keeps
+  /// only `rect`, lying `trim` pixels right of and below the frame's top-left.
+  /// Zero for a sprite that is all of `rect`.
+  Vector2 frameSize{};
+  Vector2 trim{};
+  /// Normalised, from the whole frame's bottom-left.
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
+  /// The whole frame in pixels.
+  Vector2 size() const { return frameSize.x > 0 ? frameSize : Vector2{rect.width, rect.height}; }
   /// Size in world units.
-  Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+  Vector2 worldSize() const { return size() / pixelsPerUnit; }
+  /// The part the file holds, in uv across the whole frame (v downward).
+  Rect keptUv() const {
+    if (frameSize.x <= 0 || frameSize.y <= 0) return {0, 0, 1, 1};
+    return {trim.x / frameSize.x, trim.y / frameSize.y, rect.width / frameSize.x, rect.height / frameSize.y};
+  }
 };
 
 struct AudioClip {
@@ -81,9 +107,27 @@ class Resources {
 
   const Font* LoadFont(const std::string& name);
 
+  /// A new scene is being built: what is asked for from now on is its own.
+  void BeginScene();
+  /// Counts the scenes begun; the painter and the mixer compare it to notice a new one.
+  uint64_t sceneCount() const { return scene_; }
+  /// Marks the files of `sprites` as used by the next scene (a background load's preloads).
+  void Reserve(const std::vector<const Sprite*>& sprites);
+  /// Files under these resource paths ("ui/", "Sound/button/") are never let go.
+  void KeepAcrossScenes(std::vector<std::string> prefixes);
+  /// The file (as in Sprite::file, AudioClip::file) is used by the current
+  /// scene, reserved for the next or kept across scenes.
+  bool InUse(const std::string& file) const;
+
  private:
+  void Use(const std::string& file, uint64_t scene);
+  void Use(const std::vector<const Sprite*>& sprites, uint64_t scene);
   std::string File(const std::string& path, const char* ext) const;
   const Sprite* LoadSheet(const std::string& sheetPath);
+  /// Loads the atlas that holds `path` or the folder `path` (itself or an
+  /// ancestor named as a group); false if there is none.
+  bool LoadAtlasFor(const std::string& path, bool includeSelf);
+  void LoadAtlas(const std::string& group);
   Vector2 PivotFor(const std::string& folder, const std::string& stem);
   const AudioClip* ClipFromFile(const std::string& path, const std::string& file);
 
@@ -92,6 +136,10 @@ class Resources {
   std::map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::map<std::string, std::vector<const Sprite*>> lists_;
   std::map<std::string, std::map<std::string, Vector2>> pivots_;  // folder -> stem -> pivot
+  std::map<std::string, bool> atlases_;                            // group -> it exists (once looked for)
+  uint64_t scene_ = 0;
+  std::map<std::string, uint64_t> lastUse_;  // file -> the last scene that asked for it
+  std::vector<std::string> kept_;           // full path prefixes
   std::map<std::string, std::unique_ptr<AudioClip>> clips_;
   std::map<std::string, std::unique_ptr<Font>> fonts_;
 };

@@ -8,15 +8,19 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  if (activeEpoch_ == hierarchyEpoch_) return activeCached_;
+  bool active = true;
+  for (const Transform* t = &transform_; t && active; t = t->parent()) active = t->gameObject().activeSelf_;
+  activeCached_ = active;
+  activeEpoch_ = hierarchyEpoch_;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   scene_.OnActiveChanged(*this, was);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Objects of a scene: a name, a tag, a layer, an active flag, a transform and
 // components. Created by the Scene (CreateObject, Instantiate) and owned by it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,8 +30,11 @@ class GameObject : public Object {
   Scene& scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  /// Active itself and every parent active.
+  /// Active itself and every parent active. Remembered until an object's
+  /// activity or parent changes anywhere (asked for by most components every frame).
   bool activeInHierarchy() const;
+  /// Forgets every remembered activeInHierarchy (a parent or an activity changed).
+  static void HierarchyChanged() { ++hierarchyEpoch_; }
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
   /// True from Destroy until the object is gone.
@@ -61,6 +65,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  mutable bool activeCached_ = false;
+  mutable uint64_t activeEpoch_ = 0;
+  inline static uint64_t hierarchyEpoch_ = 1;
 };
 
 template <class T, class... A>

@@ -28,6 +28,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* o = objects_.back().get();
   o->transform_.parent_ = parent;
+  GameObject::HierarchyChanged();
   Attach(o->transform_);
   return o;
 }
@@ -486,6 +487,7 @@ void Scene::Kill(GameObject& root) {
   }
   Detach(root.transform_);
   root.transform_.parent_ = nullptr;
+  GameObject::HierarchyChanged();
   needsCompact_ = true;
 }
 

@@ -35,6 +35,7 @@ void SceneManager::LoadNow(int buildIndex) {
   const SceneDefinition* def = Find(buildIndex);
   if (!def) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   current_.reset();  // the old scene's OnDestroy steps run here
+  engine_.resources.BeginScene();
   current_ = std::make_unique<Scene>(engine_, buildIndex, def->name);
   Scene& s = *current_;
   s.BeginBuild();
@@ -48,7 +49,13 @@ void SceneManager::EndOfFrame() {
     const auto& preload = defs_.at(op.buildIndex_).preload;
     if (op.loaded_ < preload.size()) {
       const std::string& path = preload[op.loaded_++];
-      if (current_) current_->Guarded(nullptr, "preloading", [&] { engine_.resources.LoadAllSprites(path); });
+      // Read ahead for the next scene: its pictures decoded now, kept when it comes.
+      if (current_)
+        current_->Guarded(nullptr, "preloading", [&] {
+          const auto sprites = engine_.resources.LoadAllSprites(path);
+          engine_.resources.Reserve(sprites);
+          if (Window* w = engine_.window()) w->Preload(sprites);
+        });
     }
     op.progress_ = preload.empty() ? 0.9f : 0.9f * static_cast<float>(op.loaded_) / static_cast<float>(preload.size());
     if (op.loaded_ >= preload.size() && op.allowSceneActivation && pending_ < 0) {

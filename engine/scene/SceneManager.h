@@ -19,7 +19,8 @@ struct SceneDefinition {
   std::string name;
   /// Creates the scene's objects, components and their tuning values.
   std::function<void(Scene&)> build;
-  /// Sprite folders or sheets a background load reads ahead, a step per frame.
+  /// Sprite folders or sheets a background load reads ahead, a step per frame
+  /// (their pictures decoded then, and kept for the scene).
   std::vector<std::string> preload;
 };
 

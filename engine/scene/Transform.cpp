@@ -126,6 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Scene& scene = owner_.scene();
   scene.Detach(*this);
   parent_ = parent;
+  GameObject::HierarchyChanged();
   scene.Attach(*this);
   if (worldPositionStays) {
     SetPosition(world);

@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <cstring>
+
 #include "engine/Engine.h"
+#include "engine/core/TypeCast.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -9,19 +12,27 @@
 namespace engine {
 namespace {
 
-void LayoutTree(Transform& t) {
-  for (Transform* c : t.children()) {
-    if (RectTransform* rt = c->gameObject().GetComponent<RectTransform>()) rt->Layout();
-    LayoutTree(*c);
-  }
-}
-
 void CollectGraphics(const Transform& t, std::vector<Graphic*>& out) {
   const GameObject& o = t.gameObject();
   if (!o.activeSelf()) return;
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->alive() && g->enabled()) out.push_back(g);
+    if (auto* g = CachedCast<Graphic>(c.get()); g && g->alive() && g->enabled()) out.push_back(g);
   for (const Transform* c : t.children()) CollectGraphics(*c, out);
+}
+
+uint64_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+void Put(std::vector<uint64_t>& out, Vector2 v) {
+  out.push_back(Bits(v.x) << 32 | Bits(v.y));
+}
+
+void Put(std::vector<uint64_t>& out, Vector3 v) {
+  out.push_back(Bits(v.x) << 32 | Bits(v.y));
+  out.push_back(Bits(v.z));
 }
 
 }  // namespace
@@ -47,7 +58,63 @@ void Canvas::UpdateLayout() {
   t.localScale = {s, s, 1};
   t.localEulerAngles = {};
   t.SetPosition({screen.x / 2, screen.y / 2, t.position().z});
-  LayoutTree(t);
+
+  seeing_.clear();
+  graphics_.clear();
+  const Affine m = t.localToWorld();
+  for (const auto& row : m.m) Put(seeing_, Vector3{row[0], row[1], row[2]});
+  Put(seeing_, m.t);
+  Put(seeing_, screen);
+  seeing_.push_back(static_cast<uint64_t>(static_cast<uint32_t>(order)));
+  const RectTransform* rt = FirstRect(gameObject());
+  Walk(t, rt, rt ? rt->size() : Vector2{}, gameObject().activeInHierarchy());
+  if (seeing_ != seen_) {
+    seen_.swap(seeing_);
+    ++version_;
+  }
+}
+
+// One node of the pass: note the node, collect its graphics, lay out and walk
+// its children. The order matches the old two walks (layout of all, graphics
+// of the active), so results are the same.
+void Canvas::Walk(const Transform& t, const RectTransform* rt, Vector2 size, bool active) {
+  const GameObject& o = t.gameObject();
+  seeing_.push_back(reinterpret_cast<uintptr_t>(&t));
+  seeing_.push_back(uint64_t{o.activeSelf()} | uint64_t{active} << 1 | uint64_t(t.childCount()) << 2);
+  // Nothing under an inactive object is drawn or hit: lay it out unnoted.
+  if (!active) {
+    for (Transform* c : t.children()) {
+      RectTransform* crt = FirstRect(c->gameObject());
+      if (crt) crt->LayoutUnder(rt, rt ? size : Vector2{});
+      Walk(*c, crt, crt ? crt->SizeUnder(rt ? size : Vector2{}) : Vector2{}, false);
+    }
+    return;
+  }
+  Put(seeing_, t.localPosition);
+  Put(seeing_, t.localEulerAngles);
+  Put(seeing_, t.localScale);
+  for (auto& c : o.components()) {
+    seeing_.push_back(reinterpret_cast<uintptr_t>(c.get()) << 2 | uint64_t{c->alive()} << 1 | uint64_t{c->enabled()});
+    if (auto* g = CachedCast<Graphic>(c.get())) {
+      seeing_.push_back(uint64_t{g->raycastTarget} | uint64_t{static_cast<bool>(g->hitTest)} << 1);
+      if (active && g->alive() && g->enabled()) graphics_.push_back(g);
+    }
+  }
+  if (rt) {
+    Put(seeing_, rt->anchorMin);
+    Put(seeing_, rt->anchorMax);
+    Put(seeing_, rt->pivot);
+    Put(seeing_, rt->sizeDelta);
+  }
+  for (Transform* c : t.children()) {
+    RectTransform* crt = FirstRect(c->gameObject());
+    Vector2 csize;
+    if (crt) {
+      crt->LayoutUnder(rt, rt ? size : Vector2{});
+      csize = crt->SizeUnder(rt ? size : Vector2{});
+    }
+    Walk(*c, crt, csize, active && c->gameObject().activeSelf());
+  }
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
@@ -58,7 +125,9 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 
 void Canvas::DrawScreen(Painter& painter) {
   UpdateLayout();
-  for (Graphic* g : GraphicsInDrawOrder()) scene().Guarded(g, "Draw", [&] { g->Draw(painter); });
+  // A graphic's draw may add or remove others: draw from a copy of the list.
+  const std::vector<Graphic*> graphics = graphics_;
+  for (Graphic* g : graphics) scene().Guarded(g, "Draw", [&] { g->Draw(painter); });
 }
 
 void Canvas::OnEnable() {

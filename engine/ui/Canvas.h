@@ -8,6 +8,7 @@
 // reference resolution's height and scaled to the screen's height, so
 // elements keep their size relative to the screen height; a wider screen
 // gives a wider canvas and anchors spread the interface over it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -33,10 +34,17 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
   float scaleFactor() const;
   /// Places the canvas over the screen and lays out its elements, parents
   /// first. Runs before pointer events and before drawing; call it after
-  /// moving things when you need world rectangles at once. One walk.
+  /// moving things when you need world rectangles at once. One walk, top
+  /// down, that also notes what hit tests depend on (see layoutVersion).
   void UpdateLayout();
   /// Enabled graphics on active objects in draw order (bottom first).
   std::vector<Graphic*> GraphicsInDrawOrder() const;
+  /// Changes when a layout pass finds anything a hit test depends on changed
+  /// since the pass before: the screen, the canvas, the hierarchy, an
+  /// object's activity or local placement, a rectangle, a component added,
+  /// removed or enabled, a graphic's raycastTarget or hitTest. Transforms
+  /// carry no change flags, so the pass compares against what it saw last.
+  uint64_t layoutVersion() const { return version_; }
 
   int sortOrder() const override { return order; }
   /** Phase 7: lays out, then draws every graphic in hierarchy order. */
@@ -46,6 +54,12 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
   void OnEnable() override;
   void OnDisable() override;
   void DumpFields(FieldWriter& f) const override;
+
+ private:
+  void Walk(const Transform& t, const RectTransform* rt, Vector2 size, bool active);
+  std::vector<Graphic*> graphics_;  // as of the last pass
+  std::vector<uint64_t> seen_, seeing_;
+  uint64_t version_ = 0;
 };
 
 /// A root object named `name` with a canvas (and its RectTransform).

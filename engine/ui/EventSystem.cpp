@@ -26,14 +26,18 @@ void EventSystem::AddCanvas(Canvas* c) {
 }
 void EventSystem::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
 
-std::vector<RaycastResult> EventSystem::Raycast(Vector2 p) const {
+std::vector<RaycastResult> EventSystem::Raycast(Vector2 p, bool* askedCode) const {
   std::vector<Canvas*> order = canvases_;
   std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
   std::vector<RaycastResult> out;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const auto graphics = (*it)->GraphicsInDrawOrder();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->Raycast(p)) out.push_back({&(*g)->gameObject(), *g, *it});
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+      bool asked = false;
+      const bool hit = (*g)->Raycast(p, asked);
+      if (asked && askedCode) *askedCode = true;
+      if (hit) out.push_back({&(*g)->gameObject(), *g, *it});
+    }
   }
   return out;
 }
@@ -53,7 +57,26 @@ const PointerEventData* EventSystem::pointer(long pointerId) const {
   return it == pointers_.end() ? nullptr : &it->second.data;
 }
 
+std::vector<std::pair<const Canvas*, uint64_t>> EventSystem::Layouts() const {
+  std::vector<std::pair<const Canvas*, uint64_t>> out;
+  out.reserve(canvases_.size());
+  for (const Canvas* c : canvases_) out.emplace_back(c, c->layoutVersion());
+  return out;
+}
+
+GameObject* EventSystem::TopHit(PointerState& s, Vector2 p, bool moved) {
+  if (!moved && !handlersRan_ && s.hitKnown && s.hitAt == p && s.hitLayouts == Layouts()) return s.hit;
+  bool asked = false;
+  const auto hits = Raycast(p, &asked);
+  s.hit = hits.empty() ? nullptr : hits.front().gameObject;
+  s.hitKnown = !asked;
+  s.hitAt = p;
+  s.hitLayouts = Layouts();
+  return s.hit;
+}
+
 void EventSystem::UIInput() {
+  handlersRan_ = false;
   for (Canvas* c : canvases_) c->UpdateLayout();
   const Input& in = scene().engine().input;
 
@@ -89,6 +112,7 @@ void EventSystem::EnterExit(PointerState& s, GameObject* hit) {
   PointerEventData& e = s.data;
   GameObject* old = e.pointerEnter.get();
   if (old == hit) return;
+  handlersRan_ = true;
   GameObject* common = nullptr;
   for (GameObject* g = old; g && !common; g = ParentOf(g))
     if (IsAncestorOrSelf(g, hit)) common = g;
@@ -103,10 +127,11 @@ void EventSystem::Process(PointerState& s, Vector2 pos, bool down, bool held, bo
   PointerEventData& e = s.data;
   e.position = pos;
   e.delta = pos - s.last;
-  const auto hits = Raycast(pos);
-  GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject;
+  GameObject* hit = TopHit(s, pos, down || up);
   e.pointerCurrentRaycast = hit;
   EnterExit(s, hit);
+  // Handlers may move or hide interface: later pointers of this pass raycast afresh.
+  if (down || up || e.dragging || s.pressed) handlersRan_ = true;
 
   if (down) {
     s.pressed = true;

@@ -15,6 +15,10 @@
 // move; at release: up to the pressed object, click if the release is over
 // the object that took the press and no drag happened, end drag. A finger
 // that lifts also leaves (exit); the mouse keeps hovering.
+//
+// A pointer that did not move, press or release keeps its last hit without a
+// new raycast while no canvas's layoutVersion changed, no handler ran since
+// and that raycast asked no hit-test code; otherwise it raycasts as always.
 #include <map>
 #include <vector>
 
@@ -63,14 +67,22 @@ class EventSystem : public SceneSystem {
     PointerEventData data;
     Vector2 last;
     bool pressed = false;
+    // The last raycast, for an idle pointer: where, against which layouts, the top hit.
+    bool hitKnown = false;
+    Vector2 hitAt;
+    std::vector<std::pair<const Canvas*, uint64_t>> hitLayouts;
+    GameObject* hit = nullptr;
   };
   void Process(PointerState& s, Vector2 position, bool down, bool held, bool up);
   void EnterExit(PointerState& s, GameObject* hit);
-  std::vector<RaycastResult> Raycast(Vector2 p) const;  // without laying out
+  std::vector<RaycastResult> Raycast(Vector2 p, bool* askedCode = nullptr) const;  // without laying out
+  GameObject* TopHit(PointerState& s, Vector2 p, bool moved);
+  std::vector<std::pair<const Canvas*, uint64_t>> Layouts() const;
 
   std::vector<Canvas*> canvases_;
   std::map<long, PointerState> pointers_;
   bool mouseIgnored_ = false;  // the primary pointer's press came from a finger
+  bool handlersRan_ = false;   // this pass delivered an event: layouts may be stale
 };
 
 /// The first object from `o` up through its parents with an active and enabled

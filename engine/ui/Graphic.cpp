@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/TypeCast.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ void Graphic::Awake() {
 }
 
 RectTransform& Graphic::rectTransform() const {
-  if (RectTransform* rt = GetComponent<RectTransform>()) return *rt;
+  if (RectTransform* rt = FirstRect(gameObject())) return *rt;
   return *gameObject().AddComponent<RectTransform>();
 }
 
@@ -18,12 +19,22 @@ Color Graphic::drawColor() const {
 }
 
 bool Graphic::Raycast(Vector2 p) const {
+  bool asked = false;
+  return Raycast(p, asked);
+}
+
+bool Graphic::Raycast(Vector2 p, bool& askedCode) const {
   if (!raycastTarget || !isActiveAndEnabled()) return false;
   if (!RectTransform::RectangleContainsScreenPoint(rectTransform(), p)) return false;
-  if (hitTest && !hitTest(p)) return false;
+  if (hitTest) {
+    askedCode = true;
+    if (!hitTest(p)) return false;
+  }
   for (auto& c : gameObject().components())
-    if (auto* f = dynamic_cast<const IRaycastFilter*>(c.get()); f && c->alive() && c->enabled())
+    if (auto* f = CachedCast<IRaycastFilter>(c.get()); f && c->alive() && c->enabled()) {
+      askedCode = true;
       if (!f->IsRaycastLocationValid(p)) return false;
+    }
   return true;
 }
 

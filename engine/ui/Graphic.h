@@ -46,6 +46,9 @@ class Graphic : public Component {
   /// Would a pointer at this screen point hit the graphic? Active, enabled,
   /// a raycast target, inside the rectangle, and every filter agreeing.
   bool Raycast(Vector2 screenPoint) const;
+  /// Raycast that also says whether code beyond the rectangle test was asked
+  /// (hitTest or a filter), whose answer may change without the layout changing.
+  bool Raycast(Vector2 screenPoint, bool& askedCode) const;
 
   /** Draws through the painter, in screen pixels; called by the canvas (phase 7). */
   virtual void Draw(Painter& painter) = 0;

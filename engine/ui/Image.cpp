@@ -27,7 +27,7 @@ void Image::SetFillAmount(float amount) { fillAmount_ = math::Clamp01(amount); }
 
 void Image::SetNativeSize() {
   if (!sprite) return;
-  rectTransform().SetSize({sprite->rect.width, sprite->rect.height});
+  rectTransform().SetSize(sprite->size());
 }
 
 void Image::Draw(Painter& painter) {

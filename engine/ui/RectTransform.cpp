@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/TypeCast.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,14 +12,23 @@ namespace engine {
 namespace {
 
 const RectTransform* ParentRect(const Transform& t) {
-  return t.parent() ? t.parent()->gameObject().GetComponent<RectTransform>() : nullptr;
+  return t.parent() ? FirstRect(t.parent()->gameObject()) : nullptr;
 }
 
 }  // namespace
 
+RectTransform* FirstRect(const GameObject& o) {
+  for (auto& c : o.components())
+    if (auto* rt = CachedCast<RectTransform>(c.get()); rt && c->alive()) return rt;
+  return nullptr;
+}
+
 Vector2 RectTransform::size() const {
   const RectTransform* p = ParentRect(transform());
-  const Vector2 ps = p ? p->size() : Vector2{};
+  return SizeUnder(p ? p->size() : Vector2{});
+}
+
+Vector2 RectTransform::SizeUnder(Vector2 ps) const {
   return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
@@ -34,8 +44,12 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::ReferencePoint() const {
   const RectTransform* p = ParentRect(transform());
+  return p ? ReferencePointUnder(p, p->size()) : Vector2{};
+}
+
+Vector2 RectTransform::ReferencePointUnder(const RectTransform* p, Vector2 ps) const {
   if (!p) return {};
-  const Rect r = p->rect();
+  const Rect r{-p->pivot.x * ps.x, -p->pivot.y * ps.y, ps.x, ps.y};
   const Vector2 lo{r.x + r.width * anchorMin.x, r.y + r.height * anchorMin.y};
   const Vector2 hi{r.x + r.width * anchorMax.x, r.y + r.height * anchorMax.y};
   return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
@@ -64,7 +78,12 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
 }
 
 void RectTransform::Layout() {
-  const Vector2 ref = ReferencePoint();
+  const RectTransform* p = ParentRect(transform());
+  LayoutUnder(p, p ? p->size() : Vector2{});
+}
+
+void RectTransform::LayoutUnder(const RectTransform* parent, Vector2 parentSize) {
+  const Vector2 ref = ReferencePointUnder(parent, parentSize);
   Vector3& l = transform().localPosition;
   // Under a new parent the local position already is relative to its pivot.
   if (!laidOut_ || refParent_ == transform().parent()) {

@@ -69,12 +69,22 @@ class RectTransform : public Behaviour<RectTransform> {
   void DumpFields(FieldWriter& f) const override;
 
  private:
+  friend class Canvas;
+  // Layout() and size() with the parent's rectangle (nullptr: none) and size
+  // already known: the canvas's pass goes top-down instead of walking up.
+  void LayoutUnder(const RectTransform* parent, Vector2 parentSize);
+  Vector2 SizeUnder(Vector2 parentSize) const;
+  Vector2 ReferencePointUnder(const RectTransform* parent, Vector2 parentSize) const;
   Vector2 ReferencePoint() const;  // anchors' reference point in the parent, local units
   Vector2 CurrentReference() const;  // the one localPosition is measured from now
   Vector2 refOffset_;
   const Transform* refParent_ = nullptr;
   bool laidOut_ = false;
 };
+
+/// The object's RectTransform (GetComponent<RectTransform>, without the
+/// dynamic_cast per component), or nullptr.
+RectTransform* FirstRect(const GameObject& o);
 
 /// A new UI object with a RectTransform under `parent` (a canvas or another element).
 RectTransform* CreateUIObject(Scene& scene, std::string name, Transform* parent);

@@ -169,7 +169,7 @@ TEST(CommandLine, BadValuesAndASecondGameOnOneFolderExitWithTwo) {
 
   // The first game holds the folder for its whole run.
   const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BB_BINARY +
-                          "' --headless --data-dir '" + tmp.path.string() + "' --frames 100000 2>/dev/null & echo $!";
+                          "' --headless --data-dir '" + tmp.path.string() + "' --frames 5184000 2>/dev/null & echo $!";
   FILE* p = ::popen(cmd.c_str(), "r");
   long pid = 0;
   ASSERT_EQ(std::fscanf(p, "%ld", &pid), 1);

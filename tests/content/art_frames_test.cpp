@@ -2,7 +2,6 @@
 // short, or whose last frame is one of its event frames, never strikes or never ends.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -23,7 +22,7 @@ struct MotionRule {
 
 void expectRule(const MotionRule& r) {
   SCOPED_TRACE(r.folder);
-  int n = contiguousFrames(resourceDir() / r.folder);
+  int n = contiguousFrames(r.folder);
   ASSERT_GT(n, 0) << "missing or gapped frames";
   EXPECT_GE(n, r.minFrames);
   EXPECT_EQ(r.badLast.count(n - 1), 0u) << "last frame " << n - 1 << " is an event frame: the motion never ends";
@@ -59,7 +58,7 @@ TEST(ArtFrames, BossMotionsOutlastTheirActionFrames) {
   for (const auto& r : perBoss) expectRule(r);
 
   // The ground blow fires on the second-to-last frame, which frames 1 and 3 would shadow.
-  int n = contiguousFrames(resourceDir() / "boss/2003/skill2");
+  int n = contiguousFrames("boss/2003/skill2");
   ASSERT_GE(n, 3);
   EXPECT_NE(n - 2, 1);
   EXPECT_NE(n - 2, 3);
@@ -69,8 +68,8 @@ TEST(ArtFrames, EnemyFoldersSplitIntoTheFiveMotions) {
   const int atkIndex = 4;  // default blow frame of an ordinary enemy's attack
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
     SCOPED_TRACE(k.id);
-    fs::path folder = resourceDir() / "enemy" / std::to_string(k.id);
-    auto stems = bbtest::pngStems(folder);
+    const std::string folder = "enemy/" + std::to_string(k.id);
+    auto stems = bbtest::frameStems(folder);
     ASSERT_FALSE(stems.empty());
     for (const auto& s : stems) {
       std::string p = s.substr(0, 3);
@@ -83,39 +82,34 @@ TEST(ArtFrames, EnemyFoldersSplitIntoTheFiveMotions) {
   }
 }
 
-// Every frame of one character shares a canvas, and its folder pins the feet.
+// Every frame of one character is cut from one canvas size, its feet pinned.
 TEST(ArtFrames, CharacterFramesShareACanvasAndAFeetPivot) {
   std::vector<std::vector<std::string>> characters = {
       {"hero/idle", "hero/run", "hero/atk1", "hero/atk2", "hero/atk3", "hero/damage", "hero/die", "hero/skill1",
        "hero/skill2", "hero/skill3"}};
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) characters.push_back({"enemy/" + std::to_string(k.id)});
   for (int id : {2001, 2002, 2003, 2004}) {
-    std::vector<std::string> f;
-    for (const auto& e : fs::directory_iterator(resourceDir() / "boss" / std::to_string(id)))
-      if (e.is_directory()) f.push_back("boss/" + std::to_string(id) + "/" + e.path().filename().string());
-    characters.push_back(f);
+    std::set<std::string> motions;
+    for (const auto& f : bbtest::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
+      motions.insert("boss/" + std::to_string(id) + "/" + f.name.substr(0, f.name.find('/')));
+    characters.push_back({motions.begin(), motions.end()});
   }
   for (const auto& folders : characters) {
     ASSERT_FALSE(folders.empty());
-    bbtest::PngSize first;
+    bbtest::AtlasFrame first;
     for (const auto& folder : folders) {
       SCOPED_TRACE(folder);
-      for (const auto& stem : bbtest::pngStems(resourceDir() / folder)) {
-        auto s = bbtest::pngSize(resourceDir() / folder / (stem + ".png"));
-        ASSERT_TRUE(s.ok) << stem;
-        if (!first.ok) first = s;
-        EXPECT_EQ(s.w, first.w) << stem;
-        EXPECT_EQ(s.h, first.h) << stem;
+      const auto frames = bbtest::folderFrames(folder);
+      ASSERT_FALSE(frames.empty());
+      for (const auto& f : frames) {
+        ASSERT_TRUE(f.ok) << f.name;
+        if (!first.ok) first = f;
+        EXPECT_EQ(f.frameW, first.frameW) << f.name;
+        EXPECT_EQ(f.frameH, first.frameH) << f.name;
+        EXPECT_DOUBLE_EQ(f.px, 0.5) << f.name;
+        EXPECT_GT(f.py, 0.0) << f.name;  // feet a little above the bottom edge ...
+        EXPECT_LT(f.py, 0.2) << f.name;  // ... not at the picture's centre
       }
-      std::ifstream in(resourceDir() / folder / "sprites.txt");
-      ASSERT_TRUE(in) << "no sprites.txt";
-      std::string star;
-      double px = -1, py = -1;
-      in >> star >> px >> py;
-      EXPECT_EQ(star, "*");
-      EXPECT_DOUBLE_EQ(px, 0.5);
-      EXPECT_GT(py, 0.0);   // feet a little above the bottom edge ...
-      EXPECT_LT(py, 0.2);   // ... not at the picture's centre
     }
   }
 }

@@ -73,29 +73,35 @@ TEST(ArtSheets, PotionSheetNamesEveryPotionId) {
   for (int id = 3001; id <= 3006; ++id) EXPECT_EQ(names.count(std::to_string(id)), 1u) << id;
 }
 
-// Each pivot line names a picture of its folder (or "*") and stays within 0..1.
-TEST(ArtSheets, PivotFilesReferToExistingPictures) {
-  int files = 0;
+// Atlas frames: each one whole inside its page and its canvas, none over
+// another, its pivot within the canvas; the characters and effects have theirs.
+TEST(ArtSheets, AtlasFramesLieInsideTheirPagesWithoutOverlapping) {
+  std::set<std::string> groups;
   for (auto& e : fs::recursive_directory_iterator(resourceDir())) {
-    if (e.path().filename() != "sprites.txt") continue;
-    ++files;
-    SCOPED_TRACE(e.path().string());
-    auto stems = bbtest::pngStems(e.path().parent_path());
-    std::set<std::string> known(stems.begin(), stems.end());
-    std::ifstream in(e.path());
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty()) continue;
-      std::istringstream ls(line);
-      std::string stem;
-      double px = -1, py = -1;
-      ls >> stem >> px >> py;
-      ASSERT_FALSE(ls.fail()) << line;
-      EXPECT_TRUE(stem == "*" || known.count(stem)) << stem;
-      EXPECT_TRUE(px >= 0 && px <= 1 && py >= 0 && py <= 1) << line;
+    if (e.path().extension() != ".atlas") continue;
+    const std::string group = fs::relative(e.path(), resourceDir()).replace_extension().string();
+    groups.insert(group);
+    SCOPED_TRACE(group);
+    auto frames = bbtest::atlasFrames(e.path());
+    EXPECT_FALSE(frames.empty());
+    std::set<std::string> names;
+    std::map<int, std::vector<bbtest::AtlasFrame>> pages;
+    for (const auto& f : frames) {
+      ASSERT_TRUE(f.ok) << "malformed line for " << f.name;
+      EXPECT_TRUE(names.insert(f.name).second) << "duplicate " << f.name;
+      auto page = bbtest::pngSize(resourceDir() / (group + "-" + std::to_string(f.page) + ".png"));
+      ASSERT_TRUE(page.ok) << f.name << ": no page " << f.page;
+      EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= page.w && f.y + f.h <= page.h) << f.name;
+      EXPECT_TRUE(f.left >= 0 && f.top >= 0 && f.left + f.w <= f.frameW && f.top + f.h <= f.frameH) << f.name;
+      EXPECT_TRUE(f.px >= 0 && f.px <= 1 && f.py >= 0 && f.py <= 1) << f.name;
+      for (const auto& o : pages[f.page])
+        EXPECT_TRUE(f.x >= o.x + o.w || o.x >= f.x + f.w || f.y >= o.y + o.h || o.y >= f.y + f.h)
+            << f.name << " overlaps " << o.name;
+      pages[f.page].push_back(f);
     }
   }
-  EXPECT_GE(files, 1);
+  for (const char* g : {"hero", "enemy/1001", "enemy/1004", "boss/2001", "boss/2004", "effect/swing", "effect/heal"})
+    EXPECT_EQ(groups.count(g), 1u) << g;
 }
 
 TEST(ArtSheets, PathsTheCodeLoadsByNameExist) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -255,4 +258,79 @@ TEST_F(HeadlessAudio, ALongGameKeepsOnlyTheNewestRecordsAndTheirLateChanges) {
   EXPECT_LE(p.size(), 10000u) << "the record does not grow for ever";
   EXPECT_EQ(p.back().clip, "Sound/bgm/battle");
   EXPECT_FLOAT_EQ(p.back().volume, 0.25f);
+}
+
+// With a device (SDL's dummy driver): music streams from its file on the
+// music API, a second music voice meanwhile and effects play decoded on their
+// channels, and stopping ends the stream.
+TEST(DeviceAudio, MusicStreamsAndEverythingElsePlaysOnChannels) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::EngineOptions o = testing_support::HeadlessOptions();
+  o.headless = false;
+  engine::Engine engine(o);
+  engine.scenes.Register(0, {"Empty", [](Scene&) {}, {}});
+  engine.scenes.LoadNow(0);
+  AudioMixer& mixer = engine.service<AudioMixer>();
+  if (mixer.silent()) GTEST_SKIP() << "no dummy audio device";
+  const AudioClip* menu = engine.resources.LoadClip("Music/menu");
+  const AudioClip* win = engine.resources.LoadClip("Music/win");
+  const auto effects = engine.resources.LoadAllClips("Sound/button");
+  ASSERT_TRUE(menu && win && !effects.empty());
+
+  mixer.PlayMusic(menu);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  const int musicChannel = mixer.played().back().channel;
+  EXPECT_EQ(Mix_Playing(musicChannel), 0) << "music is not decoded onto its channel";
+
+  const AudioMixer::VoiceId jingle = mixer.Play(win, 1, false, AudioGroup::Music);
+  const AudioMixer::VoiceId click = mixer.Play(effects.front(), 1, false, AudioGroup::Effect);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(Mix_Playing(mixer.played()[1].channel), 1) << "one stream at a time: the jingle takes a channel";
+  EXPECT_EQ(Mix_Playing(mixer.played()[2].channel), 1);
+  EXPECT_TRUE(mixer.IsPlaying(jingle) && mixer.IsPlaying(click));
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+  mixer.StopMusic();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  mixer.PlayMusic(menu);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the stream is free again";
+}
+
+// After a scene change the decoded clips the new scene has not asked for go,
+// unless something still plays them or they are kept across scenes.
+TEST(DeviceAudio, ANewSceneLetsGoOfClipsItDoesNotUse) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::EngineOptions o = testing_support::HeadlessOptions();
+  o.headless = false;
+  engine::Engine engine(o);
+  engine.resources.KeepAcrossScenes({"Sound/button/"});
+  const AudioClip* wave = nullptr;
+  engine.scenes.Register(0, {"Fight", [&](Scene& s) { wave = s.engine().resources.LoadClip("Music/win"); }, {}});
+  engine.scenes.Register(1, {"Quiet", [](Scene&) {}, {}});
+  engine.scenes.Register(2, {"Fight again", [&](Scene& s) { s.engine().resources.LoadClip("Music/win"); }, {}});
+  engine.scenes.LoadNow(0);
+  AudioMixer& mixer = engine.service<AudioMixer>();
+  if (mixer.silent()) GTEST_SKIP() << "no dummy audio device";
+  const auto clicks = engine.resources.LoadAllClips("Sound/button");
+  ASSERT_TRUE(wave && !clicks.empty());
+  const AudioMixer::VoiceId v = mixer.Play(wave, 1, false, AudioGroup::Effect);
+  mixer.Play(clicks.front(), 1, false, AudioGroup::Effect);
+  engine.Frame(1.0f / 60);
+  ASSERT_EQ(mixer.chunkCount(), 2u);
+
+  engine.scenes.LoadNow(1);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 2u) << "a clip still playing stays";
+  mixer.Stop(v);
+  engine.scenes.LoadNow(2);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 2u) << "asked for again by the new scene";
+  engine.scenes.LoadNow(1);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 1u) << "only the kept click is left";
+  mixer.Play(wave, 1, false, AudioGroup::Effect);
+  engine.Frame(1.0f / 60);
+  EXPECT_EQ(mixer.chunkCount(), 2u) << "decoded again on demand";
 }

@@ -13,6 +13,33 @@ void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.z, b.z, 1e-5);
 }
 
+// The remembered answer follows every change above the object: an
+// ancestor's activity, a new parent, a child made under an inactive parent.
+TEST(Objects, ActiveInHierarchyFollowsAncestorsAndParents) {
+  EngineHarness h;
+  GameObject *root = nullptr, *mid = nullptr, *leaf = nullptr, *other = nullptr;
+  h.Load([&](Scene& s) {
+    root = s.CreateObject("Root");
+    mid = s.CreateObject("Mid", &root->transform());
+    leaf = s.CreateObject("Leaf", &mid->transform());
+    other = s.CreateObject("Other");
+  });
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(mid->activeInHierarchy());
+  EXPECT_TRUE(other->activeInHierarchy());
+  leaf->transform().SetParent(&other->transform());
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "moved out from under the inactive root";
+  other->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  GameObject* late = h.engine.scene()->CreateObject("Late", &other->transform());
+  EXPECT_FALSE(late->activeInHierarchy());
+  other->SetActive(true);
+  root->SetActive(true);
+  EXPECT_TRUE(late->activeInHierarchy() && leaf->activeInHierarchy() && mid->activeInHierarchy());
+}
+
 TEST(Objects, WorldPositionGoesThroughParentsScaleAndRotation) {
   EngineHarness h;
   GameObject *parent = nullptr, *child = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,3 +190,59 @@ TEST(ConvexPieces, SplitsIntoSmallConvexPiecesCoveringTheOutline) {
 }
 
 }  // namespace
+
+// The newest-first query must agree with walking the full query backwards,
+// also for objects moved, re-shaped, re-parented or given a body by code
+// since the last sync, and for colliders that came back (new entry, old rank).
+TEST_F(PhysicsQueries, LastOverlapAgreesWithTheFullQueryWalkedBackwards) {
+  const int people = h.engine.layers.NameToLayer("People");
+  auto* a = Make<BoxCollider2D>("A", {-1, 0}, people);
+  auto* b = Make<CircleCollider2D>("B", {0, 0}, people);
+  auto* c = Make<BoxCollider2D>("C", {1, 0}, people);
+  auto* d = Make<BoxCollider2D>("D", {0.5f, 0});  // default layer
+  auto* e = Make<BoxCollider2D>("E", {0, 0.5f}, people);
+  h.Frames(2);
+
+  // The reference: OverlapCircleAll walked from its end.
+  auto expected = [&](Vector2 at, float r, unsigned mask, const std::string& skip) -> std::string {
+    const auto all = world().OverlapCircleAll(at, r, mask);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+      if ((*it)->name() != skip) return (*it)->name();
+    return "";
+  };
+  auto last = [&](Vector2 at, float r, unsigned mask, const std::string& skip) -> std::string {
+    Collider2D* found = world().LastOverlapCircle(at, r, mask, [&](Collider2D& x) { return x.name() != skip; });
+    return found ? found->name() : "";
+  };
+  const unsigned peopleMask = 1u << people;
+  struct Move {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Move> moves = {
+      {"nothing moved", [] {}},
+      {"the newest moved away by its field", [&] { e->transform().localPosition = {9, 9, 0}; }},
+      {"an old one moved next to the centre", [&] { a->transform().SetPosition({0.2f, 0.1f, 0}); }},
+      {"a shape grew", [&] { b->radius = 3; }},
+      {"one left and came back", [&] { c->SetEnabled(false); c->SetEnabled(true); }},
+      {"one given a body", [&] { c->gameObject().AddComponent<Rigidbody2D>(); }},
+      {"one put under a moved parent", [&] {
+         GameObject* p = scene->CreateObject("Parent");
+         p->transform().localPosition = {5, 0, 0};
+         a->transform().SetParent(&p->transform(), false);
+       }},
+      {"a layer changed", [&] { d->gameObject().layer = people; }},
+  };
+  for (const Move& m : moves) {
+    m.change();
+    for (Vector2 at : {Vector2{0, 0}, Vector2{1, 0}, Vector2{5, 0}, Vector2{-3, 0}})
+      for (float r : {0.1f, 0.6f, 2.0f})
+        for (unsigned mask : {peopleMask, Layers::kAll})
+          for (const char* skip : {"", "E", "C"}) {
+            // Ask the lazy one first, so it meets the stale world.
+            const std::string got = last(at, r, mask, skip);
+            EXPECT_EQ(got, expected(at, r, mask, skip))
+                << m.what << " at " << at.x << "," << at.y << " r " << r << " mask " << mask << " skip " << skip;
+          }
+  }
+}

@@ -7,18 +7,11 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/resources/Resources.h"
+#include "support/SizedWindow.h"
 
 namespace render_test {
 
-// A window of any drawable size that draws nothing.
-struct SizedWindow : engine::Window {
-  engine::Vector2 size;
-  explicit SizedWindow(engine::Vector2 s) : size(s) {}
-  bool PollEvents(engine::Engine&) override { return true; }
-  void Render(engine::Engine&) override {}
-  engine::Vector2 screenSize() const override { return size; }
-  bool Screenshot(const std::string&) override { return false; }
-};
+using SizedWindow = test_support::SizedWindow;
 
 // Keeps every triangle batch it is given.
 struct RecordingPainter : engine::Painter {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -467,3 +468,118 @@ TEST(SdlInputMapping, PadStickDeadZoneAndDPad) {
 }
 
 }  // namespace
+
+namespace {
+
+// An 8 x 8 frame, clear but for a red 2 x 3 block with a green pixel at
+// (3, 2): once as a whole picture, once cut down to that block in an atlas page.
+void WriteWholeAndCutFrame(const fs::path& dir) {
+  auto save = [&](int w, int h, int bx, int by, const fs::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const SDL_Rect block{bx, by, 2, 3}, corner{bx, by, 1, 1};
+    SDL_FillRect(s, &block, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+  };
+  save(8, 8, 3, 2, dir / "whole.png");
+  save(6, 5, 2, 1, dir / "cut-0.png");  // the block with a clear pixel around, at (1, 0) of the page
+  std::ofstream(dir / "cut.atlas") << "frame 0 1 0 4 5 2 1 8 8 0.5 0.5\n";
+}
+
+}  // namespace
+
+// A frame cut down to its visible part draws the same pixels where the whole
+// frame would, plain, mirrored or upside down (copied as rectangles); tilted
+// (rasterised as triangles) an edge may move by a pixel, no more.
+TEST_F(WindowFixture, ACutFrameDrawsAsTheWholeFrame) {
+  WriteWholeAndCutFrame(dir);
+  struct Case {
+    const char* what;
+    engine::Vector3 scale;
+    float angle;
+    bool exact;
+  };
+  const Case cases[] = {{"plain", {4, 4, 1}, 0, true},
+                        {"mirrored", {-4, 4, 1}, 0, true},
+                        {"upside down", {4, 4, 1}, 180, true},
+                        {"tilted", {4, 4, 1}, 30, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> shots;
+    for (const char* sprite : {"whole", "cut/frame"}) {
+      engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                    s.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+                                    auto* o = s.CreateObject("Frame");
+                                    o->transform().localScale = c.scale;
+                                    o->transform().localEulerAngles = {0, 0, c.angle};
+                                    o->AddComponent<engine::SpriteRenderer>()->sprite =
+                                        engine->resources.LoadSprite(sprite);
+                                  }, {}});
+      engine->scenes.LoadNow(0);
+      engine->Frame(1 / 60.f);
+      shots.push_back((dir / (std::string(c.what) + (sprite[0] == 'w' ? "-whole.png" : "-cut.png"))).string());
+      ASSERT_TRUE(window->Screenshot(shots.back()));
+    }
+    SDL_Surface* a = IMG_Load(shots[0].c_str());
+    SDL_Surface* b = IMG_Load(shots[1].c_str());
+    ASSERT_TRUE(a && b);
+    int differ = 0, moved = 0, lit = 0;
+    for (int y = 1; y + 1 < a->h; ++y)
+      for (int x = 1; x + 1 < a->w; ++x) {
+        lit += PixelAt(a, x, y).r > 0 || PixelAt(a, x, y).g > 0;
+        if (PixelAt(a, x, y) == PixelAt(b, x, y)) continue;
+        ++differ;
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            near = near || PixelAt(a, x, y) == PixelAt(b, x + dx, y + dy) || PixelAt(b, x, y) == PixelAt(a, x + dx, y + dy);
+        moved += near;
+      }
+    EXPECT_GT(lit, 0);
+    if (c.exact) {
+      EXPECT_EQ(lit, 8 * 12) << "the 2 x 3 block at 4 screen pixels a picture pixel";
+      EXPECT_EQ(differ, 0);
+    } else {
+      EXPECT_EQ(moved, differ) << "a pixel that differs has its match a pixel away";
+    }
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+  }
+}
+
+// Pictures a new scene does not ask for are let go at its first draw (kept
+// ones stay), and come back when a later scene draws them; a loading
+// scene's read-ahead is kept for the scene it loads.
+TEST_F(WindowFixture, ANewSceneLetsGoOfPicturesItDoesNotUse) {
+  fs::create_directories(dir / "ahead");
+  fs::copy_file(dir / "white.png", dir / "ahead" / "w.png");
+  engine->resources.KeepAcrossScenes({"halves"});
+  auto draws = [&](std::vector<std::string> sprites) {
+    return [this, sprites](engine::Scene& s) {
+      s.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+      for (const auto& name : sprites)
+        s.CreateObject(name)->AddComponent<engine::SpriteRenderer>()->sprite = engine->resources.LoadSprite(name);
+    };
+  };
+  engine->scenes.Register(0, {"Both", draws({"white", "halves"}), {}});
+  engine->scenes.Register(1, {"None", draws({}), {}});
+  engine->scenes.Register(2, {"Ahead", draws({}), {"ahead"}});
+  engine->scenes.LoadNow(0);
+  engine->Frame(1 / 60.f);
+  EXPECT_EQ(window->painter().pictureCount(), 2u);
+  engine->scenes.LoadNow(1);
+  engine->Frame(1 / 60.f);
+  EXPECT_EQ(window->painter().pictureCount(), 1u) << "only the kept picture stays";
+  engine->scenes.LoadNow(0);
+  engine->Frame(1 / 60.f);
+  EXPECT_EQ(window->painter().pictureCount(), 2u) << "loaded again when drawn";
+
+  engine->scenes.LoadNow(1);
+  auto op = engine->scenes.LoadSceneAsync(2);
+  for (int i = 0; i < 10 && !op->isDone(); ++i) engine->Frame(1 / 60.f);
+  ASSERT_TRUE(op->isDone());
+  EXPECT_EQ(engine->scenes.currentIndex(), 2);
+  EXPECT_EQ(window->painter().pictureCount(), 2u) << "the kept picture and the one read ahead";
+}

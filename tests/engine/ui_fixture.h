@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "support/EngineHarness.h"
+#include "support/SizedWindow.h"
 
 namespace ui_test {
 
@@ -42,15 +43,7 @@ struct RecordingPainter : engine::Painter {
   engine::Vector2 screenSize() const override { return size; }
 };
 
-// A window that only reports a drawable size.
-struct SizedWindow : engine::Window {
-  engine::Vector2 size;
-  explicit SizedWindow(engine::Vector2 s) : size(s) {}
-  bool PollEvents(engine::Engine&) override { return true; }
-  void Render(engine::Engine&) override {}
-  engine::Vector2 screenSize() const override { return size; }
-  bool Screenshot(const std::string&) override { return false; }
-};
+using SizedWindow = test_support::SizedWindow;
 
 struct UiFixture {
   testing_support::EngineHarness h;

@@ -22,18 +22,11 @@
 #include "knapsack/PackWindow.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
+#include "support/SizedWindow.h"
 
 namespace knapsack_test {
 
-// A window that only reports its drawable size.
-struct SizedWindow : engine::Window {
-  engine::Vector2 size;
-  explicit SizedWindow(engine::Vector2 s) : size(s) {}
-  bool PollEvents(engine::Engine&) override { return true; }
-  void Render(engine::Engine&) override {}
-  engine::Vector2 screenSize() const override { return size; }
-  bool Screenshot(const std::string&) override { return false; }
-};
+using SizedWindow = test_support::SizedWindow;
 
 /// The shipped "KnapsackInfo" with some slots filled: {slot id, potion, count}.
 inline std::string Slots(std::initializer_list<std::array<int, 3>> filled) {

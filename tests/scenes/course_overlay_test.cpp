@@ -11,18 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
+#include "support/SizedWindow.h"
 
 namespace {
 
-// A window that only reports its drawable size.
-struct SizedWindow : engine::Window {
-  engine::Vector2 size;
-  explicit SizedWindow(engine::Vector2 s) : size(s) {}
-  bool PollEvents(engine::Engine&) override { return true; }
-  void Render(engine::Engine&) override {}
-  engine::Vector2 screenSize() const override { return size; }
-  bool Screenshot(const std::string&) override { return false; }
-};
+using SizedWindow = test_support::SizedWindow;
 
 bool Overlap(engine::Rect a, engine::Rect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
