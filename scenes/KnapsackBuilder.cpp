@@ -106,7 +106,7 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
       pack->packGrids.emplace_back(g);
     }
   engine::Text* hint = ui::Label(s, "hint", tab, anchor::Centre, {0, -165}, {560, 44}, 16,
-                                 "Tap a potion to drink it; hold it and drag it onto the bar at the top right.");
+                                 "Tap a potion to drink it, or hold it and drag it onto the bar.");
   hint->color = {0.85f, 0.85f, 0.95f, 1};
   return pack;
 }
