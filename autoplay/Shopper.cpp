@@ -104,8 +104,14 @@ bool Shopper::Shop(const View& v, Intent& out) {
     return phase_ != Phase::Done;
   }
   const Step s = steps_.front();
-  engine::Log::Debug("autoplay: shop tap " + (s.atPoint ? "(" + std::to_string(s.point.x) + "," + std::to_string(s.point.y) + ")" : s.button) +
-                     (s.atPoint || v.FindButton(s.button) ? "" : " (not showing)"));
+  // Appended piece by piece: "(" + std::to_string(...) trips GCC 12's false -Wrestrict at -O3.
+  std::string what = "autoplay: shop tap ";
+  if (s.atPoint)
+    what.append("(").append(std::to_string(s.point.x)).append(",").append(std::to_string(s.point.y)).append(")");
+  else
+    what.append(s.button);
+  if (!s.atPoint && !v.FindButton(s.button)) what.append(" (not showing)");
+  engine::Log::Debug(what);
   if (s.atPoint) {
     out.tap = true;
     out.tapAt = s.point;
