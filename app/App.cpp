@@ -19,7 +19,10 @@
 #include "app/QuitSignals.h"
 #include "app/SessionRecorder.h"
 #include "battle/MessageToJava.h"
+#include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
+#include "data/DataFolderLock.h"
+#include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/WindowFactory.h"
@@ -52,14 +55,6 @@ std::string DefaultResourceDir(const char* argv0) {
   for (const fs::path& dir : {bin / "resources", bin / ".." / BB_INSTALLED_RESOURCE_DIR})
     if (fs::is_directory(dir, ec)) return fs::weakly_canonical(dir, ec).string();
   return BB_DEFAULT_RESOURCE_DIR;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // A window needs a display; without one SDL fails deep inside with less to say.
@@ -124,10 +119,8 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   const bool replay = !o.replayFile.empty();
   const std::string& scriptFile = replay ? o.replayFile : o.inputFile;
   if (!scriptFile.empty()) {
-    auto text = ReadFile(scriptFile);
-    if (!text) return Fail(std::string("cannot read ") + (replay ? "recording" : "input script") + " \"" + scriptFile + "\"");
-    script = InputScript::Parse(*text, error);
-    if (!script) return Fail(scriptFile + ": " + error);
+    script = InputScript::Load(scriptFile, error, replay ? "recording" : "input script");
+    if (!script) return Fail(error);
   }
   if (!o.headless && !HasDisplay())
     return Fail("no display to open a window on (run with --headless, or under xvfb-run)");
@@ -167,9 +160,15 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   std::error_code ec;
   fs::create_directories(eo.dataDir, ec);
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
+  DataFolderLock dataLock;
+  if (!dataLock.Acquire(eo.dataDir, error)) return Fail(error);
   if (replay && !WriteDocuments(*script, eo.dataDir, error)) return Fail(error);
 
   const std::string playerFolder = eo.dataDir;
+  // Runs after the engine is gone, so after the scene's own saves on the way out.
+  struct SaveBeforeExit {
+    ~SaveBeforeExit() { XmlManager::SaveBeforeExit(); }
+  } saveBeforeExit;
   engine::Engine engine(std::move(eo));
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (level) GameSetting::curLevelId = *level;
@@ -217,6 +216,10 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
     recorder->Attach(engine);
   }
 
+  // After the recorder has listed the documents the session starts with: the
+  // check reads (and so seeds) the level's tables.
+  if (level)
+    if (const std::string problem = LevelProblem(*level, 0, 0); !problem.empty()) return Fail("--level: " + problem);
   engine.scenes.LoadNow(sceneIndex);
 
   const double frameTime = 1.0 / 60.0;

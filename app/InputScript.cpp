@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -16,10 +18,14 @@ namespace bandbrawl {
 namespace {
 using K = engine::PlatformEvent::Kind;
 
+// Finite numbers only: "nan" and "inf" parse, but no input can use them.
 bool ReadNumber(const std::string& s, float& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
+
+constexpr float kFarthest = 1e6f;  // pixels; anything further is a typo
+bool Coordinate(const std::string& s, float& out) { return ReadNumber(s, out) && std::fabs(out) <= kFarthest; }
 
 constexpr const char* kPadNames[] = {"South", "East", "West", "North", "LeftShoulder", "RightShoulder",
                                      "Start", "Back", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
@@ -83,7 +89,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return fail("seed takes a whole number");
         script.seed = s;
       } else if (what == "frames") {
-        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a)) return fail("frames takes a whole number");
+        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a) || a > static_cast<float>(kMaxFrame))
+          return fail("frames takes a whole number up to " + std::to_string(kMaxFrame));
         script.frames = static_cast<long>(a);
       } else if (what == "scene" || what == "level") {
         if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a))
@@ -110,17 +117,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     engine::PlatformEvent& p = e.event;
     if (w[0][0] == 'f') {
       float f = 0;
-      if (!ReadNumber(w[0].substr(1), f) || f < 0) return fail("bad frame \"" + w[0] + "\"");
+      if (!ReadNumber(w[0].substr(1), f) || f < 0 || f > static_cast<float>(kMaxFrame))
+        return fail("bad frame \"" + w[0] + "\"");
       e.frame = static_cast<long>(f);
     } else {
       float s = 0;
-      if (!ReadNumber(w[0], s) || s < 0) return fail("bad time \"" + w[0] + "\"");
+      if (!ReadNumber(w[0], s) || s < 0 || s * 60.0f > static_cast<float>(kMaxFrame))
+        return fail("bad time \"" + w[0] + "\"");
       e.frame = static_cast<long>(std::lround(s * 60.0f));
     }
     if (w.size() < 2) return fail("missing command");
     const std::string& cmd = w[1];
     auto point = [&](size_t at) {
-      return w.size() > at + 1 && ReadNumber(w[at], p.point.x) && ReadNumber(w[at + 1], p.point.y);
+      return w.size() > at + 1 && Coordinate(w[at], p.point.x) && Coordinate(w[at + 1], p.point.y);
     };
     if (cmd == "key") {
       if (w.size() != 4) return fail("key takes down|up|tap and a key");
@@ -138,14 +147,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       else return fail("pointer takes down, move or up");
     } else if (cmd == "touch") {
       float id = 0;
-      if (w.size() != 6 || !ReadNumber(w[3], id) || !point(4)) return fail("touch takes down|move|up, an id and x y");
+      if (w.size() != 6 || !ReadNumber(w[3], id) || id != std::floor(id) || std::fabs(id) > 1e6f || !point(4))
+        return fail("touch takes down|move|up, a whole id and x y");
       p.id = static_cast<long>(id);
       if (w[2] == "down") p.kind = K::TouchDown;
       else if (w[2] == "move") p.kind = K::TouchMove;
       else if (w[2] == "up") p.kind = K::TouchUp;
       else return fail("touch takes down, move or up");
     } else if (cmd == "stick") {
-      if (w.size() != 4 || !point(2)) return fail("stick takes x y");
+      if (w.size() != 4 || !point(2) || std::fabs(p.point.x) > 1 || std::fabs(p.point.y) > 1)
+        return fail("stick takes x y from -1 to 1");
       p.kind = K::Stick;
     } else if (cmd == "pad") {
       if (w.size() == 3 && (w[2] == "connect" || w[2] == "disconnect")) {
@@ -194,6 +205,34 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error, const std::string& what) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = what + " \"" + path + "\" is a folder";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + what + " \"" + path + "\"";
+    return std::nullopt;
+  }
+  // Bounded, so a device or a huge file cannot exhaust memory.
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxBytes) {
+    error = what + " \"" + path + "\" is larger than " + std::to_string(kMaxBytes) + " bytes";
+    return std::nullopt;
+  }
+  if (in.bad()) {
+    error = "cannot read " + what + " \"" + path + "\"";
+    return std::nullopt;
+  }
+  auto script = Parse(text, error);
+  if (!script) error = path + ": " + error;
   return script;
 }
 

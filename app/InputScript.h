@@ -58,6 +58,14 @@ class InputScript {
 
   /// Parses a script; on error returns nullopt with "line N: what".
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
+  /// Reads and parses a script file of at most kMaxBytes; errors name the
+  /// file as `what` ("input script", "recording").
+  static std::optional<InputScript> Load(const std::string& path, std::string& error,
+                                         const std::string& what = "input script");
+  /// Room for hours of a recorded session (a line a frame), not for a device.
+  static constexpr size_t kMaxBytes = 64u << 20;
+  /// The latest moment a script may name: 24 hours of frames.
+  static constexpr long kMaxFrame = 24L * 3600 * 60;
   /// Feeds everything due by the engine's current frame.
   void Apply(engine::Engine& engine);
   bool finished() const { return next_ >= events_.size() && releases_.empty() && !lift_; }

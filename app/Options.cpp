@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace bandbrawl {
 namespace {
@@ -8,8 +10,13 @@ template <class T>
 bool ParseNumber(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
   auto r = std::from_chars(s.data(), end, out);
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(out)) return false;
   return r.ec == std::errc() && r.ptr == end;
 }
+
+// A run of at most a day of frames: a longer one is a typo that never ends.
+constexpr double kLongestRun = 24.0 * 3600;
 }  // namespace
 
 const char* UsageText() {
@@ -50,6 +57,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       out = args[++i];
       return true;
+    };
+    // A path flag given "" would silently mean the default place.
+    auto path = [&](std::string& out) {
+      if (!value(out)) return false;
+      if (out.empty()) error = a + " takes a path, not an empty text";
+      return !out.empty();
     };
     std::string v;
     if (a == "--headless") {
@@ -97,16 +110,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0) {
-        error = "--frames takes a frame count, not \"" + v + "\"";
+      if (!ParseNumber(v, n) || n < 0 || n > static_cast<long>(kLongestRun * 60)) {
+        error = "--frames takes a frame count up to " + std::to_string(static_cast<long>(kLongestRun * 60)) +
+                ", not \"" + v + "\"";
         return std::nullopt;
       }
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, s) || s < 0) {
-        error = "--seconds takes a number of seconds, not \"" + v + "\"";
+      if (!ParseNumber(v, s) || s < 0 || s > kLongestRun) {
+        error = "--seconds takes a number of seconds up to " + std::to_string(static_cast<long>(kLongestRun)) +
+                ", not \"" + v + "\"";
         return std::nullopt;
       }
       o.seconds = s;
@@ -133,15 +148,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       o.sized = true;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
+      if (!path(o.dataDir)) return std::nullopt;
     } else if (a == "--resources") {
-      if (!value(o.resourceDir)) return std::nullopt;
+      if (!path(o.resourceDir)) return std::nullopt;
     } else if (a == "--input") {
-      if (!value(o.inputFile)) return std::nullopt;
+      if (!path(o.inputFile)) return std::nullopt;
     } else if (a == "--dump") {
-      if (!value(o.dumpFile)) return std::nullopt;
+      if (!path(o.dumpFile)) return std::nullopt;
     } else if (a == "--screenshot") {
-      if (!value(o.screenshotFile)) return std::nullopt;
+      if (!path(o.screenshotFile)) return std::nullopt;
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;

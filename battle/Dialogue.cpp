@@ -15,7 +15,10 @@ void Dialogue::Awake() {
   tweener->SetEnabled(false);
 }
 
-void Dialogue::Start() {
+void Dialogue::Start() { FindTips(); }
+
+void Dialogue::FindTips() {
+  if (tips) return;
   if (engine::Transform* t = transform().Find("tips")) tips = t->gameObject().GetComponent<engine::Text>();
 }
 
@@ -26,6 +29,7 @@ void Dialogue::OnDestroy() {
 void Dialogue::Show(const std::string& t) { Show(engine::Color::white(), t); }
 
 void Dialogue::Show(engine::Color color, const std::string& t) {
+  FindTips();  // a notice may come before this box's first frame
   if (tips) {
     tips->text = t;
     tips->color = color;

@@ -32,4 +32,7 @@ class Dialogue : public engine::Behaviour<Dialogue> {
   void Show(engine::Color color, const std::string& t);
   /// Bound to the notice's close control.
   void Hide();
+
+ private:
+  void FindTips();
 };

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/Dialogue.h"
+#include "battle/LevelCheck.h"
 #include "battle/MainCamera.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +30,8 @@ void GameManager2D::BindMethods(engine::MethodTable<GameManager2D>& m) {
   m.Add("OnToggleSoundClick", &GameManager2D::OnToggleSoundClick);
   m.Add("OnGaemResultContinueClick", &GameManager2D::OnGaemResultContinueClick);
   m.Add("OnReliveClick", &GameManager2D::OnReliveClick);
+  m.Add("BackToLevelSelect", &GameManager2D::BackToLevelSelect);
+  m.Add("ShowLevelProblem", &GameManager2D::ShowLevelProblem);
 }
 
 void GameManager2D::Awake() {
@@ -34,10 +39,35 @@ void GameManager2D::Awake() {
   GameSetting::isGame = false;
   curLevelId = GameSetting::curLevelId;
   if (engine::Camera* cam = engine::Camera::main(scene())) mCamera = &cam->transform();
-  InitMap();
-  InitEnemy();
-  InitEnemySprites();
+  // A level the documents cannot describe is refused with its reason, never
+  // left as a fight frozen halfway through its set-up.
+  levelProblem_ = LevelProblem(curLevelId, mapSprites.size(), bgms.size());
+  if (levelProblem_.empty()) {
+    try {
+      InitMap();
+      InitEnemy();
+      InitEnemySprites();
+    } catch (const std::exception& e) {
+      levelProblem_ = "level " + std::to_string(curLevelId) + ": " + e.what();
+    }
+  }
+  if (!levelProblem_.empty()) AbandonLevel();
 }
+
+void GameManager2D::AbandonLevel() {
+  engine::Log::Error("cannot play " + levelProblem_ + "; back to the level select");
+  GameSetting::isGame = false;
+  fightStopped_ = true;
+  mSpawnDataList.clear();
+  Invoke("ShowLevelProblem", 0);  // once the notice box has started
+  Invoke("BackToLevelSelect", kAbandonDelay);
+}
+
+void GameManager2D::ShowLevelProblem() {
+  if (Dialogue::share) Dialogue::share->Show(engine::Color{1, 0.25f, 0.25f, 1}, kUnplayableNotice);
+}
+
+void GameManager2D::BackToLevelSelect() { engine().scenes.LoadScene(GameSetting::level_select); }
 
 void GameManager2D::OnDestroy() {
   if (share == this) share = nullptr;
@@ -50,6 +80,8 @@ void GameManager2D::Start() {
   UpdateMoney();
   SetGoTips(0);
   GameSetting::isTest = isTest;
+  // Progress that lives only in memory (an unwritable data folder): say so at once.
+  if (levelProblem_.empty() && XmlManager::HasUnsavedChanges()) ShowUnsavedNotice();
 }
 
 void GameManager2D::Update() {

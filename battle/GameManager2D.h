@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "hero/AnimaSprites.h"
 
+class XmlTransaction;
+
 class GameManager2D : public engine::Behaviour<GameManager2D> {
  public:
   /// The battle's director; nullptr outside a battle.
@@ -216,7 +218,22 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void CostMoney(int value);
   void UpdateMoney();
   void SaveMyMoneyToXml();
+  void SaveMyMoneyToXml(XmlTransaction& t);
+  /// Coins, profile and (outside a tutorial) the pack, as parts of one commit:
+  /// what leaving the battle saves.
+  void SaveProgress(XmlTransaction& t);
+  /// SaveProgress committed; the player hears when it could not be written.
+  void SaveProgress();
   void SetLevelState(int levelId, bool isLock);
+  void SetLevelState(XmlTransaction& t, int levelId, bool isLock);
+  /// Commits the end of a fight (the unlock on a win, then SaveProgress) as one.
+  void SaveFightResult(bool won);
+  /// Tells the player that progress lives only in memory for now.
+  void ShowUnsavedNotice();
+  static inline const char* kUnsavedNotice = "Progress could not be saved!";
+  static inline const char* kUnplayableNotice = "This level cannot be played!";
+  /// Why this level cannot be played ("" when it can).
+  const std::string& levelProblem() const { return levelProblem_; }
   void OnGameWin();
   void OnGameLose();
   void OnGaemResultContinueClick();
@@ -250,4 +267,10 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   int startMoney_ = 0;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
+  std::string levelProblem_;
+  static constexpr float kAbandonDelay = 3.0f;
+  /// Stops a level that cannot be played and goes back after the notice.
+  void AbandonLevel();
+  void BackToLevelSelect();
+  void ShowLevelProblem();
 };

@@ -3,7 +3,6 @@
 #include "battle/GameManager2D.h"
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
-#include "data/HeroInfoManager2D.h"
 #include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -23,16 +22,14 @@ void GameManager2D::OnPauseCloseClick() {
 void GameManager2D::OnPasueRestartClick() {
   engine().scenes.LoadScene(GameSetting::level_play);
   time().timeScale = 1;
-  SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  SaveProgress();
   MessageToJava::RestartToJava();
 }
 
 void GameManager2D::OnPauseMenuClick() {
   engine().scenes.LoadScene(GameSetting::level_mainMenu);
   time().timeScale = 1;
-  SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  SaveProgress();
 }
 
 void GameManager2D::OnOpenKnapsackClick() {

@@ -1,12 +1,17 @@
 // Combo, coins and the end of a fight.
+#include <climits>
+
+#include "battle/Dialogue.h"
 #include "battle/GameManager2D.h"
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/XmlManager.h"
+#include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "knapsack/AttrWindow2D.h"
+#include "knapsack/PackWindow.h"
 
 void GameManager2D::AddHitCount() {
   isHit = true;
@@ -18,13 +23,21 @@ void GameManager2D::AddHitCount() {
   _countText->text = std::to_string(hitCount);
 }
 
+namespace {
+// Hand-edited coins near the int limits saturate instead of wrapping round.
+int SaturatingAdd(int a, long long b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
+}
+}  // namespace
+
 void GameManager2D::AddMoney(int value) {
-  myMoney += value;
+  myMoney = SaturatingAdd(myMoney, value);
   UpdateMoney();
 }
 
 void GameManager2D::CostMoney(int value) {
-  myMoney -= value;
+  myMoney = SaturatingAdd(myMoney, -static_cast<long long>(value));
   UpdateMoney();
 }
 
@@ -34,14 +47,52 @@ void GameManager2D::UpdateMoney() {
 }
 
 void GameManager2D::SaveMyMoneyToXml() {
+  XmlTransaction t;
+  SaveMyMoneyToXml(t);
+  if (!t.Commit()) ShowUnsavedNotice();
+}
+
+void GameManager2D::SaveMyMoneyToXml(XmlTransaction& t) {
   // Coins paid for attribute points not yet confirmed are saved as unspent:
   // a fight that ends with them pending gives them back.
   const int pending = AttrWindow2D::share ? AttrWindow2D::share->costedMoney : 0;
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(myMoney + pending);
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
+}
+
+void GameManager2D::SaveProgress(XmlTransaction& t) {
+  SaveMyMoneyToXml(t);
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (PackWindow* pack = PackWindow::share()) pack->SaveOnLeaving(t);
+}
+
+void GameManager2D::SaveProgress() {
+  XmlTransaction t;
+  SaveProgress(t);
+  if (!t.Commit()) ShowUnsavedNotice();
 }
 
 void GameManager2D::SetLevelState(int levelId, bool isLock) {
-  XmlManager::SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+  XmlTransaction t;
+  SetLevelState(t, levelId, isLock);
+  t.Commit();
+}
+
+void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
+  t.SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+}
+
+// One commit for everything the end of a fight saves, so a crash keeps all of
+// it or none. A folder that cannot be written keeps it in memory, and the
+// player hears about it instead of the fight hanging on.
+void GameManager2D::SaveFightResult(bool won) {
+  XmlTransaction t;
+  if (won && curLevelId < INT_MAX) SetLevelState(t, curLevelId + 1, true);
+  SaveProgress(t);
+  if (!t.Commit()) ShowUnsavedNotice();
+}
+
+void GameManager2D::ShowUnsavedNotice() {
+  if (Dialogue::share) Dialogue::share->Show(engine::Color{1, 0.25f, 0.25f, 1}, kUnsavedNotice);
 }
 
 // The panel stays inactive until now: shrunk to nothing it still drew a speck.
@@ -56,14 +107,12 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
 
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
+  GameSetting::isGame = false;
   ShowResults(winTitleSprite);
-  SetLevelState(curLevelId + 1, true);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
-  SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
-  GameSetting::isGame = false;
+  coinCount->text = std::to_string(static_cast<long long>(myMoney) - startMoney_);  // earned in this fight
+  SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
   GameUI->PlayForward();
@@ -75,11 +124,10 @@ void GameManager2D::OnGameLose() {
   ShowResults(loseTitleSprite);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(myMoney - startMoney_);  // earned in this fight
-  SaveMyMoneyToXml();
+  coinCount->text = std::to_string(static_cast<long long>(myMoney) - startMoney_);  // earned in this fight
   GameSetting::isGame = false;
+  SaveFightResult(false);
   PlayBGM(_gameLose, false);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
   SetJoystickEnabled(false);
   GameUI->PlayForward();
   MessageToJava::GameOverToJava();
@@ -88,8 +136,7 @@ void GameManager2D::OnGameLose() {
 void GameManager2D::OnGaemResultContinueClick() {
   engine().scenes.LoadScene(GameSetting::level_loading);
   GameSetting::NextSceneId = GameSetting::level_select;
-  SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  SaveFightResult(false);
 }
 
 void GameManager2D::OnRelive(std::string key) { (void)(key == "true"); }

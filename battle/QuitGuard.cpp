@@ -2,14 +2,11 @@
 
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
-#include "data/HeroInfoManager2D.h"
 #include "engine/core/Time.h"
-#include "knapsack/PackWindow.h"
 
+// One commit, as the pause menu's way out: the coins never land without the pack.
 void QuitGuard::SaveWhatLeavingSaves() {
-  if (PackWindow::share()) PackWindow::share()->SaveOnLeaving();
-  if (GameManager2D::share) GameManager2D::share->SaveMyMoneyToXml();
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  if (GameManager2D::share) GameManager2D::share->SaveProgress();
 }
 
 void QuitGuard::OnApplicationPause(bool paused) {

@@ -5,9 +5,15 @@
 #include "data/XmlManager.h"
 #include "engine/scene/Component.h"
 
+class XmlTransaction;
+
 class HeroInfoManager2D : public engine::Behaviour<HeroInfoManager2D> {
  public:
   static inline HeroInfoManager2D* share = nullptr;
+
+  /// Bounds of a sound profile: a value outside them reads as damage.
+  static constexpr float kMostAttribute = 1e7f;
+  static constexpr int kMostCost = 10000000;
 
   XmlNodeList heroInfoList;
   HeroInfo heroInfo;
@@ -22,4 +28,7 @@ class HeroInfoManager2D : public engine::Behaviour<HeroInfoManager2D> {
   void SaveHeroInfoToXml();
   /// Writes the purse; the record's own money is left as read.
   void SetMoneyToXML(int money);
+  /// The same two saves as parts of a larger commit.
+  void SaveHeroInfoToXml(XmlTransaction& t);
+  void SetMoneyToXML(XmlTransaction& t, int money);
 };

@@ -1,14 +1,33 @@
 #include "data/XmlManager.h"
 
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include "data/IOUntility.h"
+#include "data/SaveJournal.h"
+#include "data/XmlTransaction.h"
 #include "engine/core/Log.h"
 
 namespace {
 std::string gFolder;
 std::function<std::string(const std::string&)> gLoadText;
+
+// Documents whose newest content could not be written yet, by name.
+std::map<std::string, std::string> gUnsaved;
+bool gFailing = false;
+double gRetryDelay = 0;
+double gNextRetry = 0;
+constexpr double kFirstRetry = 1;
+constexpr double kLongestRetry = 60;
+
+double Now() {
+  if (XmlManager::clock) return XmlManager::clock();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::string Markup(const pugi::xml_document& doc) {
   std::ostringstream out;
@@ -19,57 +38,134 @@ std::string Markup(const pugi::xml_document& doc) {
 std::string ParseProblem(const pugi::xml_parse_result& r) {
   return std::string(r.description()) + " at offset " + std::to_string(r.offset);
 }
+
+std::shared_ptr<pugi::xml_document> Parse(const std::string& text, const std::string& what) {
+  auto doc = std::make_shared<pugi::xml_document>();
+  const auto r = doc->load_string(text.c_str());
+  if (!r) throw std::runtime_error(what + " is malformed: " + ParseProblem(r));
+  return doc;
+}
+
+void Select(const pugi::xml_document& doc, const std::string& nodePath, std::vector<pugi::xml_node>& out) {
+  pugi::xpath_node_set set = doc.select_nodes(nodePath.c_str());
+  set.sort();
+  for (const auto& n : set)
+    if (n.node().type() == pugi::node_element) out.push_back(n.node());
+}
 }  // namespace
 
 void XmlManager::Configure(std::string storageFolder, std::function<std::string(const std::string&)> loadText) {
   gFolder = std::move(storageFolder);
   while (gFolder.size() > 1 && gFolder.back() == '/') gFolder.pop_back();
   gLoadText = std::move(loadText);
+  gUnsaved.clear();
+  gFailing = false;
+  gRetryDelay = 0;
+  try {
+    SaveJournal::Recover(gFolder);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("cannot finish an interrupted save: ") + e.what());
+  }
 }
 
 const std::string& XmlManager::storageFolder() { return gFolder; }
 
 std::string XmlManager::CopyPath(const std::string& name) { return gFolder + "/" + name + ".xml"; }
 
+bool XmlManager::HasUnsavedChanges() { return !gUnsaved.empty(); }
+
+bool XmlManager::Commit(const std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>>& docs) {
+  std::map<std::string, std::string> all = gUnsaved;
+  for (const auto& d : docs) all[d.first] = Markup(*d.second);
+  if (gFailing && Now() < gNextRetry) {
+    gUnsaved = std::move(all);  // no disk access until the retry is due
+    return false;
+  }
+  SaveJournal::Files files;
+  std::string names;
+  for (const auto& [name, text] : all) {
+    files.emplace_back(name + ".xml", text);
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  try {
+    IOUntility::CreateFolder(gFolder);
+    SaveJournal::Commit(gFolder, files);
+  } catch (const std::runtime_error& e) {
+    gUnsaved = std::move(all);
+    if (!gFailing) {
+      engine::Log::Error("cannot save " + names + " in " + gFolder + " (" + e.what() +
+                         "); the game goes on from memory and tries again later");
+      gRetryDelay = kFirstRetry;
+    } else {
+      gRetryDelay = std::min(gRetryDelay * 2, kLongestRetry);
+    }
+    gFailing = true;
+    gNextRetry = Now() + gRetryDelay;
+    return false;
+  }
+  gUnsaved.clear();
+  if (gFailing) engine::Log::Info("saving works again in " + gFolder + ": " + names + " saved");
+  gFailing = false;
+  return true;
+}
+
+void XmlManager::SaveBeforeExit() {
+  if (gUnsaved.empty()) return;
+  gNextRetry = 0;
+  std::string names;
+  for (const auto& entry : gUnsaved) names += (names.empty() ? "" : ", ") + entry.first;
+  if (!Commit({})) engine::Log::Error("the game ends with " + names + " still unsaved; that progress is lost");
+}
+
+void XmlManager::RetryIfDue() {
+  if (gUnsaved.empty() || Now() < gNextRetry) return;
+  Commit({});
+}
+
 std::shared_ptr<pugi::xml_document> XmlManager::Seed(const std::string& name) {
   if (!gLoadText) throw std::logic_error("the XML store has no shipped documents configured");
-  const std::string text = gLoadText("xml/" + name);
-  auto doc = std::make_shared<pugi::xml_document>();
-  const auto r = doc->load_string(text.c_str());
-  if (!r) throw std::runtime_error("shipped document xml/" + name + " is malformed: " + ParseProblem(r));
-  IOUntility::CreateFile(CopyPath(name), Markup(*doc));
+  auto doc = Parse(gLoadText("xml/" + name), "shipped document xml/" + name);
+  Commit({{name, doc}});  // kept in memory when the folder cannot be written
   return doc;
 }
 
-std::shared_ptr<pugi::xml_document> XmlManager::LoadCopy(const std::string& name) {
+void XmlManager::SetAside(const std::string& name, const std::string& why) {
   const std::string path = CopyPath(name);
+  engine::Log::Error("player document " + path + " " + why + "; kept as " + path + ".bad and replaced by the shipped one");
+  gUnsaved.erase(name);
+  std::rename(path.c_str(), (path + ".bad").c_str());
+}
+
+std::shared_ptr<pugi::xml_document> XmlManager::LoadCopy(const std::string& name) {
+  if (auto it = gUnsaved.find(name); it != gUnsaved.end()) return Parse(it->second, "unsaved " + name);
+  const std::string path = CopyPath(name);
+  if (!IOUntility::isFileExists(path)) return Seed(name);
   auto doc = std::make_shared<pugi::xml_document>();
   const auto r = doc->load_file(path.c_str());
   if (r) return doc;
   if (r.status == pugi::status_file_not_found || r.status == pugi::status_io_error)
     throw std::runtime_error("cannot read " + path + ": " + r.description());
   // A damaged copy: keep it for a look, start again from the shipped table.
-  engine::Log::Error("player document " + path + " is malformed (" + ParseProblem(r) + "); kept as " + path +
-                     ".bad and replaced by the shipped one");
-  std::rename(path.c_str(), (path + ".bad").c_str());
+  SetAside(name, "is malformed (" + ParseProblem(r) + ")");
   return Seed(name);
 }
 
 std::vector<pugi::xml_node> XmlManager::Select(const pugi::xml_document& doc, const std::string& nodePath) {
-  pugi::xpath_node_set set = doc.select_nodes(nodePath.c_str());
-  set.sort();
   std::vector<pugi::xml_node> out;
-  for (const auto& n : set)
-    if (n.node().type() == pugi::node_element) out.push_back(n.node());
+  ::Select(doc, nodePath, out);
   return out;
 }
 
-void XmlManager::Save(const std::string& name, const pugi::xml_document& doc) {
-  IOUntility::CreateFile(CopyPath(name), Markup(doc));
+XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
+  RetryIfDue();
+  auto doc = LoadCopy(name);
+  auto nodes = Select(*doc, nodePath);
+  return XmlNodeList(std::move(doc), std::move(nodes));
 }
 
-XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath) {
-  auto doc = IOUntility::isFileExists(CopyPath(name)) ? LoadCopy(name) : Seed(name);
+XmlNodeList XmlManager::GetShipped(const std::string& name, const std::string& nodePath) {
+  if (!gLoadText) throw std::logic_error("the XML store has no shipped documents configured");
+  auto doc = Parse(gLoadText("xml/" + name), "shipped document xml/" + name);
   auto nodes = Select(*doc, nodePath);
   return XmlNodeList(std::move(doc), std::move(nodes));
 }
@@ -77,56 +173,26 @@ XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodeP
 // A write to a document never read yet seeds it first: otherwise the write
 // (a level unlock, say) would be lost.
 std::shared_ptr<pugi::xml_document> XmlManager::LoadForWrite(const std::string& name) {
-  return IOUntility::isFileExists(CopyPath(name)) ? LoadCopy(name) : Seed(name);
+  RetryIfDue();
+  return LoadCopy(name);
 }
 
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath, int id, const std::string& keyName,
                         const std::string& keyValue) {
-  auto doc = LoadForWrite(name);
-  const std::string idText = std::to_string(id);
-  for (auto& node : Select(*doc, nodePath)) {
-    if (std::string(node.attribute("id").value()) != idText) continue;
-    pugi::xml_attribute a = node.attribute(keyName.c_str());
-    if (!a) a = node.append_attribute(keyName.c_str());
-    a.set_value(keyValue.c_str());
-  }
-  Save(name, *doc);
+  XmlTransaction t;
+  t.SetXml(name, nodePath, id, keyName, keyValue);
+  t.Commit();
 }
 
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::string& keyName,
                         const std::string& keyValue) {
-  auto doc = LoadForWrite(name);
-  for (auto& node : Select(*doc, nodePath)) {
-    pugi::xml_attribute a = node.attribute(keyName.c_str());
-    if (!a) a = node.append_attribute(keyName.c_str());
-    a.set_value(keyValue.c_str());
-  }
-  Save(name, *doc);
+  XmlTransaction t;
+  t.SetXml(name, nodePath, keyName, keyValue);
+  t.Commit();
 }
 
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath, const std::vector<XmlChange>& changes) {
-  auto doc = LoadForWrite(name);
-  std::vector<pugi::xml_node> nodes = Select(*doc, nodePath);
-  for (const XmlChange& c : changes) {
-    const std::string idText = std::to_string(c.id);
-    bool matched = false;
-    for (auto& node : nodes) {
-      if (std::string(node.attribute("id").value()) != idText) continue;
-      matched = true;
-      pugi::xml_attribute a = node.attribute(c.keyName.c_str());
-      if (!a) a = node.append_attribute(c.keyName.c_str());
-      a.set_value(c.keyValue.c_str());
-    }
-    if (matched) continue;
-    const size_t slash = nodePath.find_last_of('/');
-    std::vector<pugi::xml_node> parents =
-        slash == std::string::npos || slash == 0 ? std::vector<pugi::xml_node>{} : Select(*doc, nodePath.substr(0, slash));
-    if (parents.empty())
-      throw std::runtime_error("document " + name + " has no " + nodePath.substr(0, slash) + " to add an element to");
-    pugi::xml_node added = parents.front().append_child(nodePath.substr(slash + 1).c_str());
-    added.append_attribute("id").set_value(idText.c_str());
-    added.append_attribute(c.keyName.c_str()).set_value(c.keyValue.c_str());
-    nodes.push_back(added);
-  }
-  Save(name, *doc);
+  XmlTransaction t;
+  t.SetXml(name, nodePath, changes);
+  t.Commit();
 }

@@ -7,6 +7,12 @@
 // A player's copy that no longer parses is reported in the log with its file
 // name and what is wrong, kept aside as "<name>.xml.bad", and replaced by the
 // shipped document, so a damaged file never stops the game from starting.
+//
+// Saves go through SaveJournal, so the documents one event changes land
+// together (XmlTransaction). When the folder cannot be written (a full disk,
+// a read-only folder) the changed documents are kept in memory and read from
+// there; saving is retried later with growing intervals, one log line per
+// change of state, and HasUnsavedChanges tells the game to warn the player.
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,10 +71,26 @@ class XmlManager {
   /// the path selects): a copy that lost a row gets it back.
   static void SetXml(const std::string& name, const std::string& nodePath, const std::vector<XmlChange>& changes);
 
+  /// The elements nodePath selects in the shipped text; touches no file.
+  static XmlNodeList GetShipped(const std::string& name, const std::string& nodePath);
+  /// Moves a player's copy that cannot be used aside as ".bad"; the next use reseeds it.
+  static void SetAside(const std::string& name, const std::string& why);
+  /// Whether progress lives only in memory because the folder could not be written.
+  static bool HasUnsavedChanges();
+  /// A last try at what is still unsaved, whatever the retry interval; logs
+  /// what is lost when the folder still cannot be written. Run as the game ends.
+  static void SaveBeforeExit();
+  /// Seconds of a steady clock; a seam for tests of the retry intervals.
+  static inline std::function<double()> clock;
+
  private:
+  friend class XmlTransaction;
+  /// Writes the documents (with every one still unsaved) as one commit. On a
+  /// failure keeps them in memory and returns false.
+  static bool Commit(const std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>>& docs);
+  static void RetryIfDue();
   static std::shared_ptr<pugi::xml_document> Seed(const std::string& name);
   static std::shared_ptr<pugi::xml_document> LoadCopy(const std::string& name);
   static std::shared_ptr<pugi::xml_document> LoadForWrite(const std::string& name);
   static std::vector<pugi::xml_node> Select(const pugi::xml_document& doc, const std::string& nodePath);
-  static void Save(const std::string& name, const pugi::xml_document& doc);
 };

@@ -36,15 +36,18 @@ engine::Routine Loading::loadScene() {
   while (!op->isDone()) co_await engine::NextFrame{};
 }
 
+// One routine that goes round, rather than one that starts itself again:
+// the same dots, and clang does not mistake it for endless recursion.
 engine::Routine Loading::changeLoadText1() {
-  co_await engine::WaitForSeconds{0.1f};
-  loadingText->text = "Loading.";
-  co_await engine::WaitForSeconds{0.2f};
-  loadingText->text = "Loading..";
-  co_await engine::WaitForSeconds{0.3f};
-  loadingText->text = "Loading...";
-  co_await engine::WaitForSeconds{0.4f};
-  StartCoroutine(changeLoadText1());
+  for (;;) {
+    co_await engine::WaitForSeconds{0.1f};
+    loadingText->text = "Loading.";
+    co_await engine::WaitForSeconds{0.2f};
+    loadingText->text = "Loading..";
+    co_await engine::WaitForSeconds{0.3f};
+    loadingText->text = "Loading...";
+    co_await engine::WaitForSeconds{0.4f};
+  }
 }
 
 void Loading::DumpFields(engine::FieldWriter& f) const {

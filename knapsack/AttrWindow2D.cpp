@@ -7,6 +7,7 @@
 #include "battle/Dialogue.h"
 #include "battle/GameManager2D.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/XmlTransaction.h"
 #include "hero/Hero2D.h"
 
 namespace {
@@ -85,6 +86,9 @@ void AttrWindow2D::BuyPoint(int which) {
     if (Dialogue::share) Dialogue::share->Show("DEF Points Max");
     return;
   }
+  // A profile past the sound bounds would read back as damaged: no more points.
+  const float held[] = {info->hp, info->mp, info->atk, info->defend};
+  if (held[which] + static_cast<float>(*row.points) + 1 > HeroInfoManager2D::kMostAttribute) return;
   if (!CostMoney(row.price)) return;
   *row.points += 1;
   SetText(row.text, Signed('+', *row.points));
@@ -120,14 +124,17 @@ void AttrWindow2D::OkClick() {
   CourseSteps::Report(10);
   // The points are bought from here on: the coins saved next no longer count them as unspent.
   costedMoney = 0;
-  if (GameManager2D::share) GameManager2D::share->SaveMyMoneyToXml();
   info->hp += static_cast<float>(hpPoint);
   info->mp += static_cast<float>(mpPoint);
   info->atk += static_cast<float>(atkPoint);
   info->defend += static_cast<float>(defPoint);
   ShowValues();
   if (Hero2D::share) Hero2D::share->SetStartInfo(*info);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml();
+  // Coins and points in one commit: a crash never keeps the payment without the points.
+  XmlTransaction t;
+  if (GameManager2D::share) GameManager2D::share->SaveMyMoneyToXml(t);
+  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (!t.Commit() && GameManager2D::share) GameManager2D::share->ShowUnsavedNotice();
   ClearPending();
 }
 

@@ -1,5 +1,6 @@
 #include "knapsack/PackGrid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -24,7 +25,8 @@ void PackGrid::InitGridInfo() {
 
 void PackGrid::Add(int potionId, int count) {
   childId = potionId;
-  itemCount += count;
+  // Saturates: a count past the pack's limit would read back as damage.
+  itemCount = static_cast<int>(std::clamp<long long>(static_cast<long long>(itemCount) + count, 0, PackWindow::kMaxSavedCount));
   UpdateNumberText();
   ShowNumber(true);
   isNull = false;

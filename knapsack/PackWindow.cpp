@@ -4,8 +4,10 @@
 
 #include "battle/GameManager2D.h"
 #include "core/Tags.h"
+#include "data/RecordReader.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
+#include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,7 @@
 
 namespace {
 constexpr const char* kDrugs = "DrugInfo";
+constexpr const char* kDrugPath = "/Infos/drug";
 constexpr const char* kSlots = "KnapsackInfo";
 constexpr const char* kSlotPath = "/Infos/grid";
 
@@ -38,35 +41,72 @@ void PackWindow::Awake() {
 
 void PackWindow::Start() { courseFight_ = GameManager2D::share && GameManager2D::share->isCourse; }
 
+bool PackWindow::IsTutorial() const {
+  return courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);
+}
+
 void PackWindow::OnDestroy() {
-  SaveOnLeaving();
+  if (!IsTutorial() && saved_ != SlotContents()) SetAllItemToXml();
   if (_share == this) _share = nullptr;
 }
 
-void PackWindow::SaveOnLeaving() {
-  const bool course = courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);
-  if (!course) SetAllItemToXml();
+// The game never writes "DrugInfo", so its copy can always start again from
+// the shipped one: a bad number takes the shipped potion's, and a copy whose
+// ids cannot be trusted is set aside and the shipped list read instead.
+void PackWindow::InitDrugInfo() {
+  for (int attempt = 0;; ++attempt) {
+    const std::string problem = ReadDrugs();
+    if (problem.empty()) return;
+    if (attempt > 0) throw std::invalid_argument(std::string(kDrugs) + ": " + problem);
+    XmlManager::SetAside(kDrugs, problem);
+  }
 }
 
-void PackWindow::InitDrugInfo() {
+std::string PackWindow::ReadDrugs() {
   using namespace xmltext;
-  for (const auto& node : XmlManager::GetXml(kDrugs, "/Infos/drug")) {
-    DrugInfo d;
+  _dict.clear();
+  std::map<int, pugi::xml_node> shipped;
+  const XmlNodeList shippedList = XmlManager::GetShipped(kDrugs, kDrugPath);
+  for (const auto& node : shippedList) {
     try {
-      d.id = AttrInt(node, "id");
-      d.value = AttrInt(node, "value");
-      d.buyMoney = AttrInt(node, "BM");
-    } catch (const std::invalid_argument& e) {
-      engine::Log::Warning(std::string(kDrugs) + " (" + XmlManager::CopyPath(kDrugs) + "): a potion is skipped: " + e.what());
-      continue;
+      shipped.emplace(AttrInt(node, "id"), node);
+    } catch (const std::invalid_argument&) {
     }
+  }
+  // One potion; a bad number takes the fallback element's (throws without one).
+  auto read = [](int id, const pugi::xml_node& node, const pugi::xml_node& fallback) {
+    constexpr int kMost = 10000000;
+    DrugInfo d;
+    RecordReader r(kDrugs, node, fallback);
+    d.id = id;
+    d.value = r.Int("value", 0, kMost);
+    d.buyMoney = r.Int("BM", 0, kMost);
     d.name = Attr(node, "name");
     d.LoadState = Attr(node, "LS");
     d.spriteName = Attr(node, "spriteName");
     d.type = Attr(node, "type");
-    if (!_dict.emplace(d.id, d).second)
-      engine::Log::Warning(std::string(kDrugs) + ": potion " + std::to_string(d.id) + " is listed twice; the first counts");
+    return d;
+  };
+  for (const auto& node : XmlManager::GetXml(kDrugs, kDrugPath)) {
+    DrugInfo d;
+    try {
+      const int id = AttrInt(node, "id");
+      if (id <= 0) return "potion id " + std::to_string(id) + " is not above 0";
+      auto match = shipped.find(id);
+      d = read(id, node, match == shipped.end() ? pugi::xml_node() : match->second);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    if (!_dict.emplace(d.id, d).second) return "potion " + std::to_string(d.id) + " is listed twice";
   }
+  // A shipped potion the copy lost: saved slots and drops of it still work.
+  for (const auto& [id, node] : shipped) {
+    if (_dict.count(id)) continue;
+    _dict.emplace(id, read(id, node, pugi::xml_node()));
+    engine::Log::Error(std::string(kDrugs) + " (" + XmlManager::CopyPath(kDrugs) + ") has no potion " +
+                       std::to_string(id) + "; the shipped one is used");
+  }
+  return "";
 }
 
 void PackWindow::InitGridInfo() {
@@ -127,7 +167,7 @@ bool PackWindow::PickItem(int drugId, int count) {
   }
   for (const auto& ref : grids) {
     PackGrid* slot = ref.get();
-    if (!slot || !(slot->isNull || slot->childId == drugId)) continue;
+    if (!slot || !(slot->isNull || (slot->childId == drugId && slot->itemCount < kMaxSavedCount))) continue;
     if (slot->isNull) PlaceItem(*slot, drugId);
     slot->Add(drugId, count);
     return true;
@@ -146,16 +186,33 @@ void PackWindow::AddItem(int id, int count, int gridId) {
   }
 }
 
+std::vector<std::array<int, 3>> PackWindow::SlotContents() const {
+  std::vector<std::array<int, 3>> out;
+  for (const auto& ref : packGrids)
+    if (const PackGrid* slot = ref.get()) out.push_back({slot->id, slot->childId, slot->itemCount});
+  return out;
+}
+
 void PackWindow::SetAllItemToXml() {
+  XmlTransaction t;
+  SetAllItemToXml(t);
+  if (!t.Commit() && GameManager2D::share) GameManager2D::share->ShowUnsavedNotice();
+}
+
+void PackWindow::SetAllItemToXml(XmlTransaction& t) {
   using xmltext::FromInt;
   std::vector<XmlChange> changes;
-  for (const auto& ref : packGrids) {
-    const PackGrid* slot = ref.get();
-    if (!slot) continue;
-    changes.push_back({slot->id, "childId", FromInt(slot->childId)});
-    changes.push_back({slot->id, "count", FromInt(slot->itemCount)});
+  const auto contents = SlotContents();
+  for (const auto& [id, childId, count] : contents) {
+    changes.push_back({id, "childId", FromInt(childId)});
+    changes.push_back({id, "count", FromInt(count)});
   }
-  XmlManager::SetXml(kSlots, kSlotPath, changes);
+  t.SetXml(kSlots, kSlotPath, changes);
+  saved_ = contents;
+}
+
+void PackWindow::SaveOnLeaving(XmlTransaction& t) {
+  if (!IsTutorial()) SetAllItemToXml(t);
 }
 
 void PackWindow::Update() {

@@ -2,7 +2,10 @@
 // The potion pack: reads the potion kinds ("DrugInfo") and the saved slots
 // ("KnapsackInfo") when the scene is built, puts picked-up potions into the
 // first free or matching pack slot, restores every slot at set-up and saves
-// them all, in one write, when the battle is left (never in a tutorial).
+// them all, in one write, when the battle is left (never in a tutorial). The
+// director puts the slots into the commit of the fight's end or of the pause
+// menu's way out, so they land together with the coins; the save when the
+// scene goes then finds nothing new to write.
 //
 // A damaged "KnapsackInfo" copy never stops the battle: a slot without an
 // element, with numbers that do not read, a negative or absurd count, a
@@ -10,8 +13,13 @@
 // starts empty, with one log line naming the document and the slot; the
 // other slots keep their potions, and the next save writes every slot back.
 //
+// "DrugInfo" is only read: a bad number takes the shipped potion's value,
+// a bad or repeated id sets the copy aside for the shipped list (logged).
+//
 // Keys (development aids): Y picks a random potion 3001-3006, B saves.
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +29,8 @@
 #include "knapsack/DrugInfo.h"
 #include "knapsack/GridInfo.h"
 #include "knapsack/PackGrid.h"
+
+class XmlTransaction;
 
 class PackWindow : public engine::Behaviour<PackWindow> {
  public:
@@ -41,7 +51,8 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   /// Every slot saved and restored: the pack's and the shortcut bar's.
   std::vector<engine::Ref<PackGrid>> packGrids;
 
-  /// A count no run of fights could gather: a saved count above it is damage.
+  /// The most potions one slot holds: a saved count above it is damage, and a
+  /// full stack takes no more.
   static constexpr int kMaxSavedCount = 9999;
 
   void Awake() override;
@@ -51,6 +62,8 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   void DumpFields(engine::FieldWriter& f) const override;
 
   void InitDrugInfo();
+  /// One pass over the "DrugInfo" copy; what makes it unusable, or "".
+  std::string ReadDrugs();
   void InitGridInfo();
   const DrugInfo* GetDrugInfoById(int id) const;
   const GridInfo* GetGridInfoById(int id) const;
@@ -61,14 +74,20 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   void AddItem(int id, int count, int gridId);
   /// Writes childId and count of every slot of packGrids in one write.
   void SetAllItemToXml();
-  /// The save that leaving the battle runs: the whole pack, unless this is a tutorial.
-  void SaveOnLeaving();
+  /// The same as part of a larger commit.
+  void SetAllItemToXml(XmlTransaction& t);
+  /// Adds the slots to the commit of leaving the battle, unless this is a tutorial.
+  void SaveOnLeaving(XmlTransaction& t);
 
   /// "KnapsackInfo (<file>) slot <id>", for log lines.
   static std::string DocumentSlot(int gridId);
 
  private:
   engine::GameObject* PlaceItem(PackGrid& slot, int drugId);
+  bool IsTutorial() const;
+  std::vector<std::array<int, 3>> SlotContents() const;
+  // What the last save wrote: the save when the scene goes skips an unchanged pack.
+  std::optional<std::vector<std::array<int, 3>>> saved_;
   // The tutorial flag, taken at set-up: the director may be gone when the pack saves.
   bool courseFight_ = false;
 };

@@ -5,6 +5,7 @@
 #include "battle/Dialogue.h"
 #include "battle/GameManager2D.h"
 #include "data/SkillManager2D.h"
+#include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "knapsack/SkillWindow2D.h"
 
@@ -46,10 +47,14 @@ void ShopItem2D::OnBuyClick() {
   if (!gm) return;
   if (gm->myMoney >= costMoney) {
     gm->CostMoney(costMoney);
-    gm->SaveMyMoneyToXml();
+    // The coins and the skill in one commit: a crash never keeps the one without the other.
+    XmlTransaction t;
+    gm->SaveMyMoneyToXml(t);
+    if (SkillManager2D::share) SkillManager2D::share->SetSkillBuyState(t, skillId, true);
+    const bool saved = t.Commit();
     if (SkillWindow2D::share) SkillWindow2D::share->AddSkillToWindow(skillId);
     if (notice) notice->Show("Puchase Successful!");
-    if (SkillManager2D::share) SkillManager2D::share->SetSkillBuyState(skillId, true);
+    if (!saved) gm->ShowUnsavedNotice();
     isBuy = true;
     ShowOwned();
   } else if (notice) {

@@ -2,6 +2,7 @@
 
 #include "battle/CourseSteps.h"
 #include "battle/Dialogue.h"
+#include "battle/GameManager2D.h"
 #include "data/SkillManager2D.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -42,7 +43,7 @@ void SkillItem2D::OnLockClick() {
   if (isLocking) {
     if (control) control->SetSkillToShortcut(id, false);
     ShowLoaded(false);
-    if (skills) skills->SetSKillLockState(id, false);
+    if (skills && !skills->SetSKillLockState(id, false)) ShowUnsaved();
     return;
   }
   if (!control || !control->SetSkillToShortcut(id, true)) {
@@ -51,8 +52,12 @@ void SkillItem2D::OnLockClick() {
     return;
   }
   ShowLoaded(true);
-  if (skills) skills->SetSKillLockState(id, true);
+  if (skills && !skills->SetSKillLockState(id, true)) ShowUnsaved();
   CourseSteps::Report(7);
+}
+
+void SkillItem2D::ShowUnsaved() {
+  if (GameManager2D::share) GameManager2D::share->ShowUnsavedNotice();
 }
 
 void SkillItem2D::ShowLoaded(bool loaded) {

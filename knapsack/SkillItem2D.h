@@ -40,4 +40,5 @@ class SkillItem2D : public engine::Behaviour<SkillItem2D> {
 
  private:
   void ShowLoaded(bool loaded);
+  void ShowUnsaved();
 };

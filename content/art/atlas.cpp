@@ -116,7 +116,9 @@ void Output::writeAtlases() {
     index << "# name page x y w h left top frame-w frame-h pivot-x pivot-y\n";
     std::vector<size_t> byName(frames.size());
     for (size_t i = 0; i < frames.size(); ++i) byName[i] = i;
-    std::sort(byName.begin(), byName.end(), [&](size_t a, size_t b) { return frames[a].name < frames[b].name; });
+    // A named reference: clang 14 cannot capture a structured binding.
+    const auto& sheet = frames;
+    std::sort(byName.begin(), byName.end(), [&sheet](size_t a, size_t b) { return sheet[a].name < sheet[b].name; });
     for (size_t i : byName) {
       const Frame& f = frames[i];
       const Place& p = places[i];

@@ -152,9 +152,14 @@ AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, bool l
   v.loop = loop;
   v.group = group;
   v.endAt = loop ? kForever : clip->length;
-  v.record = played_.size();
+  v.record = playedBase_ + played_.size();
   played_.push_back({clip->path, engine_.time.unscaledTime, engine_.time.frameCount, std::clamp(volume, 0.0f, 1.0f),
                      loop, oneShot, std::move(source), group, pick.channel, pick.stolen});
+  if (played_.size() > kMaxPlayed) {
+    // A long game would grow the record without end: keep the newer half.
+    played_.erase(played_.begin(), played_.begin() + kMaxPlayed / 2);
+    playedBase_ += kMaxPlayed / 2;
+  }
   slot = id;
   voices_[id] = v;  // the device starts it in LateFrame, with the frame's last settings
   return id;
@@ -181,7 +186,7 @@ void AudioMixer::SetVolume(VoiceId id, float volume) {
   Voice* v = Find(id);
   if (!v || v->volume == volume) return;
   v->volume = volume;
-  if (v->fresh) played_[v->record].volume = std::clamp(volume, 0.0f, 1.0f);
+  if (v->fresh && v->record >= playedBase_) played_[v->record - playedBase_].volume = std::clamp(volume, 0.0f, 1.0f);
   if (device_ && v->streamed)
     Mix_VolumeMusic(MixVolume(volume));
   else if (device_)
@@ -192,7 +197,7 @@ void AudioMixer::SetLoop(VoiceId id, bool loop) {
   Voice* v = Find(id);
   if (!v || v->loop == loop) return;
   v->loop = loop;
-  if (v->fresh) played_[v->record].loop = loop;
+  if (v->fresh && v->record >= playedBase_) played_[v->record - playedBase_].loop = loop;
   const double len = v->clip->length;
   // Off: the pass under way is the last one.
   v->endAt = loop ? kForever : (len > 0 ? (std::floor(v->elapsed / len) + 1) * len : 0);

@@ -82,7 +82,7 @@ class AudioMixer : public EngineService {
   void StopMusic();
   bool musicPlaying() const { return IsPlaying(music_); }
 
-  /// Every start so far, oldest first.
+  /// The starts so far, oldest first; only the newest few thousand are kept.
   const std::vector<PlayRecord>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
   const ChannelAllocator& channels() const { return channels_; }
@@ -131,6 +131,8 @@ class AudioMixer : public EngineService {
   std::map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelVoice_;  // channel -> voice on it (0: none)
   std::vector<PlayRecord> played_;
+  size_t playedBase_ = 0;  // absolute index of played_[0]
+  static constexpr size_t kMaxPlayed = 8192;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> streams_;
   VoiceId streaming_ = 0;  // the voice on the music stream

@@ -466,7 +466,10 @@ void Scene::Kill(GameObject& root) {
       stack.push_back(&(*it)->gameObject());
   }
   for (GameObject* o : subtree)
-    for (auto& [type, s] : systems_) Guarded(nullptr, "object destroyed", [&] { s->OnObjectDestroyed(*o); });
+    for (auto& entry : systems_) {
+      auto& s = entry.second;  // clang 14 cannot capture a structured binding
+      Guarded(nullptr, "object destroyed", [&] { s->OnObjectDestroyed(*o); });
+    }
   for (GameObject* o : subtree)
     for (auto& c : o->components_) Disable(*c);
   for (GameObject* o : subtree)

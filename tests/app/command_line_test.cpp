@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "support/RunGame.h"
@@ -100,4 +105,100 @@ TEST(CommandLine, TheProgramExitsWithTwoOnABadCommandLineOrFile) {
   std::ofstream(script) << "0 key down Banana\n";
   EXPECT_EQ(run("--input '" + script.string() + "'"), 2);
   EXPECT_EQ(run("--frames 1"), 0);
+}
+
+TEST(CommandLine, RejectsNumbersNoRunCanUseAndEmptyPaths) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--seconds", "nan"}, "--seconds takes a number of seconds up to 86400"},
+      {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
+      {{"--seconds", "1e30"}, "--seconds takes a number of seconds"},
+      {{"--frames", "99999999999"}, "--frames takes a frame count up to 5184000"},
+      {{"--data-dir", ""}, "--data-dir takes a path, not an empty text"},
+      {{"--input", ""}, "--input takes a path"},
+      {{"--resources", ""}, "--resources takes a path"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(c.args, error)) << c.args.back();
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(InputScriptFile, RejectsTimesAndValuesNoInputCanHave) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"nan key down A", "line 1: bad time \"nan\""},
+      {"inf key down A", "line 1: bad time \"inf\""},
+      {"1e30 key down A", "line 1: bad time \"1e30\""},
+      {"90000 key down A", "line 1: bad time \"90000\""},
+      {"fnan key down A", "line 1: bad frame \"fnan\""},
+      {"f1e30 key down A", "line 1: bad frame \"f1e30\""},
+      {"0 pointer down nan 10", "line 1: pointer takes down|move|up and x y"},
+      {"0 pointer down 10 1e30", "line 1: pointer takes down|move|up and x y"},
+      {"0 touch down nan 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
+      {"0 touch down 1.5 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
+      {"0 stick inf 0", "line 1: stick takes x y from -1 to 1"},
+      {"0 stick 2 0", "line 1: stick takes x y from -1 to 1"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(InputScriptFile, LoadRefusesFoldersDevicesAndHugeFiles) {
+  testing_support::TempDir tmp;
+  const auto big = tmp.path / "big.txt";
+  {
+    std::ofstream out(big);
+    const std::string line = "0 key tap A\n";
+    for (size_t n = 0; n <= InputScript::kMaxBytes / line.size(); ++n) out << line;
+  }
+  const std::string tooLarge = "is larger than " + std::to_string(InputScript::kMaxBytes) + " bytes";
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {tmp.path.string(), "is a folder"},
+      {"/dev/zero", tooLarge},
+      {big.string(), tooLarge},
+      {(tmp.path / "none.txt").string(), "cannot read input script"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(CommandLine, BadValuesAndASecondGameOnOneFolderExitWithTwo) {
+  testing_support::TempDir tmp;
+  auto run = [&](const std::string& args) {
+    return testing_support::RunGame("--data-dir '" + tmp.path.string() + "' " + args);
+  };
+  EXPECT_EQ(run("--seconds nan"), 2);
+  EXPECT_EQ(run("--input /dev/zero"), 2);
+  EXPECT_EQ(run("--input '" + tmp.path.string() + "'"), 2);
+  EXPECT_EQ(testing_support::RunGame("--data-dir '' --frames 1"), 2);
+  EXPECT_EQ(run("--scene 3 --level 12"), 2) << "no such level";
+  EXPECT_EQ(run("--scene 3 --level 1 --frames 2"), 0);
+
+  // The first game holds the folder for its whole run.
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BB_BINARY +
+                          "' --headless --data-dir '" + tmp.path.string() + "' --frames 5184000 2>/dev/null & echo $!";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  long pid = 0;
+  ASSERT_EQ(std::fscanf(p, "%ld", &pid), 1);
+  ::pclose(p);
+  ::usleep(300000);
+  EXPECT_EQ(run("--frames 1"), 2) << "the folder is taken";
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+  ::usleep(100000);
+  EXPECT_EQ(run("--frames 1"), 0) << "free again once the first game is gone";
 }

@@ -76,14 +76,15 @@ TEST_F(XmlStore, AMalformedCopyIsKeptAsideAndReseeded) {
   EXPECT_TRUE(log.Contains("levelLock.xml is malformed"));
 }
 
-TEST_F(XmlStore, ASaveInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
+TEST_F(XmlStore, ASaveInterruptedBeforeTheRenameLeavesTheOldFileWholeAndTheChangeInMemory) {
   Locks();
   const std::string before = CopyText("levelLock");
   IOUntility::beforeReplace = [] { throw std::runtime_error("power lost"); };
-  EXPECT_THROW(XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "0"), std::runtime_error);
+  XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "0");
   EXPECT_EQ(CopyText("levelLock"), before);
   IOUntility::beforeReplace = nullptr;
-  EXPECT_EQ(Locks()[0], "1");
+  EXPECT_EQ(Locks()[0], "0");
+  EXPECT_TRUE(XmlManager::HasUnsavedChanges());
 }
 
 TEST_F(XmlStore, CreateFileMakesTheFolderAndReplacesContent) {

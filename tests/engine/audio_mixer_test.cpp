@@ -248,6 +248,18 @@ TEST_F(HeadlessAudio, MixerMusicReplacesItself) {
 
 }  // namespace
 
+TEST_F(HeadlessAudio, ALongGameKeepsOnlyTheNewestRecordsAndTheirLateChanges) {
+  for (int i = 0; i < 20000; ++i) sfx->PlayOneShot(&hit, 0.5f);
+  music->clip = &bgm;
+  music->Play();
+  music->volume = 0.25f;  // changed in the frame it started: the record follows
+  h.Frames(1);
+  const auto& p = mixer().played();
+  EXPECT_LE(p.size(), 10000u) << "the record does not grow for ever";
+  EXPECT_EQ(p.back().clip, "Sound/bgm/battle");
+  EXPECT_FLOAT_EQ(p.back().volume, 0.25f);
+}
+
 // With a device (SDL's dummy driver): music streams from its file on the
 // music API, a second music voice meanwhile and effects play decoded on their
 // channels, and stopping ends the stream.

@@ -2,6 +2,7 @@
 // the slots with "KnapsackInfo", and damaged copies of it.
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <vector>
 
 #include "data/IOUntility.h"
@@ -161,6 +162,71 @@ TEST_F(Pack, ADamagedCopyEmptiesOnlyTheBadSlot) {
     EXPECT_EQ(Saved(5), dup ? (std::pair<int, int>{3002, 1}) : (std::pair<int, int>{0, 0}));
     EXPECT_EQ(Saved(1), (std::pair<int, int>{3001, 2}));
   }
+}
+
+// "DrugInfo" is never written, so a damaged copy costs the player nothing:
+// a bad number takes the shipped potion's (one log line naming the
+// document, element, attribute and value); ids that cannot be trusted set
+// the copy aside and the shipped list is read.
+TEST_F(Pack, ADamagedPotionListFallsBackOnTheShippedOne) {
+  const std::string rest =
+      "<drug id=\"3002\" spriteName=\"3002\" type=\"hp\" value=\"100\" BM=\"40\"/>"
+      "<drug id=\"3004\" spriteName=\"3004\" type=\"mp\" value=\"30\" BM=\"20\"/>";
+  struct Case {
+    const char* name;
+    std::string first;  // the element of potion 3001
+    const char* says;
+    bool setAside;
+  };
+  const std::vector<Case> cases = {
+      {"value not a number", "<drug id=\"3001\" spriteName=\"3001\" type=\"hp\" value=\"lots\" BM=\"20\"/>",
+       "<drug id=\"3001\"> attribute value = \"lots\" is not a number", false},
+      {"negative value", "<drug id=\"3001\" spriteName=\"3001\" type=\"hp\" value=\"-50\" BM=\"20\"/>",
+       "attribute value = \"-50\" is out of range", false},
+      {"no price", "<drug id=\"3001\" spriteName=\"3001\" type=\"hp\" value=\"50\"/>", "attribute BM is missing",
+       false},
+      {"id not a number", "<drug id=\"one\" spriteName=\"3001\" type=\"hp\" value=\"50\" BM=\"20\"/>", "id", true},
+      {"repeated id", "<drug id=\"3002\" spriteName=\"3001\" type=\"hp\" value=\"9\" BM=\"20\"/>", "twice", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Leave();
+    std::filesystem::remove(XmlManager::CopyPath("DrugInfo") + ".bad");
+    WriteDoc("DrugInfo", "<Infos>" + c.first + rest + "</Infos>");
+    WriteDoc("KnapsackInfo", Slots({{1, 3001, 2}, {2, 3004, 1}}));
+    LogCapture log;
+    Battle();
+    ASSERT_NE(pack().GetDrugInfoById(3001), nullptr);
+    EXPECT_EQ(pack().GetDrugInfoById(3001)->value, 50) << "the shipped small health potion";
+    EXPECT_EQ(pack().GetDrugInfoById(3001)->buyMoney, 20);
+    EXPECT_EQ(Slot(1)->itemCount, 2) << "the saved potions stay";
+    EXPECT_TRUE(log.Contains("DrugInfo")) << c.name;
+    EXPECT_TRUE(log.Contains(c.says)) << c.name;
+    EXPECT_EQ(std::filesystem::exists(XmlManager::CopyPath("DrugInfo") + ".bad"), c.setAside);
+    EXPECT_NE(pack().GetDrugInfoById(3006), nullptr) << "every shipped potion";
+    EXPECT_EQ(log.Contains("has no potion 3006"), !c.setAside) << "a lost potion is named";
+  }
+}
+
+// A stack stops at the most a slot may hold, so no count the game saves
+// reads back as damage.
+TEST_F(Pack, AFullStackTakesNoMoreAndANewStackStarts) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3001, PackWindow::kMaxSavedCount - 1}}));
+  Battle();
+  EXPECT_TRUE(pack().PickItem(3001, 1));
+  EXPECT_EQ(Slot(1)->itemCount, PackWindow::kMaxSavedCount);
+  EXPECT_TRUE(pack().PickItem(3001, 1));
+  EXPECT_EQ(Slot(1)->itemCount, PackWindow::kMaxSavedCount);
+  EXPECT_EQ(Slot(2)->itemCount, 1) << "the next empty slot";
+  Slot(3)->Add(3002, 5);
+  Slot(3)->Add(3002, PackWindow::kMaxSavedCount);
+  EXPECT_EQ(Slot(3)->itemCount, PackWindow::kMaxSavedCount) << "joined stacks saturate";
+  Leave();
+  EXPECT_EQ(Saved(1), (std::pair<int, int>{3001, PackWindow::kMaxSavedCount}));
+  LogCapture log;
+  Battle();
+  EXPECT_EQ(Slot(1)->itemCount, PackWindow::kMaxSavedCount) << "read back whole";
+  EXPECT_FALSE(log.Contains("KnapsackInfo"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "battle/CourseSteps.h"
 #include "battle/Dialogue.h"
+#include "data/IOUntility.h"
 #include "data/SkillManager2D.h"
 #include "engine/ui/Canvas.h"
 #include "hero/HeroControl2D.h"
@@ -251,6 +253,31 @@ TEST_F(SkillsAndShop, UnloadingAndLoadingAgainWriteTheLoadedFlagEachTime) {
   EXPECT_EQ(SkillAttr(2002, "LS"), "1");
   EXPECT_EQ(OnButtons(), (std::vector<int>{2002, 0, 0}));
   EXPECT_EQ(Icon(0), "button/2002");
+}
+
+// A disk that takes nothing: the purchase and the load still happen, the
+// player hears that they are not saved, and they reach the file together
+// once the disk has room again.
+TEST_F(SkillsAndShop, OnAFullDiskBuyingAndLoadingSayProgressIsNotSavedAndLandLater) {
+  SetCoins(600);
+  Open();
+  double now = 0;
+  XmlManager::clock = [&now] { return now; };
+  IOUntility::writeFault = [](const std::string&) { return ENOSPC; };
+  TapBuy(*ShopRow(2002));
+  EXPECT_EQ(Notice(), GameManager2D::kUnsavedNotice);
+  EXPECT_TRUE(ShopRow(2002)->isBuy) << "the purchase stands";
+  now = 5;
+  TapLoad(*OwnedRows().back());
+  EXPECT_EQ(Notice(), GameManager2D::kUnsavedNotice);
+  EXPECT_EQ(SkillAttr(2002, "BS"), "0") << "nothing on disk yet";
+  IOUntility::writeFault = nullptr;
+  now = 100;
+  XmlManager::GetXml("levelLock", "/Infos/Info");  // the next use of the store retries
+  XmlManager::clock = nullptr;
+  EXPECT_FALSE(XmlManager::HasUnsavedChanges());
+  EXPECT_NE(CopyText("HeroInfo").find("money=\"300\""), std::string::npos) << CopyText("HeroInfo");
+  EXPECT_NE(CopyText("SkillInfo").find("id=\"2002\" BS=\"1\" LS=\"1\""), std::string::npos) << CopyText("SkillInfo");
 }
 
 // Loading with every button taken used to read "UnLoad" and save "LS" "1"
