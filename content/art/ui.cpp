@@ -364,6 +364,16 @@ void icon2004(cairo_t* cr, int s) {  // power chord: lightning
   inkFill(cr, hex(0xffe040));
 }
 
+// A faint line: a wide dark stroke under a thin light one.
+void faintStroke(cairo_t* cr, double inkAlpha, double inkWidth, double whiteAlpha, double whiteWidth) {
+  setRgb(cr, kInk, inkAlpha);
+  cairo_set_line_width(cr, inkWidth);
+  cairo_stroke_preserve(cr);
+  setRgb(cr, kWhite, whiteAlpha);
+  cairo_set_line_width(cr, whiteWidth);
+  cairo_stroke(cr);
+}
+
 // An empty skill slot: a faint dashed outline and a plus, clear in the
 // middle so the fight shows through it.
 void iconNull(cairo_t* cr, int s) {
@@ -372,12 +382,7 @@ void iconNull(cairo_t* cr, int s) {
   cairo_arc(cr, c, c, s * 0.40, 0, 2 * kPi);
   const double dash[] = {7, 6};
   cairo_set_dash(cr, dash, 2, 0);
-  setRgb(cr, kInk, 0.35);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  setRgb(cr, kWhite, 0.7);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  faintStroke(cr, 0.35, 5, 0.7, 2.5);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int k = 0; k < 2; ++k) {
@@ -390,12 +395,7 @@ void iconNull(cairo_t* cr, int s) {
       cairo_move_to(cr, c, c - a);
       cairo_line_to(cr, c, c + a);
     }
-    setRgb(cr, kInk, 0.3);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    setRgb(cr, kWhite, 0.6);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    faintStroke(cr, 0.3, 6, 0.6, 3);
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
