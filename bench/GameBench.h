@@ -120,9 +120,11 @@ class Game {
   void FightFrame(bool rush) {
     if (GameManager2D* gm = GameManager2D::share; gm && rush) gm->timerWait = 1e6f;
     if (Hero2D* h = Hero2D::share) h->_hp = std::max(h->_hp, h->startHp);
+    // Keys go in after the frame's start, which clears the pressed-this-frame flags.
     const bool swing = frame_ % 12 < 2;
-    engine->input.SetKey(engine::Key::J, swing);
+    engine->onPlatformEvents = [swing](engine::Engine& e) { e.input.SetKey(engine::Key::J, swing); };
     engine->Frame(kFrame);
+    engine->onPlatformEvents = nullptr;
     ++frame_;
   }
 

@@ -1,37 +1,79 @@
-// Headless speed of the game: a whole level 11 fought by an attacking,
-// unkillable hero (game seconds per CPU second), and the share of an empty
-// battle's frame that goes to the interface's pointer pass.
+// Headless speed of the game: a whole level 11 fought to its end by an
+// unkillable hero that walks up to the nearest enemy and swings (game seconds
+// per CPU second), and the share of an empty battle's frame that goes to the
+// interface's pointer pass.
 //
 //   build/bench/bench_game_headless [level seconds]
+#include <cmath>
 #include <cstdio>
 
 #include "GameBench.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "engine/ui/EventSystem.h"
+#include "hero/Hero2D.h"
 
 using namespace gamebench;
 
 namespace {
 
+// Keys of a player who walks to the nearest enemy (the boss too) and swings
+// every few frames once in reach.
+void HuntKeys(engine::Engine& e, long frame) {
+  using engine::Key;
+  GameManager2D* gm = GameManager2D::share;
+  Hero2D* h = Hero2D::share;
+  bool left = false, right = false, up = false, down = false;
+  if (gm && h && gm->mEnemyParent) {
+    const engine::Vector3 me = h->transform().position();
+    const engine::Transform* near = nullptr;
+    float best = 1e9f;
+    for (const engine::Transform* t : gm->mEnemyParent->children()) {
+      const engine::Vector3 p = t->position();
+      const float d = std::abs(p.x - me.x) + std::abs(p.y - me.y);
+      if (d < best) best = d, near = t;
+    }
+    if (near) {
+      const engine::Vector3 p = near->position();
+      // Close in, but stay a blow's length off so the hero faces the foe.
+      right = p.x > me.x + 1.2f;
+      left = p.x < me.x - 1.2f;
+      up = p.y > me.y + 0.3f;
+      down = p.y < me.y - 0.3f;
+    }
+  }
+  e.input.SetKey(Key::D, right);
+  e.input.SetKey(Key::A, left);
+  e.input.SetKey(Key::W, up);
+  e.input.SetKey(Key::S, down);
+  e.input.SetKey(Key::J, frame % 12 < 2);
+}
+
 void FullLevel(float maxSeconds) {
   Game g(false);
   g.StartBattle(11);
   const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
-  int frames = 0;
-  bool won = false;
+  long frames = 0;
+  const char* end = "time limit";
   for (; frames < maxSeconds * 60; ++frames) {
-    g.FightFrame(true);
+    if (GameManager2D* gm = GameManager2D::share) gm->timerWait = 1e6f;
+    if (Hero2D* h = Hero2D::share) h->_hp = std::max(h->_hp, h->startHp);
+    // Ten times the fresh profile's blow (once the hero has its profile), so
+    // one run clears the level's waves and its boss before the clock runs out.
+    if (frames == 1 && Hero2D::share) Hero2D::share->heroInfo->atk *= 10;
+    g.engine->onPlatformEvents = [frames](engine::Engine& e) { HuntKeys(e, frames); };
+    g.engine->Frame(kFrame);
     GameManager2D* gm = GameManager2D::share;
-    if (!gm || (!GameSetting::isGame && gm->mSpawnDataList.empty() && frames > 120)) {
-      won = true;
+    if (!gm || (!GameSetting::isGame && frames > 120)) {
+      end = gm && gm->mSpawnDataList.empty() && gm->mEnemyParent->childCount() == 0 ? "level cleared" : "level over";
       break;
     }
   }
+  g.engine->onPlatformEvents = nullptr;
   const double cpu = CpuSeconds() - cpu0, wall = WallSeconds() - wall0;
-  const double game = frames * kFrame;
+  const double game = static_cast<double>(frames) * kFrame;
   std::printf("level 11: %.1f game s (%s), %.3f CPU s, %.3f wall s: %.0f game s per CPU s, %.0f per wall s\n", game,
-              won ? "level over" : "time limit", cpu, wall, game / cpu, game / wall);
+              end, cpu, wall, game / cpu, game / wall);
 }
 
 void EmptyBattleUiShare() {
