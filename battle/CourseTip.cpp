@@ -63,7 +63,7 @@ void CourseTip::Update() {
   auto* rt = gameObject().GetComponent<engine::RectTransform>();
   if (!rt) return;
   const engine::Vector2 screen = engine().screenSize();
-  const float unit = std::abs(transform().lossyScale().y) / std::max(std::abs(transform().localScale.y), 1e-6f);
+  const float unit = std::abs(transform().lossyScale().y) / std::max(std::abs(transform().localScale().y), 1e-6f);
   const engine::Rect own = rt->worldRect();
   const engine::Vector2 size{own.width, own.height};
 
@@ -105,7 +105,7 @@ void CourseTip::PlaceArrow(engine::Rect c, engine::Rect box, float unit) {
     default: break;
   }
   a->transform().SetPosition({p.x, p.y, a->transform().position().z});
-  a->transform().localEulerAngles = {0, 0, turn};
+  a->transform().SetLocalEulerAngles({0, 0, turn});
 }
 
 void CourseTip::DumpFields(engine::FieldWriter& f) const {

@@ -8,7 +8,7 @@ void Dialogue::BindMethods(engine::MethodTable<Dialogue>& m) { m.Add("Hide", &Di
 void Dialogue::Awake() {
   share = this;
   tweener = gameObject().AddComponent<engine::tween::TweenScale>();
-  tweener->from = transform().localScale;
+  tweener->from = transform().localScale();
   tweener->to = {1, 1, 1};
   tweener->duration = duration;
   tweener->ignoreTimeScale = true;

@@ -138,8 +138,8 @@ void GameManager2D::InitMap() {
     engine::GameObject* tile =
         Instantiate(*mapPrefab, {static_cast<float>(i) * kTileWidth, 0, 0}, {}, &map->transform());
     // Laid along the map, so a map the scene scales keeps its tiles edge to edge.
-    tile->transform().localPosition = {static_cast<float>(i) * kTileWidth, 0, 0};
-    tile->transform().localScale = {1, 1, 1};
+    tile->transform().SetLocalPosition({static_cast<float>(i) * kTileWidth, 0, 0});
+    tile->transform().SetLocalScale({1, 1, 1});
     if (auto* sr = tile->GetComponent<engine::SpriteRenderer>())
       sr->sprite = mapSprites.at(static_cast<size_t>(myMapId));
   }

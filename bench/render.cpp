@@ -110,11 +110,11 @@ struct World {
   void Build(engine::Scene& s) {
     auto* cam = s.CreateObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform().localPosition = {0, 0, -10};
+    cam->transform().SetLocalPosition({0, 0, -10});
     cam->AddComponent<engine::Camera>();
     for (int i = 0; i < kSprites; ++i) {
       auto* o = s.CreateObject("Fighter" + std::to_string(i));
-      o->transform().localPosition = SpriteAt(i);
+      o->transform().SetLocalPosition(SpriteAt(i));
       auto* r = o->AddComponent<engine::SpriteRenderer>();
       r->sprite = engine->resources.LoadSprite("art/fighter" + std::to_string(i % 4));
       r->sortingOrder = i % 5;

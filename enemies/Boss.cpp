@@ -128,8 +128,10 @@ void Boss::OnRun() {
   const float len = to.magnitude();
   if (len > 0) {
     const engine::Vector2 step = to / len * (time().deltaTime * runSpeed);
-    transform().localPosition.x += step.x;
-    transform().localPosition.y += step.y;
+    engine::Vector3 p = transform().localPosition();
+    p.x += step.x;
+    p.y += step.y;
+    transform().SetLocalPosition(p);
   }
   SetDrict(transform().position().x < hero.x ? 1 : -1);
 }

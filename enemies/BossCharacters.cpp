@@ -218,7 +218,9 @@ void HouZiAI2D::Skill2() {
 void HouZiAI2D::Skill3() {
   if (target) {
     const float gap = target->position().x - transform().position().x;
-    transform().localPosition.x += gap * time().deltaTime;
+    engine::Vector3 p = transform().localPosition();
+    p.x += gap * time().deltaTime;
+    transform().SetLocalPosition(p);
   }
   FaceHero();
   const int i = PlayFrames(&AnimaSprites::anima_skill3);

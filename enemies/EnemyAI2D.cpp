@@ -91,7 +91,7 @@ void EnemyAI2D::FixedUpdate() {
   }
   Decide();
   FallStep();
-  isLeftDrict = transform().localScale.x == -1;
+  isLeftDrict = transform().localScale().x == -1;
   ClampToGround();
 }
 
@@ -164,7 +164,7 @@ void EnemyAI2D::OnWalk() {
   PlayFrames(&AnimaSprites::anima_walk);
   if (dis_target <= atk_dis) BeginAttack();
   if (!target) return;
-  engine::Vector3& pos = transform().localPosition;
+  engine::Vector3 pos = transform().localPosition();
   const engine::Vector3 me = transform().position(), hero = target->position();
   const engine::Vector2 to{hero.x - me.x, hero.y - me.y};
   const float len = to.magnitude();
@@ -172,6 +172,7 @@ void EnemyAI2D::OnWalk() {
     const engine::Vector2 step = to / len * (walkSpeed * time().deltaTime);
     pos.x += step.x;
     pos.y += step.y;
+    transform().SetLocalPosition(pos);
   }
   const float x = transform().position().x;
   if (x < hero.x)
@@ -185,7 +186,9 @@ void EnemyAI2D::OnAtk() {
   const engine::Vector3 me = transform().position(), hero = target->position();
   const float dy = Tilvo::GetDisY(hero, me);
   if (dy > atk_disY) {
-    transform().localPosition.y += (hero.y - me.y) * time().deltaTime;
+    engine::Vector3 p = transform().localPosition();
+    p.y += (hero.y - me.y) * time().deltaTime;
+    transform().SetLocalPosition(p);
     PlayFrames(&AnimaSprites::anima_walk);
     return;
   }

@@ -72,26 +72,26 @@ void EnemyBase::ClampToGround() {
 }
 
 // z stays 1: a flat z would make the transform singular (children are placed through it).
-void EnemyBase::SetDrict(int i) { transform().localScale = {static_cast<float>(i), 1, 1}; }
+void EnemyBase::SetDrict(int i) { transform().SetLocalScale({static_cast<float>(i), 1, 1}); }
 
 void EnemyBase::Fly() {
   canMove = false;
   if (isFly) return;
-  const engine::Vector3 local = transform().localPosition;
+  const engine::Vector3 local = transform().localPosition();
   originalPos = {local.x, local.y};
   mShadowOriginalPos = mShadow->position();
   isFly = true;
   // Thrown backwards, away from the way it faces, and up.
-  _rigidbody2D->SetVelocity(transform().localScale.x == -1 ? engine::Vector2{5, 15} : engine::Vector2{-5, 15});
+  _rigidbody2D->SetVelocity(transform().localScale().x == -1 ? engine::Vector2{5, 15} : engine::Vector2{-5, 15});
 }
 
 bool EnemyBase::AirborneStep() {
   engine::Vector2 v = _rigidbody2D->velocity();
   mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
   bool landed = false;
-  engine::Vector3& local = transform().localPosition;
+  const engine::Vector3 local = transform().localPosition();
   if (local.y <= originalPos.y) {
-    local = {local.x, originalPos.y, 0};
+    transform().SetLocalPosition({local.x, originalPos.y, 0});
     mShadow->SetPosition({transform().position().x, mShadowOriginalPos.y, 0});
     if (isFalled) {
       v = {0, 0};
@@ -132,10 +132,14 @@ bool EnemyBase::Reel(float push) {
   const float heroX = target ? target->position().x : x;
   if (x < heroX) {
     SetDrict(1);
-    transform().localPosition.x -= push;
+    engine::Vector3 p = transform().localPosition();
+    p.x -= push;
+    transform().SetLocalPosition(p);
   } else {
     SetDrict(-1);
-    transform().localPosition.x += push;
+    engine::Vector3 p = transform().localPosition();
+    p.x += push;
+    transform().SetLocalPosition(p);
   }
   // Without reaction frames the reel is over at once.
   return index < 0 || index == LastFrame(&AnimaSprites::anima_damage);

@@ -13,8 +13,9 @@ void CoverFit::Fit() {
   const engine::Vector2 room = area->size();
   const float k = cover ? std::max(room.x / size.x, room.y / size.y) : std::min(room.x / size.x, room.y / size.y);
   // Scaled rather than resized, so a group of children keeps its layout.
-  rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+  rt->SetAnchorMin({0.5f, 0.5f});
+  rt->SetAnchorMax({0.5f, 0.5f});
   rt->SetSize(size);
   rt->SetAnchoredPosition({0, 0});
-  transform().localScale = {k, k, 1};
+  transform().SetLocalScale({k, k, 1});
 }

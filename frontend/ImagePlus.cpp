@@ -5,12 +5,12 @@
 void ImagePlus::Awake() {
   Image::Awake();
   collider = GetComponent<engine::PolygonCollider2D>();
-  hitTest = [this](engine::Vector2 screen) {
+  SetHitTest([this](engine::Vector2 screen) {
     if (!collider) return false;
     const engine::Vector3 local = transform().InverseTransformPoint({screen.x, screen.y, transform().position().z});
     const engine::Vector3 at = transform().position();
     return ContainsPoint(collider->points, {local.x + at.x, local.y + at.y});
-  };
+  });
 }
 
 bool ImagePlus::ContainsPoint(const std::vector<engine::Vector2>& polyPoints, engine::Vector2 p) const {

@@ -10,7 +10,7 @@ void Main::Start() {
   for (size_t i = 0; i < m_levels.size(); ++i) {
     engine::GameObject* go = Instantiate(*levelItem, {}, {}, grid);
     DataBind(go, m_levels[i]);
-    go->transform().localScale = {1, 1, 1};
+    go->transform().SetLocalScale({1, 1, 1});
     if (auto* ev = go->GetComponent<LevelEvent>()) ev->level = m_levels[i];
     go->name = "Level" + std::to_string(i);
   }

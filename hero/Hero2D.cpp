@@ -89,7 +89,7 @@ void Hero2D::UpdateInfo() {
 void Hero2D::SetDirction(int dict) {
   // z stays 1: a flat z scale would make the hero's matrix singular, and the
   // shadow is placed through its inverse.
-  transform().localScale = {static_cast<float>(dict), 1, 1};
+  transform().SetLocalScale({static_cast<float>(dict), 1, 1});
 }
 
 void Hero2D::TrunDiction() {
@@ -150,11 +150,11 @@ void Hero2D::FixedUpdate() {
   // already have lifted the hero above the band, and a hero still grounded
   // there would never run its flight step and never land.
   if (y <= GameSetting::MaxGroundHeight || isFly) isGround = !isFly;
-  if (y > GameSetting::MaxGroundHeight && !isFly) t.localPosition = {t.localPosition.x, GameSetting::MaxGroundHeight, 0};
+  if (y > GameSetting::MaxGroundHeight && !isFly) t.SetLocalPosition({t.localPosition().x, GameSetting::MaxGroundHeight, 0});
   if (t.position().y < GameSetting::MinGroundHeight)
-    t.localPosition = {t.localPosition.x, GameSetting::MinGroundHeight, 0};
+    t.SetLocalPosition({t.localPosition().x, GameSetting::MinGroundHeight, 0});
 
-  if (t.localScale.x == -1) {
+  if (t.localScale().x == -1) {
     isLeftDrict = true;
     y_rotation = z_rotation = 180;
   } else {
@@ -170,22 +170,30 @@ void Hero2D::ControlStep() {
     if (isSkill1 || isSkill2 || isSkill3) return;
     if (canControl) {
       if (btnRightPressed) {
-        t.localPosition.x += walkSpeed * dt;
+        engine::Vector3 p = t.localPosition();
+        p.x += walkSpeed * dt;
+        t.SetLocalPosition(p);
         heroState = HeroState::WALK;
         SetDirction(1);
       }
       if (btnLeftPressed) {
-        t.localPosition.x -= walkSpeed * dt;
+        engine::Vector3 p = t.localPosition();
+        p.x -= walkSpeed * dt;
+        t.SetLocalPosition(p);
         heroState = HeroState::WALK;
         SetDirction(-1);
       }
       if (!btnLeftPressed && !btnRightPressed) heroState = HeroState::IDLE;
       if (btnUpPressed) {
-        t.localPosition.y += walkSpeed * 0.8f * dt;
+        engine::Vector3 p = t.localPosition();
+        p.y += walkSpeed * 0.8f * dt;
+        t.SetLocalPosition(p);
         heroState = HeroState::WALK;
       }
       if (btnDownPressed) {
-        t.localPosition.y -= walkSpeed * 0.8f * dt;
+        engine::Vector3 p = t.localPosition();
+        p.y -= walkSpeed * 0.8f * dt;
+        t.SetLocalPosition(p);
         heroState = HeroState::WALK;
       }
     }
@@ -222,9 +230,9 @@ void Hero2D::FlightStep() {
   shadow->transform().SetPosition({t.position().x, shadowOrignalPos.y, 0});
   TrunDiction();
   _rigidbody->SetVelocity({horizonDistance, v.y - _gravity * time().deltaTime});
-  if (t.localPosition.y <= originalPosY) {
-    t.localPosition = {t.localPosition.x, originalPosY, 0};
-    shadow->transform().localPosition = {0, 0, 0};
+  if (t.localPosition().y <= originalPosY) {
+    t.SetLocalPosition({t.localPosition().x, originalPosY, 0});
+    shadow->transform().SetLocalPosition({0, 0, 0});
     isFly = false;
     isAtk = false;
     _rigidbody->SetVelocity({0, 0});
@@ -233,7 +241,7 @@ void Hero2D::FlightStep() {
 
 void Hero2D::Launch() {
   isFly = true;
-  originalPosY = transform().localPosition.y;
+  originalPosY = transform().localPosition().y;
   const engine::Vector3 p = shadow->transform().position();
   shadowOrignalPos = {p.x, p.y};
   heroState = HeroState::JUMP;

@@ -52,7 +52,9 @@ void Hero2D::OnDamage() {
   const SpriteArray& frames = Frames(&AnimaSprites::anima_damage);
   animator->Play(frames, 10);
   if (animator->index == 1) {
-    transform().localPosition.x += isLeftDrict ? 0.01f : -0.01f;  // slides back from the blow
+    engine::Vector3 p = transform().localPosition();
+    p.x += isLeftDrict ? 0.01f : -0.01f;  // slides back from the blow
+    transform().SetLocalPosition(p);
   } else if (animator->index == static_cast<int>(frames.size()) - 1) {
     isDamage = false;
     heroState = HeroState::IDLE;
@@ -109,7 +111,7 @@ engine::Vector3 Hero2D::OpenGround() const {
 }
 
 void Hero2D::OnRelive() {
-  transform().localPosition = OpenGround();
+  transform().SetLocalPosition(OpenGround());
   _hp = startHp;
   _mp = startMp;
   UpdateInfo();
@@ -122,6 +124,6 @@ void Hero2D::OnRelive() {
   isFly = false;
   isGround = true;
   _rigidbody->SetVelocity({0, 0});
-  shadow->transform().localPosition = {0, 0, 0};
+  shadow->transform().SetLocalPosition({0, 0, 0});
   animator->Start();
 }

@@ -10,5 +10,5 @@ void MyShadow::Start() {
 void MyShadow::Update() {
   engine::GameObject* t = target.get();
   if (!t || !thisT) return;
-  thisT->localPosition = {t->transform().position().x, startPos.y, startPos.z};
+  thisT->SetLocalPosition({t->transform().position().x, startPos.y, startPos.z});
 }

@@ -10,9 +10,9 @@ void SkillEffect01::Update() {
     // The object's own axes: a mirrored projectile flies to the world's left.
     engine::Vector3 right = mTransform->localToWorld().ApplyLinear({1, 0, 0});
     if (const float m = right.magnitude(); m > 0) right = right / m;
-    mTransform->localPosition += right * ((isRight ? 1.0f : -1.0f) * speed * dt);
+    mTransform->SetLocalPosition(mTransform->localPosition() + right * ((isRight ? 1.0f : -1.0f) * speed * dt));
   }
-  if (canRotate) mTransform->localEulerAngles = {0, 0, 900 * dt};
+  if (canRotate) mTransform->SetLocalEulerAngles({0, 0, 900 * dt});
 }
 
 void SkillEffect01::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -59,7 +59,7 @@ void Tips::ToTween(engine::RectTransform& rect, TweenType type, engine::Transfor
   engine::GameObject& o = rect.gameObject();
   switch (type) {
     case TweenType::ToScale:
-      t.localScale = {0, 0, 0};
+      t.SetLocalScale({0, 0, 0});
       DOScale(t, 1.1f, 0.3f);
       break;
     case TweenType::ToUp: {

@@ -27,7 +27,7 @@ void Knapsack::ShowTab(int tab) {
   engine::GameObject* tabs[] = {skillWindow, shopWindow, attrWindow, packWindow};
   for (int i = 0; i < 4; ++i) {
     const float s = i == tab ? 1.0f : 0.0f;
-    tabs[i]->transform().localScale = {s, s, 1};
+    tabs[i]->transform().SetLocalScale({s, s, 1});
     const auto k = static_cast<size_t>(i);
     if (k < tabButtons.size()) {
       const std::vector<const engine::Sprite*>& look = i == tab ? tabOn : tabOff;

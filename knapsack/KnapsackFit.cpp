@@ -12,5 +12,5 @@ void KnapsackFit::Fit() {
   const engine::Vector2 room = area->size();
   const float s = std::min({1.0f, (room.x - 2 * margin) / size.x, (room.y - 2 * margin) / size.y});
   const float k = std::max(s, 0.1f);
-  transform().localScale = {k, k, 1};
+  transform().SetLocalScale({k, k, 1});
 }

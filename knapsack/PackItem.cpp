@@ -24,7 +24,7 @@ void PackItem::Start() {
   tweenScale = GetComponent<engine::tween::TweenScale>();
   if (tweenScale) {
     // A bar item lifts from its smaller size and settles back to it.
-    tweenScale->from = transform().localScale;
+    tweenScale->from = transform().localScale();
     tweenScale->to = {scaleWhenDrag, scaleWhenDrag, 1};
   }
 }
@@ -161,7 +161,7 @@ void PackItem::DropOnItem(PackItem& other) {
   SetParent(targetSlotT);
   targetSlot->Add(id, tempItemCount);
   other.transform().SetParent(oldParent, true);
-  other.transform().localPosition = {0, 0, 0};
+  other.transform().SetLocalPosition({0, 0, 0});
   if (auto* back = oldParent ? oldParent->gameObject().GetComponent<PackGrid>() : nullptr) back->Add(other.id, otherCount);
   other.oldParent = oldParent;
   oldParent = targetSlotT;
@@ -170,7 +170,7 @@ void PackItem::DropOnItem(PackItem& other) {
 void PackItem::SetParent(engine::Transform* t) {
   transform().SetParent(t, true);
   transform().SetAsFirstSibling();
-  transform().localPosition = {0, 0, 0};
+  transform().SetLocalPosition({0, 0, 0});
 }
 
 void PackItem::ReBack() {
@@ -181,7 +181,7 @@ void PackItem::ReBack() {
   }
   engine::Log::Debug(std::to_string(timerCount));
   if (tweenScale) tweenScale->SetEnabled(false);
-  transform().localScale = {originalScale, originalScale, 1};
+  transform().SetLocalScale({originalScale, originalScale, 1});
 }
 
 void PackItem::AutoAddToShortCut() {

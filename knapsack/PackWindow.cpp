@@ -154,8 +154,8 @@ engine::GameObject* PackWindow::PlaceItem(PackGrid& slot, int drugId) {
   const DrugInfo* info = GetDrugInfoById(drugId);
   if (!info) throw std::runtime_error("potion " + std::to_string(drugId) + " is not in " + kDrugs);
   engine::GameObject* item = Instantiate(*drugItemPrefab, {}, {}, &slot.transform());
-  item->transform().localPosition = {0, 0, 0};
-  item->transform().localScale = {1, 1, 1};
+  item->transform().SetLocalPosition({0, 0, 0});
+  item->transform().SetLocalScale({1, 1, 1});
   if (auto* p = item->GetComponent<PackItem>()) p->SetItemInfo(*info);
   return item;
 }
@@ -182,7 +182,7 @@ void PackWindow::AddItem(int id, int count, int gridId) {
     engine::GameObject* item = PlaceItem(*slot, id);
     slot->Add(id, count);
     if (slot->CompareTag(Tags::ShortCut))
-      if (auto* p = item->GetComponent<PackItem>()) item->transform().localScale = {p->scaleWhenShortCut, p->scaleWhenShortCut, 1};
+      if (auto* p = item->GetComponent<PackItem>()) item->transform().SetLocalScale({p->scaleWhenShortCut, p->scaleWhenShortCut, 1});
   }
 }
 

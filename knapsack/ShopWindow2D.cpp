@@ -23,7 +23,7 @@ void ShopWindow2D::UpdateShop() {
     engine::GameObject* row = Instantiate(*skillItem);
     row->transform().SetParent(rect, false);
     if (ShopItem2D* item = row->GetComponent<ShopItem2D>()) item->SetISkilltemInfo(id);
-    row->transform().localScale = {1, 1, 1};
+    row->transform().SetLocalScale({1, 1, 1});
   }
   // An owned skill the shop does not list gets no row, so it can never be
   // loaded: worth a line in the log.

@@ -17,7 +17,7 @@ void SkillWindow2D::AddSkillToWindow(int skillId) {
   engine::GameObject* row = Instantiate(*skillItem);
   row->transform().SetParent(rect, false);
   if (SkillItem2D* item = row->GetComponent<SkillItem2D>()) item->SetSkillInfo(info);
-  row->transform().localScale = {1, 1, 1};
+  row->transform().SetLocalScale({1, 1, 1});
 }
 
 void SkillWindow2D::DumpFields(engine::FieldWriter& f) const { f("rows", rect ? rect->childCount() : 0); }

@@ -67,7 +67,7 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   engine::GameObject* hero = s.CreateObject("Hero");
   hero->tag = "Hero";
   hero->layer = std::max(s.engine().layers.NameToLayer("People"), 0);
-  hero->transform().localPosition = {-2, -1.25f, 0};
+  hero->transform().SetLocalPosition({-2, -1.25f, 0});
 
   auto* body = hero->AddComponent<engine::Rigidbody2D>();
   body->mass = 1;  // the knock-down impulse is the launch velocity
@@ -91,7 +91,7 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   shadowSr->sprite = r.LoadSprite("effect/shadow");
   shadowSr->sortingOrder = -10;
   engine::GameObject* hitPos = s.CreateObject("hitPos", &hero->transform());
-  hitPos->transform().localPosition = {0.9f, 0.8f, 0};
+  hitPos->transform().SetLocalPosition({0.9f, 0.8f, 0});
 
   auto* h = hero->AddComponent<Hero2D>();
   h->animaSprtes = sprites;
@@ -111,12 +111,12 @@ engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform
                     const std::string& back, const std::string& fill, engine::Text*& label) {
   engine::Image* backImage = ui::Picture(s, name, parent, anchor::TopLeft, pos, back);
   backImage->rectTransform().SetSize(size);
-  backImage->raycastTarget = false;
+  backImage->SetRaycastTarget(false);
   engine::RectTransform* fillRt = ui::Stretched(s, "fill", &backImage->transform());
-  fillRt->sizeDelta = {-8, -8};
+  fillRt->SetSizeDelta({-8, -8});
   auto* fillImage = fillRt->gameObject().AddComponent<engine::Image>();
   fillImage->sprite = s.engine().resources.LoadSprite(fill);
-  fillImage->raycastTarget = false;
+  fillImage->SetRaycastTarget(false);
   auto* slider = backImage->gameObject().AddComponent<engine::Slider>();
   slider->fillRect = fillRt;
   label = ui::Label(s, "text", &backImage->transform(), anchor::Centre, {0, 0}, {size.x, size.y}, 12, "");
@@ -131,11 +131,11 @@ engine::Button* ButtonOn(engine::Image* image) {
 
 SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int slot, Vector2 pos, engine::Key hotKey) {
   engine::Image* icon = ui::Picture(s, "skill" + std::to_string(slot + 1), parent, anchor::BottomRight, pos, "button/null");
-  icon->transform().localScale = {kSkillScale, kSkillScale, 1};
+  icon->transform().SetLocalScale({kSkillScale, kSkillScale, 1});
   engine::Image* ring = ui::Picture(s, "ring", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_ring");
-  ring->raycastTarget = false;
+  ring->SetRaycastTarget(false);
   engine::Image* mask = ui::Picture(s, "mask", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_mask");
-  mask->raycastTarget = false;
+  mask->SetRaycastTarget(false);
   mask->type = engine::Image::Type::Filled;
   mask->fillMethod = engine::Image::FillMethod::Radial360;
   mask->fillOrigin = engine::Image::RadialTop;
@@ -153,7 +153,7 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
 
   // Top strip, left: the portrait and the two bars.
   engine::Image* frame = ui::Picture(s, "heroFrame", fight, anchor::TopLeft, {42, -42}, "ui/bar/hero_frame");
-  frame->raycastTarget = false;
+  frame->SetRaycastTarget(false);
   frame->rectTransform().SetSize({68, 68});
   hero.hp_bar = Bar(s, "hp_bar", fight, {174, -22}, {180, 22}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
   hero.mp_bar = Bar(s, "mp_bar", fight, {164, -44}, {160, 18}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
@@ -163,7 +163,7 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
                       ->gameObject()
                       .AddComponent<HeroControl2D>();
   engine::Image* atk = ui::Picture(s, "atk", fight, anchor::BottomRight, {-56, 50}, "ui/btn/attack");
-  atk->transform().localScale = {kAttackScale, kAttackScale, 1};
+  atk->transform().SetLocalScale({kAttackScale, kAttackScale, 1});
   ButtonOn(atk)->onClick.Add([control] { control->OnAtkClick(); });
   const Vector2 slots[] = {{-262, 46}, {-198, 46}, {-134, 46}};
   const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};

@@ -46,8 +46,8 @@ void BuildWorld(engine::Scene& s) {
   // and keeps its pavement under the band.
   engine::GameObject* map = s.CreateObject("Map");
   const float grow = fightlayout::kOrthographicSize / 2.4f * 1.02f;
-  map->transform().localScale = {grow, grow, 1};
-  map->transform().localPosition = {0, fightlayout::kLensShiftY, 0};
+  map->transform().SetLocalScale({grow, grow, 1});
+  map->transform().SetLocalPosition({0, fightlayout::kLensShiftY, 0});
   map->AddComponent<Map>();
   s.CreateObject("HeroInfoManager")->AddComponent<HeroInfoManager2D>();
   s.CreateObject("SkillManager")->AddComponent<SkillManager2D>();
@@ -86,7 +86,7 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   // The combo counter pops up from nothing on each hit, in the band's top
   // right corner, clear of the go arrow below it.
   engine::RectTransform* combo = ui::Element(s, "combo", fight, anchor::Right, {-110, 92}, {200, 90});
-  combo->transform().localScale = {0, 0, 1};
+  combo->transform().SetLocalScale({0, 0, 1});
   ui::Picture(s, "caption", &combo->transform(), anchor::Centre, {20, -18}, "ui/battle/combo");
   gm._countText = ui::Label(s, "count", &combo->transform(), anchor::Centre, {-60, 12}, {120, 60}, 44, "0");
   gm._countText->font = Bold(s);
@@ -117,7 +117,7 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
 // bar, under the panels.
 void BuildBossWarning(engine::Scene& s, GameManager2D& gm, engine::Transform* root) {
   engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 40}, "ui/battle/boss_warn");
-  banner->raycastTarget = false;
+  banner->SetRaycastTarget(false);
   auto* grow = banner->gameObject().AddComponent<engine::tween::TweenScale>();
   grow->from = {0.4f, 0.4f, 1};
   grow->to = {1, 1, 1};
@@ -169,7 +169,7 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
 void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* root, engine::Transform* fight) {
   engine::Image* panel = ui::Picture(s, "ResultPanel", root, anchor::Centre, {0, -10}, "ui/result/panel");
   engine::Transform* p = &panel->transform();
-  p->localScale = {0, 0, 1};
+  p->SetLocalScale({0, 0, 1});
   auto* show = panel->gameObject().AddComponent<engine::tween::TweenScale>();
   show->from = {0, 0, 1};
   show->to = {1, 1, 1};

@@ -39,7 +39,7 @@ void RegisterBattleTemplates(engine::Engine& engine) {
                                               auto* rt = root.AddComponent<engine::RectTransform>();
                                               rt->SetSize({56, 56});
                                               auto* image = root.AddComponent<engine::Image>();
-                                              image->raycastTarget = false;
+                                              image->SetRaycastTarget(false);
                                             }});
 }
 

@@ -48,7 +48,7 @@ void BuildReviveWindow(engine::Scene& s, GameManager2D& gm, engine::Transform* r
 // The box rests shrunk to nothing; a press on it closes it.
 void BuildNotice(engine::Scene& s, engine::Transform* root) {
   engine::Image* box = ui::Picture(s, "Dialogue", root, anchor::Centre, {0, 40}, "ui/notice/box");
-  box->transform().localScale = {0, 0, 1};
+  box->transform().SetLocalScale({0, 0, 1});
   ui::Label(s, "tips", &box->transform(), anchor::Centre, {0, 0}, {380, 70}, 26, "");
   auto* notice = box->gameObject().AddComponent<Dialogue>();
   box->gameObject().AddComponent<engine::Button>()->onClick.Add([notice] { notice->Hide(); });

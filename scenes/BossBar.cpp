@@ -22,7 +22,7 @@ void Half(engine::Scene& s, const std::string& name, engine::Transform* parent, 
   engine::RectTransform* fillRt = ui::Stretched(s, "fill", &rt->transform());
   auto* image = fillRt->gameObject().AddComponent<engine::Image>();
   image->sprite = s.engine().resources.LoadSprite(fill);
-  image->raycastTarget = false;
+  image->SetRaycastTarget(false);
   auto* slider = rt->gameObject().AddComponent<engine::Slider>();
   slider->fillRect = fillRt;
 }
@@ -35,26 +35,26 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
   // button and the potion bar keep the row's right end.
   engine::RectTransform* bar = ui::Element(s, "BossBar", uiRoot, anchor::TopLeft, {272, -76}, {460, 60});
   engine::Image* back = ui::Picture(s, "back", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/back");
-  back->raycastTarget = false;
+  back->SetRaycastTarget(false);
   Half(s, "bossBar", &bar->transform(), "ui/bossbar/fill1");
   Half(s, "bossBar2", &bar->transform(), "ui/bossbar/fill2");
-  ui::Picture(s, "frame", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/frame")->raycastTarget = false;
+  ui::Picture(s, "frame", &bar->transform(), anchor::Centre, {0, 0}, "ui/bossbar/frame")->SetRaycastTarget(false);
 
   engine::Image* fire = ui::Picture(s, "fire", &bar->transform(), anchor::Right, {-10, 20}, "ui/bossbar/fire");
-  fire->raycastTarget = false;
+  fire->SetRaycastTarget(false);
   auto* flicker = fire->gameObject().AddComponent<UITilvoAnimation>();
   flicker->UIAniamtionImage = fire;
   flicker->sprites = res.LoadAllSprites("ui/bossbar/fire_anim");
 
   engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-10, 0}, "ui/boss/2001");
-  portrait->raycastTarget = false;
-  portrait->transform().localScale = {0.7f, 0.7f, 1};
+  portrait->SetRaycastTarget(false);
+  portrait->transform().SetLocalScale({0.7f, 0.7f, 1});
   auto* icon = portrait->gameObject().AddComponent<BossIcon>();
   icon->bossIcon = portrait;
   for (const char* id : {"2001", "2002", "2004", "2003"}) icon->bossIcons.push_back(res.LoadSprite(std::string("ui/boss/") + id));
 
   // Shrunk to nothing until the boss comes out and pops it up.
-  bar->transform().localScale = {0, 0, 1};
+  bar->transform().SetLocalScale({0, 0, 1});
   auto* pop = bar->gameObject().AddComponent<engine::tween::TweenScale>();
   pop->from = {0, 0, 1};
   pop->to = {kShownScale, kShownScale, 1};

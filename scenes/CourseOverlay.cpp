@@ -146,11 +146,11 @@ engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int ind
   engine::RectTransform* box = ui::Element(s, "tip" + std::to_string(index), overlay, anchor::Top, {0, -60}, {360, 100});
   auto* back = box->gameObject().AddComponent<engine::Image>();
   back->sprite = res.LoadSprite("ui/tutorial/box");
-  back->raycastTarget = false;  // a box never takes a press meant for the game
+  back->SetRaycastTarget(false);  // a box never takes a press meant for the game
   engine::RectTransform* speaker = ui::Element(s, "speaker", &box->transform(), anchor::Left, {50, 0}, {72, 72});
   auto* face = speaker->gameObject().AddComponent<engine::Image>();
   face->sprite = res.LoadSprite("ui/tutorial/speaker_guide");
-  face->raycastTarget = false;
+  face->SetRaycastTarget(false);
   engine::Text* text = ui::Label(s, "text", &box->transform(), anchor::Centre, {44, 0}, {250, 84}, 17, step.text,
                                  engine::TextAnchor::MiddleLeft);
   text->color = {0.27f, 0.17f, 0.08f, 1};
@@ -158,7 +158,7 @@ engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int ind
   engine::RectTransform* arrow = ui::Element(s, "arrow", &box->transform(), anchor::Centre, {0, 0}, {40, 50});
   auto* point = arrow->gameObject().AddComponent<engine::Image>();
   point->sprite = res.LoadSprite("ui/tutorial/arrow");
-  point->raycastTarget = false;
+  point->SetRaycastTarget(false);
 
   auto* tip = box->gameObject().AddComponent<CourseTip>();
   tip->target = step.control;
@@ -172,8 +172,8 @@ engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int ind
 void BuildChat(engine::Scene& s, engine::Transform* root) {
   auto& res = s.engine().resources;
   engine::Image* box = ui::Picture(s, "ChatSystem", root, anchor::Bottom, {0, 90}, "ui/tutorial/box");
-  box->raycastTarget = false;
-  box->transform().localScale = {0, 0, 1};
+  box->SetRaycastTarget(false);
+  box->transform().SetLocalScale({0, 0, 1});
   auto* grow = box->gameObject().AddComponent<engine::tween::TweenScale>();
   grow->from = {0, 0, 1};
   grow->to = {1, 1, 1};
@@ -181,7 +181,7 @@ void BuildChat(engine::Scene& s, engine::Transform* root) {
   grow->ease = engine::tween::Ease::OutBack;
   grow->SetEnabled(false);
   engine::Image* icon = ui::Picture(s, "icon", &box->transform(), anchor::Left, {75, 0}, "ui/tutorial/speaker_guide");
-  icon->raycastTarget = false;
+  icon->SetRaycastTarget(false);
   engine::Text* content = ui::Label(s, "content", &box->transform(), anchor::Centre, {70, 0}, {380, 120}, 22, "",
                                     engine::TextAnchor::MiddleLeft);
   content->color = {0.27f, 0.17f, 0.08f, 1};
@@ -216,7 +216,7 @@ void BuildCourse(engine::Scene& s, GameManager2D& gm) {
   dim->transform().SetAsFirstSibling();
   auto* shade = dim->gameObject().AddComponent<engine::Image>();
   shade->color = {0, 0, 0, 0.3f};
-  shade->raycastTarget = false;
+  shade->SetRaycastTarget(false);
   gm.courseBg = &dim->gameObject();
 
   engine::Canvas* canvas = engine::CreateCanvas(s, "Course", kCourseCanvasOrder);

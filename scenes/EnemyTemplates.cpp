@@ -63,7 +63,7 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryEnemyKind& k) {
   if (!idle.empty()) sr->sprite = idle.front();
 
   engine::GameObject* barPos = s.CreateObject("barPos", &root.transform());
-  barPos->transform().localPosition = {0, k.barHeight, 0};
+  barPos->transform().SetLocalPosition({0, k.barHeight, 0});
 
   root.AddComponent<AnimaController>()->sr = sr;
   root.AddComponent<AnimaSprites>();
@@ -102,7 +102,7 @@ constexpr BossEffectLook kBossEffects[] = {
 void BuildBossEffect(engine::GameObject& root, const BossEffectLook& k) {
   engine::Scene& s = root.scene();
   engine::GameObject* picture = s.CreateObject("picture", &root.transform());
-  picture->transform().localPosition = {0, k.pictureY, 0};
+  picture->transform().SetLocalPosition({0, k.pictureY, 0});
   auto* sr = picture->AddComponent<engine::SpriteRenderer>();
   sr->sortingOrder = 20;
   // On the root, so running out removes the whole effect, trigger included.
@@ -161,9 +161,9 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   auto* sr = bodyObj->AddComponent<engine::SpriteRenderer>();
   sr->sortingOrder = 5;
   engine::GameObject* fx = s.CreateObject("effectPos", &root.transform());
-  fx->transform().localPosition = {k.effectPos.x, k.effectPos.y, 0};
+  fx->transform().SetLocalPosition({k.effectPos.x, k.effectPos.y, 0});
   engine::GameObject* barPos = s.CreateObject("barPos", &root.transform());
-  barPos->transform().localPosition = {0, 2.6f, 0};
+  barPos->transform().SetLocalPosition({0, 2.6f, 0});
 
   root.AddComponent<AnimaController>()->sr = sr;
   auto* frames = root.AddComponent<AnimaSprites>();
@@ -207,7 +207,7 @@ void RegisterEnemyTemplates(engine::Engine& engine) {
                                                   rt->SetSize({80, 12});
                                                   auto* back = root.AddComponent<engine::Image>();
                                                   back->sprite = res.LoadSprite("ui/enemyBar/back");
-                                                  back->raycastTarget = false;
+                                                  back->SetRaycastTarget(false);
                                                   engine::RectTransform* fillRt =
                                                       engine::CreateUIObject(root.scene(), "enemyBar", &root.transform());
                                                   fillRt->SetSize({76, 8});
@@ -215,7 +215,7 @@ void RegisterEnemyTemplates(engine::Engine& engine) {
                                                   fill->sprite = res.LoadSprite("ui/enemyBar/enemyBar");
                                                   fill->type = engine::Image::Type::Filled;
                                                   fill->fillMethod = engine::Image::FillMethod::Horizontal;
-                                                  fill->raycastTarget = false;
+                                                  fill->SetRaycastTarget(false);
                                                 }});
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
     const std::string name = std::to_string(k.id);

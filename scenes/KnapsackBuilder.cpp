@@ -65,7 +65,7 @@ void BuildAttrTab(engine::Scene& s, engine::Transform* tab) {
   float y = 98;
   for (const Row& r : rows) {
     engine::Transform* row = &ui::Element(s, r.key, tab, anchor::Centre, {0, y}, {600, 60})->transform();
-    ui::Picture(s, "icon", row, anchor::Centre, {-262, 0}, r.icon)->raycastTarget = false;
+    ui::Picture(s, "icon", row, anchor::Centre, {-262, 0}, r.icon)->SetRaycastTarget(false);
     ui::Label(s, "caption", row, anchor::Centre, {-172, 0}, {110, 40}, 22, r.caption, engine::TextAnchor::MiddleLeft);
     *r.value = ui::Label(s, "value", row, anchor::Centre, {-52, 0}, {100, 40}, 26, "0", engine::TextAnchor::MiddleRight);
     (*r.value)->font = Bold(s);
@@ -74,7 +74,7 @@ void BuildAttrTab(engine::Scene& s, engine::Transform* tab) {
     (*r.pending)->color = {0.45f, 1, 0.45f, 1};
     engine::Image* coin = ui::Picture(s, "coin", row, anchor::Centre, {104, 0}, "ui/icon/coin");
     coin->rectTransform().SetSize({30, 30});
-    coin->raycastTarget = false;
+    coin->SetRaycastTarget(false);
     *r.price = ui::Label(s, "price", row, anchor::Centre, {162, 0}, {80, 40}, 22, "", engine::TextAnchor::MiddleLeft);
     (*r.price)->color = {1.0f, 0.85f, 0.35f, 1};
 
@@ -117,7 +117,7 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
 void BuildShortCutBar(engine::Scene& s, engine::Transform* fight, PackWindow& pack) {
   engine::RectTransform* rt = ui::Element(s, "ShortCut", fight, anchor::TopRight, fightlayout::kShortcutBarAt, {236, 72});
   const float scale = fightlayout::kShortcutBarSize.x / 236;
-  rt->transform().localScale = {scale, scale, 1};
+  rt->transform().SetLocalScale({scale, scale, 1});
   engine::Transform* bar = &rt->transform();
   auto* controller = bar->gameObject().AddComponent<ShortCutController>();
   for (int i = 0; i < 3; ++i) {
@@ -153,13 +153,13 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
   engine::GameObject* root = &layer->gameObject();
   auto* dim = root->AddComponent<engine::Image>();
   dim->color = {0, 0, 0, 0};
-  dim->raycastTarget = false;
+  dim->SetRaycastTarget(false);
   auto* knapsack = root->AddComponent<Knapsack>();
 
   engine::RectTransform* frame = ui::Element(s, "frame", &root->transform(), anchor::Centre, {0, 0}, {680, 470});
   frame->gameObject().AddComponent<KnapsackFit>();
   engine::Image* window = ui::Picture(s, "window", &frame->transform(), anchor::Centre, {0, -27}, "ui/knapsack/window");
-  window->transform().localScale = {0, 0, 1};
+  window->transform().SetLocalScale({0, 0, 1});
   engine::Transform* w = &window->transform();
 
   auto* tween = root->AddComponent<KnapsackTween>();
@@ -181,7 +181,7 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
 
   // The coins, seen on every tab.
   engine::Image* coin = ui::Picture(s, "coinIcon", w, anchor::TopLeft, {40, -36}, "ui/icon/coin");
-  coin->raycastTarget = false;
+  coin->SetRaycastTarget(false);
   gm.myMoney_UI_text = ui::Label(s, "money", w, anchor::TopLeft, {130, -36}, {120, 40}, 24, "0",
                                  engine::TextAnchor::MiddleLeft);
   gm.myMoney_UI_text->font = Bold(s);

@@ -58,7 +58,7 @@ void Build(engine::Scene& s) {
     engine::Image* stage =
         ui::Picture(s, "stage" + std::to_string(k), root, anchor::Centre, {kColumnX[k], 145}, "ui/select/stage_" + std::to_string(k));
     stage->color = kLockedStage;
-    stage->raycastTarget = false;  // a heading, not a tab: every stage is on screen
+    stage->SetRaycastTarget(false);  // a heading, not a tab: every stage is on screen
     select->_stageBtn.push_back(stage);
     select->bgPos.push_back({kColumnX[k], 0});
 
@@ -81,14 +81,14 @@ void Build(engine::Scene& s) {
       number->font = bold;
       number->outline = 2;
       number->color = boss ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color::white();
-      number->raycastTarget = false;
+      number->SetRaycastTarget(false);
       // The name beside the button, on the side away from the road's bend.
       const bool right = kLevelAt[place].x < 0;
       engine::Text* name = ui::Label(s, "name", &rt->transform(), anchor::Centre, {right ? 90.0f : -90.0f, boss ? -10.0f : 0.0f},
                                      {92, 40}, 13, "", right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
       name->font = bold;
       name->outline = 1.5f;
-      name->raycastTarget = false;
+      name->SetRaycastTarget(false);
       select->levelNames.push_back(name);
       if (boss) {
         engine::Text* tag = ui::Label(s, "boss", &rt->transform(), anchor::Centre, {right ? 90.0f : -90.0f, 12}, {92, 24}, 13,
@@ -96,7 +96,7 @@ void Build(engine::Scene& s) {
         tag->font = bold;
         tag->outline = 1.5f;
         tag->color = {1, 0.45f, 0.35f, 1};
-        tag->raycastTarget = false;
+        tag->SetRaycastTarget(false);
       }
     }
 
@@ -112,7 +112,7 @@ void Build(engine::Scene& s) {
     fight->gameObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the press
     fight->gameObject().AddComponent<engine::Button>()->onClick.Add([select, k] { select->OnFightClick(k); });
     fight->gameObject().AddComponent<PlayButtonSound>();
-    face->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    face->gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
     fight->gameObject().SetActive(false);
     select->_fightBtn.push_back(&fight->gameObject());
   }

@@ -49,8 +49,8 @@ void Build(engine::Scene& s) {
   engine::Transform* root = &canvas->transform();
   ui::Backdrop(s, "bg", root, "ui/menu/bg");
   engine::Image* title = ui::Picture(s, "title", root, anchor::Centre, {0, 112}, "ui/menu/title");
-  title->transform().localScale = {0.85f, 0.85f, 1};  // clear of the music button on a 4:3 screen
-  title->raycastTarget = false;
+  title->transform().SetLocalScale({0.85f, 0.85f, 1});  // clear of the music button on a 4:3 screen
+  title->SetRaycastTarget(false);
   title->SetEnabled(false);  // the menu shows it once it starts
 
   Clicky(ShapedStartButton(s, root, {0, -40}))->onClick.Add([menu] { menu->OnStartClick(); });

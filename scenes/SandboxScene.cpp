@@ -30,13 +30,12 @@ class Orbiter : public engine::Behaviour<Orbiter> {
   float period = 4;
   float phase = 0;
   void Start() override {
-    centre_ = transform().localPosition;
+    centre_ = transform().localPosition();
     phase = random().Range(0.0f, 2 * engine::math::kPi);  // the seed decides where each starts
   }
   void FixedUpdate() override {
     angle_ += time().deltaTime * 2 * engine::math::kPi / period;
-    transform().localPosition =
-        centre_ + engine::Vector3{radius * std::cos(angle_ + phase), radius * std::sin(angle_ + phase), 0};
+    transform().SetLocalPosition(centre_ + engine::Vector3{radius * std::cos(angle_ + phase), radius * std::sin(angle_ + phase), 0});
   }
   void DumpFields(engine::FieldWriter& f) const override {
     f("radius", radius);
@@ -78,7 +77,9 @@ class Blinker : public engine::Behaviour<Blinker> {
   engine::Routine Blink() {
     for (;;) {
       co_await engine::WaitForSeconds{1.0f};
-      transform().localScale.x = -transform().localScale.x;
+      engine::Vector3 s = transform().localScale();
+      s.x = -s.x;
+      transform().SetLocalScale(s);
       ++flips_;
     }
   }
@@ -187,8 +188,9 @@ class StickReadout : public engine::Behaviour<StickReadout> {
 engine::RectTransform* UiBox(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 anchor,
                              engine::Vector2 position, engine::Vector2 size) {
   engine::RectTransform* rt = engine::CreateUIObject(scene, name, parent);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->sizeDelta = size;
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
+  rt->SetSizeDelta(size);
   rt->SetAnchoredPosition(position);
   return rt;
 }
@@ -213,14 +215,14 @@ void BuildSandboxUI(engine::Scene& scene) {
   engine::RectTransform* bar = UiBox(scene, "HpBar", root, {0.5f, 1}, {0, -30}, {240, 20});
   bar->gameObject().AddComponent<engine::Image>()->sprite = res.FindSprite("ui/bar/hp_back");
   engine::RectTransform* fill = engine::CreateUIObject(scene, "Fill", &bar->transform());
-  fill->sizeDelta = {};
+  fill->SetSizeDelta({});
   auto* fillImage = fill->gameObject().AddComponent<engine::Image>();
   fillImage->sprite = res.FindSprite("ui/bar/hp_fill");
   fillImage->color = {0.9f, 0.2f, 0.2f, 1};
-  fillImage->raycastTarget = false;
+  fillImage->SetRaycastTarget(false);
   engine::RectTransform* handle = engine::CreateUIObject(scene, "Handle", &bar->transform());
-  handle->sizeDelta = {8, 8};
-  handle->gameObject().AddComponent<engine::Image>()->raycastTarget = false;
+  handle->SetSizeDelta({8, 8});
+  handle->gameObject().AddComponent<engine::Image>()->SetRaycastTarget(false);
   auto* slider = bar->gameObject().AddComponent<engine::Slider>();
   slider->fillRect = fill;
   slider->handleRect = handle;
@@ -241,11 +243,11 @@ void BuildSandboxUI(engine::Scene& scene) {
 void AddTweenedProps(engine::Scene& scene, engine::Transform* root, const engine::Sprite* sprite) {
   using namespace engine::tween;
   engine::GameObject* pulse = scene.CreateObject("Pulse", root);
-  pulse->transform().localPosition = {-2.8f, 0.2f, 0};
+  pulse->transform().SetLocalPosition({-2.8f, 0.2f, 0});
   pulse->AddComponent<engine::SpriteRenderer>()->sprite = sprite;
   DOScale(pulse->transform(), 1.25f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   engine::GameObject* glider = scene.CreateObject("Glider", root);
-  glider->transform().localPosition = {-1.5f, 0.6f, 0};
+  glider->transform().SetLocalPosition({-1.5f, 0.6f, 0});
   auto* look = glider->AddComponent<engine::SpriteRenderer>();
   look->sprite = sprite;
   look->color = {1, 0.8f, 0.3f, 1};
@@ -257,7 +259,7 @@ void BuildSandbox(engine::Scene& scene, int movers) {
   const int people = std::max(0, scene.engine().layers.NameToLayer("People"));
   engine::GameObject* cam = scene.CreateObject("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
+  cam->transform().SetLocalPosition({0, 0, -10});
   cam->AddComponent<engine::Camera>();
   const engine::Sprite* sprite = MoverSprite(scene.engine());
   engine::GameObject* root = scene.CreateObject("Sandbox");
@@ -265,7 +267,7 @@ void BuildSandbox(engine::Scene& scene, int movers) {
   root->AddComponent<Blinker>();
   for (int i = 0; i < movers; ++i) {
     engine::GameObject* o = scene.CreateObject("Mover" + std::to_string(i), &root->transform());
-    o->transform().localPosition = {-3.5f + 7.0f * static_cast<float>(i) / std::max(1, movers - 1), -1.25f, 0};
+    o->transform().SetLocalPosition({-3.5f + 7.0f * static_cast<float>(i) / std::max(1, movers - 1), -1.25f, 0});
     auto* orbit = o->AddComponent<Orbiter>();
     orbit->radius = 0.3f + 0.05f * static_cast<float>(i % 5);
     orbit->period = 2.0f + static_cast<float>(i % 3);
@@ -282,20 +284,20 @@ void BuildSandbox(engine::Scene& scene, int movers) {
   }
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* o = scene.CreateObject("Runner" + std::to_string(i), &root->transform());
-    o->transform().localPosition = {-3.0f + 3.0f * static_cast<float>(i), -0.8f, 0};
+    o->transform().SetLocalPosition({-3.0f + 3.0f * static_cast<float>(i), -0.8f, 0});
     o->layer = people;
     o->AddComponent<engine::Rigidbody2D>();
     o->AddComponent<engine::CircleCollider2D>()->radius = 0.25f;
     o->AddComponent<Runner>()->speed = 1.5f + 0.5f * static_cast<float>(i);
   }
   engine::GameObject* zone = scene.CreateObject("Zone", &root->transform());
-  zone->transform().localPosition = {0, -1.0f, 0};
+  zone->transform().SetLocalPosition({0, -1.0f, 0});
   auto* area = zone->AddComponent<engine::BoxCollider2D>();
   area->size = {1.0f, 1.0f};
   area->isTrigger = true;
   zone->AddComponent<EntryCounter>();
   engine::GameObject* scanner = scene.CreateObject("Scanner", &root->transform());
-  scanner->transform().localPosition = {0, -1.25f, 0};
+  scanner->transform().SetLocalPosition({0, -1.25f, 0});
   scanner->AddComponent<Scanner>();
   AddTweenedProps(scene, &root->transform(), sprite);
   BuildSandboxUI(scene);

@@ -8,7 +8,7 @@ namespace bandbrawl {
 engine::GameObject* AddMainCamera(engine::Scene& s) {
   engine::GameObject* cam = s.CreateObject("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform().localPosition = {0, 0, -10};
+  cam->transform().SetLocalPosition({0, 0, -10});
   cam->AddComponent<engine::Camera>()->orthographicSize = 2.4f;
   return cam;
 }

@@ -34,12 +34,12 @@ RowParts Row(engine::GameObject& root, const char* buttonPicture) {
   rt->SetSize(kRowSize);
   auto* back = root.AddComponent<engine::Image>();
   back->sprite = s.engine().resources.LoadSprite("ui/knapsack/row");
-  back->raycastTarget = false;
+  back->SetRaycastTarget(false);
   engine::Transform* t = &root.transform();
 
   RowParts p{};
   p.icon = ui::Element(s, "icon", t, anchor::Left, {44, 0}, {62, 62})->gameObject().AddComponent<engine::Image>();
-  p.icon->raycastTarget = false;
+  p.icon->SetRaycastTarget(false);
   p.name = ui::Label(s, "name", t, anchor::Left, {172, 0}, {170, 32}, 20, "", engine::TextAnchor::MiddleLeft);
   p.name->font = Bold(s);
   p.des = ui::Label(s, "des", t, anchor::Left, {348, 0}, {170, 62}, 13, "", engine::TextAnchor::MiddleLeft);

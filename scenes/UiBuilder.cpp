@@ -7,7 +7,8 @@ namespace bandbrawl::ui {
 engine::RectTransform* Element(engine::Scene& s, const std::string& name, engine::Transform* parent,
                                engine::Vector2 at, engine::Vector2 pos, engine::Vector2 size) {
   engine::RectTransform* rt = engine::CreateUIObject(s, name, parent);
-  rt->anchorMin = rt->anchorMax = at;
+  rt->SetAnchorMin(at);
+  rt->SetAnchorMax(at);
   rt->SetSize(size);
   rt->SetAnchoredPosition(pos);
   return rt;
@@ -25,9 +26,9 @@ engine::Image* Backdrop(engine::Scene& s, const std::string& name, engine::Trans
 
 engine::RectTransform* Stretched(engine::Scene& s, const std::string& name, engine::Transform* parent) {
   engine::RectTransform* rt = engine::CreateUIObject(s, name, parent);
-  rt->anchorMin = {0, 0};
-  rt->anchorMax = {1, 1};
-  rt->sizeDelta = {0, 0};
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({0, 0});
   rt->SetAnchoredPosition({0, 0});
   return rt;
 }

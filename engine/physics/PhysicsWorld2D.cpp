@@ -24,7 +24,7 @@ bool InMask(const Collider2D& c, unsigned mask) {
 ShapeFrame FrameUnder(const Transform& collider, const Transform& carrier) {
   Affine chain;
   for (const Transform* t = &collider; t && t != &carrier; t = t->parent())
-    chain = Affine::TRS(t->localPosition, t->localEulerAngles, t->localScale) * chain;
+    chain = Affine::TRS(t->localPosition(), t->localEulerAngles(), t->localScale()) * chain;
   Affine top = carrier.localToWorld();
   top.t = {};
   const Affine rel = top * chain;

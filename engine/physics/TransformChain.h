@@ -17,7 +17,7 @@ class TransformChain {
     for (const Transform* p = &t; p; p = p->parent(), ++i) {
       if (i == links_.size()) return false;
       const Link& l = links_[i];
-      if (l.t != p || !(l.p == p->localPosition) || !(l.e == p->localEulerAngles) || !(l.s == p->localScale))
+      if (l.t != p || !(l.p == p->localPosition()) || !(l.e == p->localEulerAngles()) || !(l.s == p->localScale()))
         return false;
     }
     return i == links_.size() && i > 0;
@@ -25,7 +25,7 @@ class TransformChain {
   void Note(const Transform& t) {
     links_.clear();
     for (const Transform* p = &t; p; p = p->parent())
-      links_.push_back({p, p->localPosition, p->localEulerAngles, p->localScale});
+      links_.push_back({p, p->localPosition(), p->localEulerAngles(), p->localScale()});
   }
   void Clear() { links_.clear(); }
 

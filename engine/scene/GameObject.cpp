@@ -21,6 +21,7 @@ void GameObject::SetActive(bool active) {
   const bool was = activeInHierarchy();
   activeSelf_ = active;
   HierarchyChanged();
+  transform_.MarkChanged(Transform::kStructure);
   scene_.OnActiveChanged(*this, was);
 }
 

@@ -66,11 +66,13 @@ GameObject* Scene::Instantiate(const Template& t) {
 
 void Scene::Attach(Transform& t) {
   (t.parent_ ? t.parent_->children_ : roots_).push_back(&t);
+  t.MarkChanged(Transform::kStructure | t.changesBelow_);
 }
 
 void Scene::Detach(Transform& t) {
   auto& list = t.parent_ ? t.parent_->children_ : roots_;
   list.erase(std::remove(list.begin(), list.end(), &t), list.end());
+  if (t.parent_) t.parent_->MarkChanged(Transform::kStructure);
 }
 
 // --- Lifecycle ---------------------------------------------------------------
@@ -78,6 +80,7 @@ void Scene::Detach(Transform& t) {
 void Scene::ComponentAdded(Component& c) {
   c.slot_ = components_.size();
   components_.push_back(&c);
+  c.gameObject().transform().MarkChanged(Transform::kStructure);
   if (building_ > 0) {
     pendingAwake_.push_back(&c);
     return;
@@ -108,6 +111,7 @@ void Scene::Disable(Component& c) {
 void Scene::SetComponentEnabled(Component& c, bool on) {
   if (c.enabled_ == on) return;
   c.enabled_ = on;
+  c.gameObject().transform().MarkChanged(Transform::kStructure);
   if (on && c.gameObject().activeInHierarchy())
     Enable(c);
   else if (!on)
@@ -452,6 +456,7 @@ void Scene::KillComponent(Component& c) {
   if (c.awoken_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
   components_[c.slot_] = nullptr;
   c.MarkDead();
+  c.gameObject().transform().MarkChanged(Transform::kStructure);
   needsCompact_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -83,37 +84,78 @@ Affine Affine::TRS(Vector3 pos, Vector3 e, Vector3 sc) {
   return r;
 }
 
+void Transform::MarkChanged(uint8_t c) {
+  changes_ |= c;
+  changesBelow_ |= c;
+  for (Transform* p = parent_; p && (p->changesBelow_ & c) != c; p = p->parent_) p->changesBelow_ |= c;
+}
+
+namespace {
+bool Same(const Vector3& a, const Vector3& b) {
+  // Bit for bit, so that 0 and -0 count as a change like any other value.
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 p) {
+  if (Same(p, localPosition_)) return;
+  localPosition_ = p;
+  localKnown_ = false;
+  MarkChanged(kPlaced);
+}
+
+void Transform::SetLocalEulerAngles(Vector3 e) {
+  if (Same(e, localEulerAngles_)) return;
+  localEulerAngles_ = e;
+  localKnown_ = false;
+  MarkChanged(kPlaced);
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  if (Same(s, localScale_)) return;
+  localScale_ = s;
+  localKnown_ = false;
+  MarkChanged(kPlaced);
+}
+
+const Affine& Transform::localMatrix() const {
+  if (!localKnown_) {
+    local_ = Affine::TRS(localPosition_, localEulerAngles_, localScale_);
+    localKnown_ = true;
+  }
+  return local_;
+}
+
 Affine Transform::localToWorld() const {
-  Affine local = Affine::TRS(localPosition, localEulerAngles, localScale);
-  return parent_ ? parent_->localToWorld() * local : local;
+  return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale;
+  Vector3 s = localScale_;
   for (const Transform* p = parent_; p; p = p->parent_) {
-    s.x *= p->localScale.x;
-    s.y *= p->localScale.y;
-    s.z *= p->localScale.z;
+    s.x *= p->localScale_.x;
+    s.y *= p->localScale_.y;
+    s.z *= p->localScale_.z;
   }
   return s;
 }
 
 Vector3 Transform::eulerAngles() const {
-  Vector3 e = localEulerAngles;
-  for (const Transform* p = parent_; p; p = p->parent_) e += p->localEulerAngles;
+  Vector3 e = localEulerAngles_;
+  for (const Transform* p = parent_; p; p = p->parent_) e += p->localEulerAngles_;
   return e;
 }
 
 void Transform::SetEulerAngles(Vector3 world) {
-  localEulerAngles = parent_ ? world - parent_->eulerAngles() : world;
+  SetLocalEulerAngles(parent_ ? world - parent_->eulerAngles() : world);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -148,6 +190,7 @@ void Transform::SetSiblingIndex(int i) {
   list.erase(it);
   i = std::clamp(i, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + i, this);
+  MarkChanged(kStructure);
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

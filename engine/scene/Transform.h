@@ -2,6 +2,12 @@
 // Where an object sits: parent, children in sibling order, local position,
 // euler rotation (degrees) and scale; world values through the parents.
 // Euler angles compose like a common editor's: z first, then x, then y.
+//
+// The local values change only through their setters, so a transform knows
+// when it changed: each change marks it, and every parent up to the root as
+// holding a change below (see Changes). A pass that wants only what changed
+// since it last looked (the canvas layout) reads and clears the marks.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,10 +36,13 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vector3 localPosition;
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p);
   /// Degrees. Facing is a y rotation of 0 or 180, or a negative x scale.
-  Vector3 localEulerAngles;
-  Vector3 localScale{1, 1, 1};
+  const Vector3& localEulerAngles() const { return localEulerAngles_; }
+  void SetLocalEulerAngles(Vector3 e);
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s);
 
   /// World position (through every parent).
   Vector3 position() const;
@@ -62,11 +71,34 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
 
+  /// What changed since the marks were last cleared.
+  enum Changes : uint8_t {
+    kPlaced = 1,     // local position, rotation or scale, or a rectangle's fields
+    kStructure = 2,  // children, sibling order, activity, components, hit settings
+  };
+  /// Marks this transform and notes the change in every parent up to the root.
+  void MarkChanged(uint8_t changes);
+  /// Changes made to this transform itself.
+  uint8_t changes() const { return changes_; }
+  /// Changes made to this transform or anything below it.
+  uint8_t changesBelow() const { return changesBelow_; }
+  /// Clears this transform's marks (the caller has seen its subtree).
+  void ClearChanges() { changes_ = changesBelow_ = 0; }
+
  private:
   friend class Scene;
+  const Affine& localMatrix() const;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  Vector3 localPosition_;
+  Vector3 localEulerAngles_;
+  Vector3 localScale_{1, 1, 1};
+  // The local matrix, built again only after a change (angles cost sines).
+  mutable Affine local_;
+  mutable bool localKnown_ = false;
+  uint8_t changes_ = 0;
+  uint8_t changesBelow_ = 0;
 };
 
 }  // namespace engine

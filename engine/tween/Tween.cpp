@@ -27,13 +27,14 @@ Vector3 Snap(Vector3 v, bool snapping) {
   return snapping ? Vector3{std::round(v.x), std::round(v.y), std::round(v.z)} : v;
 }
 
-// A tween of a transform's Vector3 field from its start value to `to`.
-Tween FieldTween(Transform& t, Vector3 Transform::*field, Vector3 to, float duration, bool snapping) {
+// A tween of a transform's Vector3 value (its getter and setter) from its start value to `to`.
+Tween FieldTween(Transform& t, const Vector3& (Transform::*get)() const, void (Transform::*set)(Vector3), Vector3 to,
+                 float duration, bool snapping) {
   auto from = std::make_shared<Vector3>();
   Transform* p = &t;
   return detail::Make(
-      t.gameObject().scene(), &t.gameObject(), duration, [p, from, field] { *from = p->*field; },
-      [p, from, field, to, snapping](float e) { p->*field = Snap(math::Lerp(*from, to, e), snapping); });
+      t.gameObject().scene(), &t.gameObject(), duration, [p, from, get] { *from = (p->*get)(); },
+      [p, from, set, to, snapping](float e) { (p->*set)(Snap(math::Lerp(*from, to, e), snapping)); });
 }
 
 // One axis of the local position; the other axes stay free for other tweens.
@@ -41,23 +42,25 @@ Tween AxisTween(Transform& t, float Vector3::*axis, float to, float duration, bo
   auto from = std::make_shared<float>();
   Transform* p = &t;
   return detail::Make(
-      t.gameObject().scene(), &t.gameObject(), duration, [p, from, axis] { *from = p->localPosition.*axis; },
+      t.gameObject().scene(), &t.gameObject(), duration, [p, from, axis] { *from = p->localPosition().*axis; },
       [p, from, axis, to, snapping](float e) {
         const float v = math::Lerp(*from, to, e);
-        p->localPosition.*axis = snapping ? std::round(v) : v;
+        Vector3 l = p->localPosition();
+        l.*axis = snapping ? std::round(v) : v;
+        p->SetLocalPosition(l);
       });
 }
 
 }  // namespace
 
 Tween DOScale(Transform& target, Vector3 to, float duration) {
-  return FieldTween(target, &Transform::localScale, to, duration, false);
+  return FieldTween(target, &Transform::localScale, &Transform::SetLocalScale, to, duration, false);
 }
 Tween DOScale(Transform& target, float to, float duration) {
   return DOScale(target, Vector3{to, to, to}, duration);
 }
 Tween DOLocalMove(Transform& target, Vector3 to, float duration, bool snapping) {
-  return FieldTween(target, &Transform::localPosition, to, duration, snapping);
+  return FieldTween(target, &Transform::localPosition, &Transform::SetLocalPosition, to, duration, snapping);
 }
 Tween DOLocalMoveX(Transform& target, float to, float duration, bool snapping) {
   return AxisTween(target, &Vector3::x, to, duration, snapping);
@@ -71,7 +74,7 @@ Tween DOLocalJump(Transform& target, Vector3 to, float jumpPower, int numJumps, 
   Transform* p = &target;
   const int jumps = std::max(1, numJumps);
   return detail::Make(
-      target.gameObject().scene(), &target.gameObject(), duration, [p, from] { *from = p->localPosition; },
+      target.gameObject().scene(), &target.gameObject(), duration, [p, from] { *from = p->localPosition(); },
       [p, from, to, jumpPower, jumps, snapping](float e) {
         Vector3 v = math::Lerp(*from, to, e);
         // Each hop is a parabola: up with OutQuad, down with InQuad.
@@ -79,7 +82,7 @@ Tween DOLocalJump(Transform& target, Vector3 to, float jumpPower, int numJumps, 
         s -= std::floor(s);
         if (e >= 1 || e <= 0) s = 0;
         v.y += jumpPower * 4 * s * (1 - s);
-        p->localPosition = Snap(v, snapping);
+        p->SetLocalPosition(Snap(v, snapping));
       });
 }
 
@@ -96,7 +99,7 @@ Tween DOShakePosition(Transform& target, float duration, float strength, int vib
   Tween t = detail::Make(
       target.gameObject().scene(), &target.gameObject(), duration,
       [=] {
-        state->start = p->localPosition;
+        state->start = p->localPosition();
         state->points.clear();
         float angle = random->Range(0.0f, 360.0f);
         for (int i = 0; i < count - 1; ++i) {
@@ -113,7 +116,7 @@ Tween DOShakePosition(Transform& target, float duration, float strength, int vib
         const size_t i = std::min(pts.size() - 1, static_cast<size_t>(x));
         const Vector3 a = i == 0 ? Vector3{} : pts[i - 1];
         const Vector3 off = math::Lerp(a, pts[i], x - static_cast<float>(i));
-        p->localPosition = Snap(state->start + off, snapping);
+        p->SetLocalPosition(Snap(state->start + off, snapping));
       });
   t.SetEase(Ease::Linear);
   return t;

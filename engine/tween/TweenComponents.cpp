@@ -76,7 +76,7 @@ void TweenComponent::DumpFields(FieldWriter& f) const {
   f("ignoreTimeScale", ignoreTimeScale);
 }
 
-void TweenScale::Apply(float e) { transform().localScale = math::Lerp(from, to, e); }
-void TweenPosition::Apply(float e) { transform().localPosition = math::Lerp(from, to, e); }
+void TweenScale::Apply(float e) { transform().SetLocalScale(math::Lerp(from, to, e)); }
+void TweenPosition::Apply(float e) { transform().SetLocalPosition(math::Lerp(from, to, e)); }
 
 }  // namespace engine::tween

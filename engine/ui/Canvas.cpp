@@ -50,74 +50,66 @@ void Canvas::UpdateLayout() {
   const Vector2 screen = engine().screenSize();
   const float s = scaleFactor();
   Transform& t = transform();
-  if (RectTransform* rt = GetComponent<RectTransform>()) {
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->sizeDelta = {screen.x / s, screen.y / s};
+  RectTransform* rt = FirstRect(gameObject());
+  if (rt) {
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchorMin({0.5f, 0.5f});
+    rt->SetAnchorMax({0.5f, 0.5f});
+    rt->SetSizeDelta({screen.x / s, screen.y / s});
   }
-  t.localScale = {s, s, 1};
-  t.localEulerAngles = {};
+  t.SetLocalScale({s, s, 1});
+  t.SetLocalEulerAngles({});
   t.SetPosition({screen.x / 2, screen.y / 2, t.position().z});
 
+  // What hit tests depend on beyond the marks: where the canvas lands on the screen.
   seeing_.clear();
-  graphics_.clear();
   const Affine m = t.localToWorld();
   for (const auto& row : m.m) Put(seeing_, Vector3{row[0], row[1], row[2]});
   Put(seeing_, m.t);
   Put(seeing_, screen);
   seeing_.push_back(static_cast<uint64_t>(static_cast<uint32_t>(order)));
-  const RectTransform* rt = FirstRect(gameObject());
-  Walk(t, rt, rt ? rt->size() : Vector2{}, gameObject().activeInHierarchy());
-  if (seeing_ != seen_) {
-    seen_.swap(seeing_);
-    ++version_;
+  bool changed = seeing_ != seen_;
+  if (changed) seen_.swap(seeing_);
+
+  const uint8_t marks = t.changesBelow();
+  if (marks) {
+    changed = true;
+    // Children, activity or components changed somewhere: walk everything and
+    // collect the graphics again; otherwise only the marked branches.
+    collecting_ = (marks & Transform::kStructure) != 0;
+    if (collecting_) graphics_.clear();
+    Walk(t, rt, rt ? rt->size() : Vector2{}, gameObject().activeInHierarchy(), collecting_);
+    collecting_ = false;
   }
+  if (changed) ++version_;
 }
 
-// One node of the pass: note the node, collect its graphics, lay out and walk
-// its children. The order matches the old two walks (layout of all, graphics
-// of the active), so results are the same.
-void Canvas::Walk(const Transform& t, const RectTransform* rt, Vector2 size, bool active) {
-  const GameObject& o = t.gameObject();
-  seeing_.push_back(reinterpret_cast<uintptr_t>(&t));
-  seeing_.push_back(uint64_t{o.activeSelf()} | uint64_t{active} << 1 | uint64_t(t.childCount()) << 2);
-  // Nothing under an inactive object is drawn or hit: lay it out unnoted.
-  if (!active) {
-    for (Transform* c : t.children()) {
-      RectTransform* crt = FirstRect(c->gameObject());
-      if (crt) crt->LayoutUnder(rt, rt ? size : Vector2{});
-      Walk(*c, crt, crt ? crt->SizeUnder(rt ? size : Vector2{}) : Vector2{}, false);
-    }
-    return;
-  }
-  Put(seeing_, t.localPosition);
-  Put(seeing_, t.localEulerAngles);
-  Put(seeing_, t.localScale);
-  for (auto& c : o.components()) {
-    seeing_.push_back(reinterpret_cast<uintptr_t>(c.get()) << 2 | uint64_t{c->alive()} << 1 | uint64_t{c->enabled()});
-    if (auto* g = CachedCast<Graphic>(c.get())) {
-      seeing_.push_back(uint64_t{g->raycastTarget} | uint64_t{static_cast<bool>(g->hitTest)} << 1);
-      if (active && g->alive() && g->enabled()) graphics_.push_back(g);
-    }
-  }
-  if (rt) {
-    Put(seeing_, rt->anchorMin);
-    Put(seeing_, rt->anchorMax);
-    Put(seeing_, rt->pivot);
-    Put(seeing_, rt->sizeDelta);
-  }
+// One node of the pass: collect its graphics (when collecting), lay out the
+// children that need it and walk them. A child needs it when anything at or
+// below it changed, or when this node changed (its rectangle may have). The
+// marks are cleared after the children, since laying them out marks them.
+void Canvas::Walk(Transform& t, const RectTransform* rt, Vector2 size, bool active, bool all) {
+  if (collecting_ && active)
+    for (auto& c : t.gameObject().components())
+      if (auto* g = CachedCast<Graphic>(c.get()); g && g->alive() && g->enabled()) graphics_.push_back(g);
+  const bool children = all || t.changes() != 0;
+  const Vector2 parentSize = rt ? size : Vector2{};
   for (Transform* c : t.children()) {
+    if (!children && c->changesBelow() == 0) continue;
     RectTransform* crt = FirstRect(c->gameObject());
     Vector2 csize;
     if (crt) {
-      crt->LayoutUnder(rt, rt ? size : Vector2{});
-      csize = crt->SizeUnder(rt ? size : Vector2{});
+      crt->LayoutUnder(rt, parentSize);
+      csize = crt->SizeUnder(parentSize);
     }
-    Walk(*c, crt, csize, active && c->gameObject().activeSelf());
+    Walk(*c, crt, csize, active && c->gameObject().activeSelf(), children);
   }
+  t.ClearChanges();
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+  // The pass's list holds while nothing structural changed since.
+  if (!(transform().changesBelow() & Transform::kStructure) && version_ > 0) return graphics_;
   std::vector<Graphic*> out;
   if (gameObject().activeInHierarchy()) CollectGraphics(transform(), out);
   return out;

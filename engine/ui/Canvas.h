@@ -42,8 +42,11 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
   /// Changes when a layout pass finds anything a hit test depends on changed
   /// since the pass before: the screen, the canvas, the hierarchy, an
   /// object's activity or local placement, a rectangle, a component added,
-  /// removed or enabled, a graphic's raycastTarget or hitTest. Transforms
-  /// carry no change flags, so the pass compares against what it saw last.
+  /// removed or enabled, a graphic's raycastTarget or hitTest. The pass reads
+  /// the transforms' change marks (Transform::MarkChanged): with none under
+  /// the canvas it costs a few compares; otherwise it visits only the marked
+  /// branches, and the whole tree only after a structural change (which also
+  /// collects the graphics again).
   uint64_t layoutVersion() const { return version_; }
 
   int sortOrder() const override { return order; }
@@ -56,10 +59,11 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
   void DumpFields(FieldWriter& f) const override;
 
  private:
-  void Walk(const Transform& t, const RectTransform* rt, Vector2 size, bool active);
-  std::vector<Graphic*> graphics_;  // as of the last pass
+  void Walk(Transform& t, const RectTransform* rt, Vector2 size, bool active, bool all);
+  std::vector<Graphic*> graphics_;  // as of the last pass that collected
   std::vector<uint64_t> seen_, seeing_;
   uint64_t version_ = 0;
+  bool collecting_ = false;
 };
 
 /// A root object named `name` with a canvas (and its RectTransform).

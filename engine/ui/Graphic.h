@@ -32,10 +32,12 @@ class Graphic : public Component {
   /// Multiplied into color by controls (a button's pressed tint); not for game code.
   Color tint = Color::white();
   /// Takes part in pointer hits.
-  bool raycastTarget = true;
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on);
   /// Custom hit area: after the rectangle test a hit also needs this to say
   /// yes (polygon buttons). Takes screen pixels.
-  std::function<bool(Vector2 screenPoint)> hitTest;
+  const std::function<bool(Vector2 screenPoint)>& hitTest() const { return hitTest_; }
+  void SetHitTest(std::function<bool(Vector2 screenPoint)> test);
 
   /// Adds a RectTransform to the object if it has none.
   void Awake() override;
@@ -52,6 +54,12 @@ class Graphic : public Component {
 
   /** Draws through the painter, in screen pixels; called by the canvas (phase 7). */
   virtual void Draw(Painter& painter) = 0;
+
+ protected:
+  bool raycastTarget_ = true;  // a subclass's default, before the object exists
+
+ private:
+  std::function<bool(Vector2 screenPoint)> hitTest_;
 };
 
 }  // namespace engine

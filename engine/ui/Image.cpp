@@ -94,7 +94,7 @@ void Image::DumpFields(FieldWriter& f) const {
   f("sprite", sprite ? sprite->path : std::string());
   f("color", color);
   f("fillAmount", fillAmount_);
-  f("raycastTarget", raycastTarget);
+  f("raycastTarget", raycastTarget());
 }
 
 }  // namespace engine

@@ -54,8 +54,8 @@ void Joystick::Follow(Vector2 screen) {
   const float len = local.magnitude();
   if (len > zoneRadius) local = local * (zoneRadius / len);
   if (Image* k = knob.get()) {
-    k->transform().localPosition.x = local.x;
-    k->transform().localPosition.y = local.y;
+    const Vector3 p = k->transform().localPosition();
+    k->transform().SetLocalPosition({local.x, local.y, p.z});
   }
   Vector2 v = local / zoneRadius;
   if (std::fabs(v.x) < deadZone) v.x = 0;
@@ -71,8 +71,7 @@ void Joystick::Release() {
   pointerId_ = kNone;
   axis_ = {};
   if (Image* k = knob.get()) {
-    k->transform().localPosition.x = 0;
-    k->transform().localPosition.y = 0;
+    k->transform().SetLocalPosition({0, 0, k->transform().localPosition().z});
   }
   if (moving_) {
     moving_ = false;
@@ -90,14 +89,15 @@ void Joystick::DumpFields(FieldWriter& f) const {
 Joystick* CreateJoystick(Scene& scene, std::string name, Transform* parent, Vector2 anchor, Vector2 position,
                          const Sprite* baseSprite, const Sprite* knobSprite) {
   RectTransform* rt = CreateUIObject(scene, std::move(name), parent);
-  rt->anchorMin = rt->anchorMax = anchor;
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
   GameObject& o = rt->gameObject();
   Image* base = o.AddComponent<Image>();
   base->sprite = baseSprite;
   RectTransform* knobRt = CreateUIObject(scene, "knob", &o.transform());
   Image* knob = knobRt->gameObject().AddComponent<Image>();
   knob->sprite = knobSprite;
-  knob->raycastTarget = false;
+  knob->SetRaycastTarget(false);
   Joystick* j = o.AddComponent<Joystick>();
   j->base = base;
   j->knob = knob;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/TypeCast.h"
 #include "engine/scene/Fields.h"
@@ -29,17 +30,17 @@ Vector2 RectTransform::size() const {
 }
 
 Vector2 RectTransform::SizeUnder(Vector2 ps) const {
-  return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
 void RectTransform::SetSize(Vector2 s) {
   const Vector2 now = size();
-  sizeDelta += s - now;
+  SetSizeDelta(sizeDelta_ + (s - now));
 }
 
 Rect RectTransform::rect() const {
   const Vector2 s = size();
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 Vector2 RectTransform::ReferencePoint() const {
@@ -49,10 +50,10 @@ Vector2 RectTransform::ReferencePoint() const {
 
 Vector2 RectTransform::ReferencePointUnder(const RectTransform* p, Vector2 ps) const {
   if (!p) return {};
-  const Rect r{-p->pivot.x * ps.x, -p->pivot.y * ps.y, ps.x, ps.y};
-  const Vector2 lo{r.x + r.width * anchorMin.x, r.y + r.height * anchorMin.y};
-  const Vector2 hi{r.x + r.width * anchorMax.x, r.y + r.height * anchorMax.y};
-  return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+  const Rect r{-p->pivot_.x * ps.x, -p->pivot_.y * ps.y, ps.x, ps.y};
+  const Vector2 lo{r.x + r.width * anchorMin_.x, r.y + r.height * anchorMin_.y};
+  const Vector2 hi{r.x + r.width * anchorMax_.x, r.y + r.height * anchorMax_.y};
+  return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
 }
 
 Vector2 RectTransform::CurrentReference() const {
@@ -61,7 +62,7 @@ Vector2 RectTransform::CurrentReference() const {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-  const Vector3& l = transform().localPosition;
+  const Vector3& l = transform().localPosition();
   const Vector2 ref = CurrentReference();
   return {l.x - ref.x, l.y - ref.y};
 }
@@ -72,9 +73,14 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     refOffset_ = ref;
     refParent_ = transform().parent();
   }
-  Vector3& l = transform().localPosition;
-  l.x = p.x + ref.x;
-  l.y = p.y + ref.y;
+  const Vector3 l = transform().localPosition();
+  transform().SetLocalPosition({p.x + ref.x, p.y + ref.y, l.z});
+}
+
+void RectTransform::Set(Vector2& field, Vector2 v) {
+  if (std::memcmp(&field, &v, sizeof v) == 0) return;
+  field = v;
+  transform().MarkChanged(Transform::kPlaced);
 }
 
 void RectTransform::Layout() {
@@ -84,12 +90,13 @@ void RectTransform::Layout() {
 
 void RectTransform::LayoutUnder(const RectTransform* parent, Vector2 parentSize) {
   const Vector2 ref = ReferencePointUnder(parent, parentSize);
-  Vector3& l = transform().localPosition;
   // Under a new parent the local position already is relative to its pivot.
   if (!laidOut_ || refParent_ == transform().parent()) {
     const Vector2 was = laidOut_ ? refOffset_ : Vector2{};
+    Vector3 l = transform().localPosition();
     l.x += ref.x - was.x;
     l.y += ref.y - was.y;
+    transform().SetLocalPosition(l);
   }
   refOffset_ = ref;
   refParent_ = transform().parent();
@@ -136,10 +143,10 @@ bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rt, Vector
 }
 
 void RectTransform::DumpFields(FieldWriter& f) const {
-  f("anchorMin", anchorMin);
-  f("anchorMax", anchorMax);
-  f("pivot", pivot);
-  f("sizeDelta", sizeDelta);
+  f("anchorMin", anchorMin_);
+  f("anchorMax", anchorMax_);
+  f("pivot", pivot_);
+  f("sizeDelta", sizeDelta_);
   f("anchoredPosition", anchoredPosition());
 }
 

@@ -8,7 +8,7 @@
 // position, local moves and scales by tweens) work on UI objects unchanged.
 //
 // The rule between the two views of the position:
-//  - transform().localPosition is the pivot relative to the parent's pivot,
+//  - transform().localPosition() is the pivot relative to the parent's pivot,
 //    in the parent's units; it is what tweens move and what SetParent keeps.
 //  - anchoredPosition() is the pivot relative to the anchors' reference point
 //    in the parent. SetAnchoredPosition writes localPosition at once.
@@ -23,6 +23,9 @@
 //    placing a brand-new element by screen position.
 //
 // localScale scales the element around its pivot, localEulerAngles.z turns it.
+// The rectangle's fields change through setters, which mark the transform
+// changed (Transform::kPlaced) when the value differs, so the layout pass
+// visits only what changed.
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -33,13 +36,17 @@ class Scene;
 class RectTransform : public Behaviour<RectTransform> {
  public:
   /// Normalised corners in the parent's rectangle that the element's corners follow.
-  Vector2 anchorMin{0.5f, 0.5f};
+  const Vector2& anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vector2 v) { Set(anchorMin_, v); }
   /// Equal to anchorMin: a fixed-size element; apart: it stretches with the parent.
-  Vector2 anchorMax{0.5f, 0.5f};
+  const Vector2& anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vector2 v) { Set(anchorMax_, v); }
   /// Normalised point of the element that sits at its position (0,0 bottom-left).
-  Vector2 pivot{0.5f, 0.5f};
+  const Vector2& pivot() const { return pivot_; }
+  void SetPivot(Vector2 v) { Set(pivot_, v); }
   /// Size minus the anchors' span of the parent: the size itself when the anchors meet.
-  Vector2 sizeDelta{100, 100};
+  const Vector2& sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
   Vector2 anchoredPosition() const;
   void SetAnchoredPosition(Vector2 p);
@@ -77,6 +84,11 @@ class RectTransform : public Behaviour<RectTransform> {
   Vector2 ReferencePointUnder(const RectTransform* parent, Vector2 parentSize) const;
   Vector2 ReferencePoint() const;  // anchors' reference point in the parent, local units
   Vector2 CurrentReference() const;  // the one localPosition is measured from now
+  void Set(Vector2& field, Vector2 v);
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 sizeDelta_{100, 100};
   Vector2 refOffset_;
   const Transform* refParent_ = nullptr;
   bool laidOut_ = false;

@@ -29,19 +29,21 @@ void Slider::UpdateVisuals() {
   const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
   auto axis = [&](Vector2& v) -> float& { return vertical ? v.y : v.x; };
   if (RectTransform* f = fillRect.get()) {
-    f->anchorMin = {0, 0};
-    f->anchorMax = {1, 1};
+    Vector2 lo{0, 0}, hi{1, 1};
     if (reversed)
-      axis(f->anchorMin) = 1 - n;
+      axis(lo) = 1 - n;
     else
-      axis(f->anchorMax) = n;
+      axis(hi) = n;
+    f->SetAnchorMin(lo);
+    f->SetAnchorMax(hi);
   }
   if (RectTransform* h = handleRect.get()) {
     const float at = reversed ? 1 - n : n;
-    h->anchorMin = {0, 0};
-    h->anchorMax = {1, 1};
-    axis(h->anchorMin) = at;
-    axis(h->anchorMax) = at;
+    Vector2 lo{0, 0}, hi{1, 1};
+    axis(lo) = at;
+    axis(hi) = at;
+    h->SetAnchorMin(lo);
+    h->SetAnchorMax(hi);
   }
 }
 

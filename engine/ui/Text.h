@@ -33,7 +33,7 @@ class Text : public Behaviour<Text, Graphic> {
   /// The ring's colour; its alpha is multiplied by the text's.
   Color outlineColor{0, 0, 0, 1};
 
-  Text() { raycastTarget = false; }  // floating numbers and tips must not swallow presses
+  Text() { raycastTarget_ = false; }  // floating numbers and tips must not swallow presses
 
   /// The lines as drawn: `text` split at '\n' and wrapped to `width` pixels.
   static std::vector<std::string> Lines(Painter& painter, const Font& font, int pixelSize, std::string_view text,

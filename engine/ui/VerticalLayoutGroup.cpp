@@ -16,10 +16,11 @@ void VerticalLayoutGroup::Arrange() {
     if (!child->gameObject().activeSelf()) continue;
     RectTransform* row = child->gameObject().GetComponent<RectTransform>();
     if (!row) continue;
-    const float h = row->size().y * child->localScale.y;
+    const float h = row->size().y * child->localScale().y;
     if (h <= 0) continue;
-    row->anchorMin = row->anchorMax = {0.5f, 0.5f};
-    row->SetAnchoredPosition({0, y - (1 - row->pivot.y) * h});
+    row->SetAnchorMin({0.5f, 0.5f});
+    row->SetAnchorMax({0.5f, 0.5f});
+    row->SetAnchoredPosition({0, y - (1 - row->pivot().y) * h});
     y -= h + spacing;
   }
 }

@@ -100,7 +100,7 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
   engine::Camera& cam = b.camera();
   const float bandLow = cam.WorldToScreenPoint({0, bandbrawl::fightlayout::kBandBottom, 0}).y;
   const float bandHigh = cam.WorldToScreenPoint({0, bandbrawl::fightlayout::kBandTop, 0}).y;
-  b.scene().FindByPath("UI/BossBar")->transform().localScale = {0.6f, 0.6f, 1};  // as when the boss is out
+  b.scene().FindByPath("UI/BossBar")->transform().SetLocalScale({0.6f, 0.6f, 1});  // as when the boss is out
   auto* canvas = b.scene().Find("UI")->GetComponent<engine::Canvas>();
   canvas->UpdateLayout();
   const float scale = canvas->scaleFactor();
@@ -156,7 +156,7 @@ TEST(FightDrawOrder, BannerOverBossBarOverHudOverWorldUi) {
   engine::GameObject* banner = s.FindByPath("UI/bossWarn");
   ASSERT_NE(banner, nullptr);
   banner->SetActive(true);
-  s.FindByPath("UI/BossBar")->transform().localScale = {0.6f, 0.6f, 1};
+  s.FindByPath("UI/BossBar")->transform().SetLocalScale({0.6f, 0.6f, 1});
   auto order = s.Find("UI")->GetComponent<engine::Canvas>()->GraphicsInDrawOrder();
   auto at = [&](const char* path) {
     engine::GameObject* o = s.FindByPath(path);

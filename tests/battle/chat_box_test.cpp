@@ -24,7 +24,7 @@ struct ChatBox : ::testing::Test {
     h.Load([&](engine::Scene& s) {
       engine::Canvas* ui = engine::CreateCanvas(s, "UI");
       engine::RectTransform* box = bandbrawl::ui::Element(s, "chat", &ui->transform(), {0.5f, 0}, {0, 90}, {500, 140});
-      box->transform().localScale = {0, 0, 1};
+      box->transform().SetLocalScale({0, 0, 1});
       auto* grow = box->gameObject().AddComponent<engine::tween::TweenScale>();
       grow->from = {0, 0, 1};
       grow->to = {1, 1, 1};
@@ -62,7 +62,7 @@ TEST_F(ChatBox, ThreePagesTurnOnTapsAndTheThirdTapClosesAndLetsTheFightRun) {
   EXPECT_EQ(Page(), "one");
   EXPECT_EQ(chat->icons->sprite, &guide) << "the first page keeps the speaker before the chat";
   h.Frames(30);
-  EXPECT_FLOAT_EQ(chat->transform().localScale.x, 1) << "the box grew";
+  EXPECT_FLOAT_EQ(chat->transform().localScale().x, 1) << "the box grew";
 
   Tap();
   EXPECT_EQ(Page(), "two");
@@ -75,7 +75,7 @@ TEST_F(ChatBox, ThreePagesTurnOnTapsAndTheThirdTapClosesAndLetsTheFightRun) {
   EXPECT_TRUE(GameSetting::isGame);
   EXPECT_EQ(chat->index, 0);
   h.Frames(30);
-  EXPECT_FLOAT_EQ(chat->transform().localScale.x, 0) << "the box shrank away";
+  EXPECT_FLOAT_EQ(chat->transform().localScale().x, 0) << "the box shrank away";
 
   Tap();
   EXPECT_EQ(Page(), "three") << "a closed box ignores taps";

@@ -30,7 +30,7 @@ class NoticeBox : public testing_support::BattleFixture {
     CourseSteps::receiver = nullptr;
     BattleFixture::TearDown();
   }
-  float Scale() const { return notice->transform().localScale.x; }
+  float Scale() const { return notice->transform().localScale().x; }
   void Seconds(float t) { h.Frames(static_cast<int>(t * 60.0f + 0.5f)); }
 };
 

@@ -144,11 +144,11 @@ TEST_F(BossBehaviour, FacingSetsScaleAndEffectRotation) {
   SpawnBoss({4, 0});
   boss->SetDrict(-1);
   EXPECT_FLOAT_EQ(boss->z_rotation, 0);
-  EXPECT_FLOAT_EQ(boss->transform().localScale.x, -1);
+  EXPECT_FLOAT_EQ(boss->transform().localScale().x, -1);
   EXPECT_TRUE(boss->isLeftDriction);
   boss->SetDrict(1);
   EXPECT_FLOAT_EQ(boss->z_rotation, 180);
-  EXPECT_FLOAT_EQ(boss->transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(boss->transform().localScale().x, 1);
   EXPECT_FALSE(boss->isLeftDriction);
 }
 

@@ -160,7 +160,7 @@ TEST_F(BossCharacters, TheMonksDashSlidesAtTheGapAndStopsOnFrame9) {
   }
   EXPECT_NEAR(firstSpeed, 3, 0.1f);
   EXPECT_LT(lastSpeed, firstSpeed) << "slower as the gap shrinks";
-  EXPECT_EQ(boss->transform().localScale.x, 1) << "faces the hero";
+  EXPECT_EQ(boss->transform().localScale().x, 1) << "faces the hero";
 }
 
 TEST_F(BossCharacters, TheHeavyweightsPunchOnlyStopsADriftAtItsEnd) {

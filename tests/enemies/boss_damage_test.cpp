@@ -89,7 +89,7 @@ TEST_F(BossDamage, AReelingBossBacksAwayFromTheHeroSlowly) {
   }
   EXPECT_EQ(boss->state, State::Idle);
   EXPECT_FALSE(boss->isDamage);
-  EXPECT_EQ(boss->transform().localScale.x, -1) << "faces the hero on its left";
+  EXPECT_EQ(boss->transform().localScale().x, -1) << "faces the hero on its left";
   const float moved = boss->transform().position().x - x0;
   EXPECT_GT(moved, 0);
   EXPECT_NEAR(moved, 0.3f * 0.02f * static_cast<float>(steps + 1), 0.3f * 0.02f * 2);

@@ -174,7 +174,7 @@ TEST_F(EnemyBehaviour, WalkingHeadsForTheHeroAndFacesIt) {
   // Along the line to the hero.
   const float toX = heroPos.x - before.x, toY = heroPos.y - before.y;
   EXPECT_NEAR((after.x - before.x) / moved, toX / std::hypot(toX, toY), 1e-3f);
-  EXPECT_EQ(ai->transform().localScale.x, -1) << "the hero is on its left";
+  EXPECT_EQ(ai->transform().localScale().x, -1) << "the hero is on its left";
 }
 
 TEST_F(EnemyBehaviour, WalkingAtTheHerosXKeepsTheFacing) {
@@ -186,7 +186,7 @@ TEST_F(EnemyBehaviour, WalkingAtTheHerosXKeepsTheFacing) {
     ai->SetDrict(facing);
     ai->state = EnemyAIState::WALK;
     Step(1);
-    EXPECT_EQ(ai->transform().localScale.x, static_cast<float>(facing));
+    EXPECT_EQ(ai->transform().localScale().x, static_cast<float>(facing));
     EXPECT_FLOAT_EQ(ai->transform().position().x, hero->transform().position().x) << "no sideways drift";
     h.scene().DestroyImmediate(&ai->gameObject());
   }

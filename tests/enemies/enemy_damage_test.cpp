@@ -40,7 +40,7 @@ TEST_F(EnemyDamage, ANormalHitByNameCountsShowsItsNumberAndReelsAwayFromTheHero)
   const int steps = StepsUntilState(*ai, EnemyAIState::IDLE, 100);
   ASSERT_GT(steps, 0);
   EXPECT_FALSE(ai->isDamage);
-  EXPECT_EQ(ai->transform().localScale.x, -1);
+  EXPECT_EQ(ai->transform().localScale().x, -1);
   // 0.03 per reaction step, away from the hero on its left.
   EXPECT_NEAR(ai->transform().position().x - x0, 0.03f * static_cast<float>(steps), 1e-4f);
 

@@ -47,8 +47,8 @@ TEST(Objects, WorldPositionGoesThroughParentsScaleAndRotation) {
     parent = s.CreateObject("Hero");
     child = s.CreateObject("hitPos", &parent->transform());
   });
-  parent->transform().localPosition = {2, -1, 0};
-  child->transform().localPosition = {0.5f, 0.25f, 0};
+  parent->transform().SetLocalPosition({2, -1, 0});
+  child->transform().SetLocalPosition({0.5f, 0.25f, 0});
   struct Case {
     Vector3 scale, euler, expected;
   } cases[] = {
@@ -59,12 +59,12 @@ TEST(Objects, WorldPositionGoesThroughParentsScaleAndRotation) {
       {{2, 2, 1}, {0, 0, 0}, {3, -0.5f, 0}},
   };
   for (const Case& c : cases) {
-    parent->transform().localScale = c.scale;
-    parent->transform().localEulerAngles = c.euler;
+    parent->transform().SetLocalScale(c.scale);
+    parent->transform().SetLocalEulerAngles(c.euler);
     ExpectNear(child->transform().position(), c.expected);
     const Vector3 back = child->transform().position();
     child->transform().SetPosition(back);
-    ExpectNear(child->transform().localPosition, {0.5f, 0.25f, 0});
+    ExpectNear(child->transform().localPosition(), {0.5f, 0.25f, 0});
   }
 }
 
@@ -72,10 +72,10 @@ TEST(Objects, ReparentingKeepsTheWorldPositionAndSiblingOrderIsTheWalkOrder) {
   EngineHarness h;
   h.Load([](Scene& s) {
     GameObject* a = s.CreateObject("A");
-    a->transform().localPosition = {1, 1, 0};
+    a->transform().SetLocalPosition({1, 1, 0});
     for (const char* n : {"x", "y", "z"}) s.CreateObject(n, &a->transform());
     GameObject* b = s.CreateObject("B");
-    b->transform().localPosition = {5, 0, 0};
+    b->transform().SetLocalPosition({5, 0, 0});
   });
   Scene& s = h.scene();
   GameObject* z = s.Find("A/z");
@@ -84,7 +84,7 @@ TEST(Objects, ReparentingKeepsTheWorldPositionAndSiblingOrderIsTheWalkOrder) {
   EXPECT_EQ(s.Find("A")->transform().GetChild(0)->gameObject().name, "z");
   z->transform().SetParent(&s.Find("B")->transform());
   ExpectNear(z->transform().position(), {1, 1, 0});
-  ExpectNear(z->transform().localPosition, {-4, 1, 0});
+  ExpectNear(z->transform().localPosition(), {-4, 1, 0});
   EXPECT_EQ(z->path(), "B/z");
   EXPECT_THROW(s.Find("B")->transform().SetParent(&z->transform()), std::invalid_argument);
 }

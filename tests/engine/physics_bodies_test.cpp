@@ -35,7 +35,7 @@ struct PhysicsBodies : ::testing::Test {
   PhysicsWorld2D& world() { return scene->system<PhysicsWorld2D>(); }
   GameObject* Object(const std::string& name, Vector2 at, bool trigger, bool body) {
     GameObject* o = scene->CreateObject(name);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     o->tag = name + "Tag";
     if (body) o->AddComponent<Rigidbody2D>();
     o->AddComponent<BoxCollider2D>()->isTrigger = trigger;
@@ -47,15 +47,15 @@ struct PhysicsBodies : ::testing::Test {
 
 TEST_F(PhysicsBodies, VelocityAndImpulsesMoveTheTransformThroughItsParents) {
   GameObject* parent = scene->CreateObject("Parent");
-  parent->transform().localPosition = {10, 0, 0};
-  parent->transform().localScale = {2, 2, 1};
+  parent->transform().SetLocalPosition({10, 0, 0});
+  parent->transform().SetLocalScale({2, 2, 1});
   GameObject* o = scene->CreateObject("Mover", &parent->transform());
-  o->transform().localPosition = {0, 0, 5};
+  o->transform().SetLocalPosition({0, 0, 5});
   auto* rb = o->AddComponent<Rigidbody2D>();
   rb->SetVelocity({1, 0});
   Steps(50);  // one second
   EXPECT_NEAR(o->transform().position().x, 11.0f, 1e-4f);
-  EXPECT_NEAR(o->transform().localPosition.x, 0.5f, 1e-4f);  // world units, not the parent's
+  EXPECT_NEAR(o->transform().localPosition().x, 0.5f, 1e-4f);  // world units, not the parent's
   EXPECT_EQ(o->transform().position().z, 5.0f);
 
   rb->mass = 2;
@@ -98,7 +98,7 @@ TEST_F(PhysicsBodies, MovedByItsTransformIsFoundThereInTheSameStep) {
   struct Jumper : Behaviour<Jumper> {
     std::vector<std::string> seen;
     void FixedUpdate() override {
-      transform().localPosition.x += 5;
+      transform().SetLocalPosition(transform().localPosition() + Vector3{5, 0, 0});
       for (Collider2D* c : scene().system<PhysicsWorld2D>().OverlapCircleAll(transform().position(), 0.1f))
         seen.push_back(c->name());
     }
@@ -130,14 +130,14 @@ TEST_F(PhysicsBodies, TriggerEnterFiresOnceOnBothSidesWithTheOtherObject) {
     GameObject* visitor = Object("Visitor", {-3, 0}, c.visitorTrigger, c.visitorBody);
     Steps(2);
     EXPECT_TRUE(log.empty()) << c.what;
-    visitor->transform().localPosition = {-0.5f, 0, 0};  // half inside, by code
+    visitor->transform().SetLocalPosition({-0.5f, 0, 0});  // half inside, by code
     Steps(10);                                           // and it stays there
     EXPECT_EQ(log, c.expected) << c.what;
     EXPECT_EQ(visitor->transform().position().x, -0.5f) << c.what;
     // Out and in again is a new enter.
-    visitor->transform().localPosition = {-3, 0, 0};
+    visitor->transform().SetLocalPosition({-3, 0, 0});
     Steps(2);
-    visitor->transform().localPosition = {0.5f, 0, 0};
+    visitor->transform().SetLocalPosition({0.5f, 0, 0});
     Steps(2);
     EXPECT_EQ(log.size(), 2 * c.expected.size()) << c.what;
     scene->DestroyImmediate(zone);
@@ -160,7 +160,7 @@ TEST_F(PhysicsBodies, AVelocityMoverEntersOnceAndAReenabledTriggerEntersAgain) {
 
   // A pick-up enabled while something already stands on it reports the contact.
   runner->GetComponent<Rigidbody2D>()->SetVelocity({});
-  runner->transform().localPosition = {0, 0, 0};
+  runner->transform().SetLocalPosition({0, 0, 0});
   auto* area = zone->GetComponent<BoxCollider2D>();
   area->SetEnabled(false);
   Steps(3);
@@ -170,7 +170,7 @@ TEST_F(PhysicsBodies, AVelocityMoverEntersOnceAndAReenabledTriggerEntersAgain) {
   EXPECT_EQ(log, (std::vector<std::string>{"Zone<-Runner:RunnerTag", "Runner<-Zone:ZoneTag"}));
   // Rebuilding a shape in place is not a new enter.
   area->size = {1.5f, 1.5f};
-  zone->transform().localEulerAngles = {0, 0, 30};
+  zone->transform().SetLocalEulerAngles({0, 0, 30});
   Steps(3);
   EXPECT_EQ(log.size(), 2u);
 }
@@ -234,7 +234,7 @@ TEST_F(PhysicsBodies, DestroyingOrHidingInsideATriggerCallbackIsSafe) {
 TEST_F(PhysicsBodies, ACarriedColliderAlsoTellsItsBodysObject) {
   GameObject* hero = Object("Hero", {-3, 0}, false, true);
   GameObject* hand = scene->CreateObject("Hand", &hero->transform());
-  hand->transform().localPosition = {3, 0, 0};  // reaches into the zone
+  hand->transform().SetLocalPosition({3, 0, 0});  // reaches into the zone
   hand->AddComponent<CircleCollider2D>()->radius = 0.1f;
   hand->AddComponent<EnterLog>()->log = &log;
   Object("Zone", {0, 0}, true, false);

@@ -35,7 +35,7 @@ struct PhysicsQueries : ::testing::Test {
   template <class C>
   C* Make(const std::string& name, Vector2 at, int layer = 0) {
     GameObject* o = scene->CreateObject(name);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     o->layer = layer;
     return o->AddComponent<C>();
   }
@@ -91,20 +91,20 @@ TEST_F(PhysicsQueries, DisabledAndInactiveCollidersLeaveTheWorldAndComeBack) {
 
 TEST_F(PhysicsQueries, ShapesFollowPositionScaleMirrorAndShapeEdits) {
   auto* box = Make<BoxCollider2D>("Box", {0, 0});
-  box->transform().localScale = {2, 1, 1};  // spans -1 .. 1 in x
+  box->transform().SetLocalScale({2, 1, 1});  // spans -1 .. 1 in x
   auto* tri = Make<PolygonCollider2D>("Tri", {0, 3});
   tri->points = {{0.5f, 0}, {1.5f, 0}, {1, 1}};  // right of its object
 
   EXPECT_EQ(Circle({0.9f, 0}, 0.01f), (std::vector<std::string>{"Box"}));
   EXPECT_EQ(Circle({1, 3.5f}, 0.01f), (std::vector<std::string>{"Tri"}));
 
-  tri->transform().localScale = {-1, 1, 1};  // now mirrored to the left
+  tri->transform().SetLocalScale({-1, 1, 1});  // now mirrored to the left
   EXPECT_TRUE(Circle({1, 3.5f}, 0.01f).empty());
   EXPECT_EQ(Circle({-1, 3.5f}, 0.01f), (std::vector<std::string>{"Tri"}));
   EXPECT_TRUE(tri->OverlapPoint({-1, 3.5f}));
 
   box->size = {4, 1};  // edited in place: spans -4 .. 4
-  box->transform().localPosition = {10, 0, 0};
+  box->transform().SetLocalPosition({10, 0, 0});
   EXPECT_EQ(Circle({6.5f, 0}, 0.01f), (std::vector<std::string>{"Box"}));
   EXPECT_TRUE(box->OverlapPoint({14, 0.5f}));
   EXPECT_FALSE(box->OverlapPoint({14.1f, 0}));
@@ -113,13 +113,13 @@ TEST_F(PhysicsQueries, ShapesFollowPositionScaleMirrorAndShapeEdits) {
 TEST_F(PhysicsQueries, ChildCollidersRideTheirParentsBody) {
   auto* rb = scene->CreateObject("Hero")->AddComponent<Rigidbody2D>();
   GameObject* feet = scene->CreateObject("Feet", &rb->transform());
-  feet->transform().localPosition = {0, -1, 0};
+  feet->transform().SetLocalPosition({0, -1, 0});
   feet->AddComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
   EXPECT_EQ(Circle({0, -1}, 0.05f), (std::vector<std::string>{"Feet"}));
   EXPECT_EQ(world().bodyCount(), 1u);
   EXPECT_EQ(feet->GetComponent<BoxCollider2D>()->attachedRigidbody(), rb);
 
-  rb->transform().localEulerAngles = {0, 0, 90};  // the feet swing to +x
+  rb->transform().SetLocalEulerAngles({0, 0, 90});  // the feet swing to +x
   EXPECT_EQ(Circle({1, 0}, 0.05f), (std::vector<std::string>{"Feet"}));
 }
 
@@ -221,14 +221,14 @@ TEST_F(PhysicsQueries, LastOverlapAgreesWithTheFullQueryWalkedBackwards) {
   };
   const std::vector<Move> moves = {
       {"nothing moved", [] {}},
-      {"the newest moved away by its field", [&] { e->transform().localPosition = {9, 9, 0}; }},
+      {"the newest moved away by its field", [&] { e->transform().SetLocalPosition({9, 9, 0}); }},
       {"an old one moved next to the centre", [&] { a->transform().SetPosition({0.2f, 0.1f, 0}); }},
       {"a shape grew", [&] { b->radius = 3; }},
       {"one left and came back", [&] { c->SetEnabled(false); c->SetEnabled(true); }},
       {"one given a body", [&] { c->gameObject().AddComponent<Rigidbody2D>(); }},
       {"one put under a moved parent", [&] {
          GameObject* p = scene->CreateObject("Parent");
-         p->transform().localPosition = {5, 0, 0};
+         p->transform().SetLocalPosition({5, 0, 0});
          a->transform().SetParent(&p->transform(), false);
        }},
       {"a layer changed", [&] { d->gameObject().layer = people; }},

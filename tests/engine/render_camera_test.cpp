@@ -21,7 +21,7 @@ struct CameraFixture : ::testing::Test {
     h.Load([&](engine::Scene& s) {
       auto* o = s.CreateObject("Main Camera");
       o->tag = "MainCamera";
-      o->transform().localPosition = cameraAt;
+      o->transform().SetLocalPosition(cameraAt);
       cam = o->AddComponent<Camera>();
     });
   }
@@ -82,10 +82,10 @@ TEST_F(CameraFixture, FollowsItsWorldPositionAtOnce) {
   // Moved through a parent, as a rig would carry it; no frame needs to run.
   auto* rig = h.scene().CreateObject("Rig");
   cam->transform().SetParent(&rig->transform());
-  rig->transform().localPosition = {2, 0, 0};
+  rig->transform().SetLocalPosition({2, 0, 0});
   EXPECT_NEAR(cam->WorldToScreenPoint({5, 0, 0}).x, before - 2 * ppu, 1e-3);
   // The camera's y is pinned by the game, but a raised camera moves the world down.
-  rig->transform().localPosition = {2, 1, 0};
+  rig->transform().SetLocalPosition({2, 1, 0});
   EXPECT_NEAR(cam->WorldToScreenPoint({5, 1, 0}).y, 360, 1e-3);
   // The mapping the draw list uses agrees with the point conversion.
   const Vector3 viaAffine = cam->worldToScreen().Apply({-3, 0.25f, 0});

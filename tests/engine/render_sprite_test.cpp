@@ -20,7 +20,7 @@ struct SpriteFixture : ::testing::Test {
 
   SpriteRenderer* Add(const char* name, Vector3 at, int order = 0) {
     auto* o = h.scene().CreateObject(name);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     auto* r = o->AddComponent<SpriteRenderer>();
     r->sprite = &sprite;
     r->sortingOrder = order;
@@ -30,7 +30,7 @@ struct SpriteFixture : ::testing::Test {
     h.Load([](engine::Scene& s) {
       auto* cam = s.CreateObject("Main Camera");
       cam->tag = "MainCamera";
-      cam->transform().localPosition = {0, 0, -10};
+      cam->transform().SetLocalPosition({0, 0, -10});
       cam->AddComponent<engine::Camera>();
     });
   }
@@ -107,8 +107,8 @@ TEST_P(SpriteCorners, LandOnScreenThroughTheCamera) {
   const auto& c = GetParam();
   sprite.pivot = c.pivot;
   auto* r = Add("S", {1, -1, 0});
-  r->transform().localEulerAngles = c.euler;
-  r->transform().localScale = c.scale;
+  r->transform().SetLocalEulerAngles(c.euler);
+  r->transform().SetLocalScale(c.scale);
   r->flipX = c.flipX;
   r->color = {0.2f, 0.4f, 0.6f, 0.8f};
   render_test::RecordingPainter painter;

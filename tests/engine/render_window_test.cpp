@@ -68,8 +68,8 @@ struct WindowFixture : ::testing::Test {
 
   engine::SpriteRenderer* Block(engine::Scene& s, engine::Vector3 at, engine::Color c, int order) {
     auto* o = s.CreateObject("Block");
-    o->transform().localPosition = at;
-    o->transform().localScale = {100, 100, 1};  // the 1 px picture becomes one unit
+    o->transform().SetLocalPosition(at);
+    o->transform().SetLocalScale({100, 100, 1});  // the 1 px picture becomes one unit
     auto* r = o->AddComponent<engine::SpriteRenderer>();
     r->sprite = engine->resources.LoadSprite("white");
     r->color = c;
@@ -107,7 +107,7 @@ TEST_F(WindowFixture, ScreenshotShowsSpritesBlendedInOrderAndText) {
   engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
                                 auto* cam = s.CreateObject("Main Camera");
                                 cam->tag = "MainCamera";
-                                cam->transform().localPosition = {0, 0, -10};
+                                cam->transform().SetLocalPosition({0, 0, -10});
                                 cam->AddComponent<engine::Camera>();
                                 // A half-clear blue block drawn over the left half of an opaque red one.
                                 Block(s, {-0.5f, 0, 0}, {0, 0, 1, 0.5f}, 2);
@@ -163,9 +163,9 @@ TEST_F(WindowFixture, MirroredSpritesShowTheirPictureMirrored) {
                                 float y = -2;
                                 for (const Case& c : cases) {
                                   auto* o = s.CreateObject(c.what);
-                                  o->transform().localPosition = {0, y += 0.8f, 0};
-                                  o->transform().localScale = c.scale;
-                                  o->transform().localEulerAngles = c.euler;
+                                  o->transform().SetLocalPosition({0, y += 0.8f, 0});
+                                  o->transform().SetLocalScale(c.scale);
+                                  o->transform().SetLocalEulerAngles(c.euler);
                                   auto* r = o->AddComponent<engine::SpriteRenderer>();
                                   r->sprite = engine->resources.LoadSprite("halves");
                                   r->flipX = c.flipX;
@@ -316,9 +316,9 @@ TEST_F(WindowFixture, AnUprightWindowShowsTheGameInALandscapeBox) {
   engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
                                 auto* cam = s.CreateObject("Main Camera");
                                 cam->tag = "MainCamera";
-                                cam->transform().localPosition = {0, 0, -10};
+                                cam->transform().SetLocalPosition({0, 0, -10});
                                 cam->AddComponent<engine::Camera>();
-                                Block(s, {0, 0, 0}, {1, 0, 0, 1}, 1)->transform().localScale = {100, 100, 1};
+                                Block(s, {0, 0, 0}, {1, 0, 0, 1}, 1)->transform().SetLocalScale({100, 100, 1});
                               }, {}});
   engine->scenes.LoadNow(0);
   engine->Frame(1 / 60.f);
@@ -512,8 +512,8 @@ TEST_F(WindowFixture, ACutFrameDrawsAsTheWholeFrame) {
       engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
                                     s.CreateObject("Main Camera")->AddComponent<engine::Camera>();
                                     auto* o = s.CreateObject("Frame");
-                                    o->transform().localScale = c.scale;
-                                    o->transform().localEulerAngles = {0, 0, c.angle};
+                                    o->transform().SetLocalScale(c.scale);
+                                    o->transform().SetLocalEulerAngles({0, 0, c.angle});
                                     o->AddComponent<engine::SpriteRenderer>()->sprite =
                                         engine->resources.LoadSprite(sprite);
                                   }, {}});

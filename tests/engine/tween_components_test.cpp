@@ -26,7 +26,7 @@ struct TweenComponents : ::testing::Test {
   void SetUp() override {
     h.Load([&](Scene& s) {
       panel = s.CreateObject("Panel");
-      panel->transform().localScale = {0, 0, 0};
+      panel->transform().SetLocalScale({0, 0, 0});
       pop = panel->AddComponent<TweenScale>();
       pop->from = {0, 0, 0};
       pop->to = {1, 1, 1};
@@ -35,7 +35,7 @@ struct TweenComponents : ::testing::Test {
       pop->onFinished.push_back([this] { ++finished; });
     });
   }
-  float scale() const { return panel->transform().localScale.x; }
+  float scale() const { return panel->transform().localScale().x; }
   void Seconds(float s) { h.Frames(static_cast<int>(std::lround(s / kFrame))); }
 };
 

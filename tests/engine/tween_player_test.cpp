@@ -64,11 +64,11 @@ TEST_F(TweenPlayer, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesGoOn) {
     float expectedX;  // after 0.5 s of real time, a 1 s linear tween 0 -> 2
   } cases[] = {{false, 1, 1}, {false, 0, 0}, {true, 0, 1}, {false, 0.5f, 0.5f}, {true, 0.5f, 1}};
   for (auto& c : cases) {
-    t().localScale = {0, 0, 0};
+    t().SetLocalScale({0, 0, 0});
     h.engine.time.timeScale = c.timeScale;
     DOScale(t(), 2, 1).SetEase(Ease::Linear).SetUpdate(c.unscaled);
     Seconds(0.5f);
-    EXPECT_NEAR(t().localScale.x, c.expectedX, 0.02f) << "unscaled " << c.unscaled << " scale " << c.timeScale;
+    EXPECT_NEAR(t().localScale().x, c.expectedX, 0.02f) << "unscaled " << c.unscaled << " scale " << c.timeScale;
     DOKill(t());
   }
 }
@@ -77,13 +77,13 @@ TEST_F(TweenPlayer, DelayWaitsAndStartValuesAreTakenWhenItEnds) {
   int completions = 0;
   DOLocalMoveX(t(), 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completions; });
   Seconds(0.25f);
-  t().localPosition.x = 4;  // placed after the call, as the floating tips are
+  t().SetLocalPosition({4, t().localPosition().y, t().localPosition().z});  // placed after the call, as the floating tips are
   Seconds(0.25f + 0.5f);
-  EXPECT_NEAR(t().localPosition.x, 7, 0.15f) << "runs from where the object stood when the delay ended";
+  EXPECT_NEAR(t().localPosition().x, 7, 0.15f) << "runs from where the object stood when the delay ended";
   Seconds(0.45f);
   EXPECT_EQ(completions, 0);
   Seconds(0.1f);
-  EXPECT_FLOAT_EQ(t().localPosition.x, 10);
+  EXPECT_FLOAT_EQ(t().localPosition().x, 10);
   EXPECT_EQ(completions, 1);
 }
 
@@ -97,12 +97,12 @@ TEST_F(TweenPlayer, LoopsRestartAndYoyo) {
       {LoopType::Yoyo, 1.25f, 0.75f},    {LoopType::Yoyo, 2.25f, 0.25f},    {LoopType::Yoyo, 3.5f, 1},
   };
   for (auto& c : cases) {
-    t().localPosition = {};
+    t().SetLocalPosition({});
     int steps = 0, completes = 0;
     Tween tw = DOLocalMoveX(t(), 1, 1).SetEase(Ease::Linear).SetLoops(3, c.type);
     tw.OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
     Seconds(c.at);
-    EXPECT_NEAR(t().localPosition.x, c.expected, 0.02f) << static_cast<int>(c.type) << " at " << c.at;
+    EXPECT_NEAR(t().localPosition().x, c.expected, 0.02f) << static_cast<int>(c.type) << " at " << c.at;
     EXPECT_EQ(steps, static_cast<int>(std::min(3.0f, std::floor(c.at + 0.01f))));
     EXPECT_EQ(completes, c.at > 3 ? 1 : 0);
     DOKill(t());
@@ -114,24 +114,24 @@ TEST_F(TweenPlayer, EndlessYoyoGoesBackAndForthForever) {
   bool completed = false;
   tw.OnComplete([&] { completed = true; });
   Seconds(10.25f);
-  EXPECT_NEAR(t().localPosition.y, 1, 0.05f);
+  EXPECT_NEAR(t().localPosition().y, 1, 0.05f);
   EXPECT_TRUE(tw.isPlaying());
   tw.Complete();
   EXPECT_FALSE(completed) << "an endless tween has no end to complete at";
 }
 
 TEST_F(TweenPlayer, KeptTweenFollowsTheForwardBackwardRestartRules) {
-  t().localScale = {0, 0, 0};
+  t().SetLocalScale({0, 0, 0});
   int completes = 0, rewinds = 0;
   Tween tw = DOScale(t(), 1, 0.2f).SetAutoKill(false).SetUpdate(true).OnComplete([&] { ++completes; });
   tw.OnRewind([&] { ++rewinds; });
   tw.Pause();
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(t().localScale.x, 0) << "created paused";
+  EXPECT_FLOAT_EQ(t().localScale().x, 0) << "created paused";
 
   tw.PlayForward();
   Seconds(0.25f);
-  EXPECT_FLOAT_EQ(t().localScale.x, 1);
+  EXPECT_FLOAT_EQ(t().localScale().x, 1);
   EXPECT_EQ(completes, 1);
   EXPECT_TRUE(tw.active()) << "kept alive";
 
@@ -140,14 +140,14 @@ TEST_F(TweenPlayer, KeptTweenFollowsTheForwardBackwardRestartRules) {
     h.Frames(1);
   }
   EXPECT_EQ(completes, 1) << "a finished forward tween played forward again does nothing";
-  EXPECT_FLOAT_EQ(t().localScale.x, 1);
+  EXPECT_FLOAT_EQ(t().localScale().x, 1);
 
   tw.PlayBackwards();
   Seconds(0.1f);
-  EXPECT_GT(t().localScale.x, 0.1f);
-  EXPECT_LT(t().localScale.x, 0.9f);
+  EXPECT_GT(t().localScale().x, 0.1f);
+  EXPECT_LT(t().localScale().x, 0.9f);
   Seconds(0.15f);
-  EXPECT_FLOAT_EQ(t().localScale.x, 0);
+  EXPECT_FLOAT_EQ(t().localScale().x, 0);
   EXPECT_EQ(rewinds, 1);
   EXPECT_EQ(completes, 1) << "rewinding is not completing";
   tw.PlayBackwards();
@@ -157,21 +157,21 @@ TEST_F(TweenPlayer, KeptTweenFollowsTheForwardBackwardRestartRules) {
   tw.PlayForward();
   Seconds(0.25f);
   tw.Restart();
-  EXPECT_FLOAT_EQ(t().localScale.x, 0) << "Restart shows the start at once";
+  EXPECT_FLOAT_EQ(t().localScale().x, 0) << "Restart shows the start at once";
   Seconds(0.25f);
-  EXPECT_FLOAT_EQ(t().localScale.x, 1);
+  EXPECT_FLOAT_EQ(t().localScale().x, 1);
   EXPECT_EQ(completes, 3);
 }
 
 TEST_F(TweenPlayer, BackwardsRunsBackFromWhereItStands) {
-  t().localPosition = {};
+  t().SetLocalPosition({});
   Tween tw = DOLocalMoveX(t(), 1, 1).SetEase(Ease::Linear).SetAutoKill(false);
   Seconds(0.3f);
   tw.PlayBackwards();
   Seconds(0.2f);
-  EXPECT_NEAR(t().localPosition.x, 0.1f, 0.02f);
+  EXPECT_NEAR(t().localPosition().x, 0.1f, 0.02f);
   Seconds(0.15f);
-  EXPECT_FLOAT_EQ(t().localPosition.x, 0);
+  EXPECT_FLOAT_EQ(t().localPosition().x, 0);
   EXPECT_FALSE(tw.isPlaying());
 }
 
@@ -230,7 +230,7 @@ TEST_F(TweenPlayer, ThrowingSetterIsLoggedAndOnlyThatTweenGoes) {
   EXPECT_TRUE(log.Contains("setter broke"));
   EXPECT_EQ(calls, 1) << "dropped after the first error, not retried every frame";
   EXPECT_FALSE(bad.active());
-  EXPECT_FLOAT_EQ(t().localPosition.x, 1);
+  EXPECT_FLOAT_EQ(t().localPosition().x, 1);
 }
 
 TEST_F(TweenPlayer, SceneChangeTakesItsTweensAlong) {
@@ -264,25 +264,25 @@ TEST_F(TweenPlayer, ColourAndFadeWorkOnAnythingTinted) {
 }
 
 TEST_F(TweenPlayer, JumpHopsOverTheLineAndLandsOnTarget) {
-  t().localPosition = {0, 0, 0};
+  t().SetLocalPosition({0, 0, 0});
   DOLocalJump(t(), {2, 0, 0}, 0.5f, 2, 1).SetEase(Ease::Linear);
   Seconds(0.25f);
-  EXPECT_NEAR(t().localPosition.x, 0.5f, 0.02f);
-  EXPECT_NEAR(t().localPosition.y, 0.5f, 0.02f) << "top of the first hop";
+  EXPECT_NEAR(t().localPosition().x, 0.5f, 0.02f);
+  EXPECT_NEAR(t().localPosition().y, 0.5f, 0.02f) << "top of the first hop";
   Seconds(0.25f);
-  EXPECT_NEAR(t().localPosition.y, 0, 0.03f) << "touches down between hops";
+  EXPECT_NEAR(t().localPosition().y, 0, 0.03f) << "touches down between hops";
   Seconds(0.6f);
-  EXPECT_EQ(t().localPosition, (Vector3{2, 0, 0}));
+  EXPECT_EQ(t().localPosition(), (Vector3{2, 0, 0}));
 
-  t().localPosition = {0.4f, 0.2f, 0};
+  t().SetLocalPosition({0.4f, 0.2f, 0});
   DOLocalJump(t(), {0, 1, 0}, 0.5f, 1, 0.8f, true).SetEase(Ease::Linear);
   for (int i = 0; i < 50; ++i) {
     h.Frames(1);
-    const Vector3 p = t().localPosition;
+    const Vector3 p = t().localPosition();
     EXPECT_EQ(p.x, std::round(p.x));
     EXPECT_EQ(p.y, std::round(p.y));
   }
-  EXPECT_EQ(t().localPosition, (Vector3{0, 1, 0}));
+  EXPECT_EQ(t().localPosition(), (Vector3{0, 1, 0}));
 }
 
 TEST_F(TweenPlayer, ShakeIsSeededStaysWithinStrengthAndComesBack) {
@@ -291,12 +291,12 @@ TEST_F(TweenPlayer, ShakeIsSeededStaysWithinStrengthAndComesBack) {
     other.engine.random.Seed(seed);
     GameObject* cam = nullptr;
     other.Load([&](Scene& s) { cam = s.CreateObject("Camera"); });
-    cam->transform().localPosition = {1, 2, -10};
+    cam->transform().SetLocalPosition({1, 2, -10});
     DOShakePosition(cam->transform(), 0.5f, 0.2f, 10, 90);
     std::vector<Vector3> path;
     for (int i = 0; i < 40; ++i) {
       other.Frames(1);
-      path.push_back(cam->transform().localPosition);
+      path.push_back(cam->transform().localPosition());
     }
     return path;
   };
@@ -332,14 +332,14 @@ TEST_F(TweenPlayer, GenericTweensAndGoto) {
 }
 
 TEST_F(TweenPlayer, SequenceLaysTweensOnOneTimelineAndLoops) {
-  t().localPosition = {};
-  t().localScale = {1, 1, 1};
+  t().SetLocalPosition({});
+  t().SetLocalScale({1, 1, 1});
   std::vector<float> calls;
   Sequence s = NewSequence(h.scene());
   s.Append(DOLocalMoveX(t(), 1, 1).SetEase(Ease::Linear))
       .Join(DOScale(t(), 2, 1).SetEase(Ease::Linear))
       .AppendInterval(0.5f)
-      .AppendCallback([&] { calls.push_back(t().localPosition.x); })
+      .AppendCallback([&] { calls.push_back(t().localPosition().x); })
       .Append(DOLocalMoveX(t(), 3, 1).SetEase(Ease::Linear));
   s.SetLoops(2, LoopType::Restart);
   int completes = 0;
@@ -347,37 +347,37 @@ TEST_F(TweenPlayer, SequenceLaysTweensOnOneTimelineAndLoops) {
   EXPECT_FLOAT_EQ(s.duration(), 2.5f);
 
   Seconds(0.5f);
-  EXPECT_NEAR(t().localPosition.x, 0.5f, 0.02f);
-  EXPECT_NEAR(t().localScale.x, 1.5f, 0.02f) << "joined: runs alongside";
+  EXPECT_NEAR(t().localPosition().x, 0.5f, 0.02f);
+  EXPECT_NEAR(t().localScale().x, 1.5f, 0.02f) << "joined: runs alongside";
   Seconds(0.8f);
-  EXPECT_FLOAT_EQ(t().localPosition.x, 1) << "the interval holds";
+  EXPECT_FLOAT_EQ(t().localPosition().x, 1) << "the interval holds";
   EXPECT_TRUE(calls.empty());
   Seconds(0.7f);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_FLOAT_EQ(calls[0], 1);
-  EXPECT_NEAR(t().localPosition.x, 2, 0.02f) << "the second move starts from where the first ended";
+  EXPECT_NEAR(t().localPosition().x, 2, 0.02f) << "the second move starts from where the first ended";
   Seconds(0.75f);
-  EXPECT_NEAR(t().localPosition.x, 0.25f, 0.02f) << "second loop restarts from the start values";
-  EXPECT_NEAR(t().localScale.x, 1.25f, 0.02f);
+  EXPECT_NEAR(t().localPosition().x, 0.25f, 0.02f) << "second loop restarts from the start values";
+  EXPECT_NEAR(t().localScale().x, 1.25f, 0.02f);
   Seconds(2.5f);
-  EXPECT_FLOAT_EQ(t().localPosition.x, 3);
+  EXPECT_FLOAT_EQ(t().localPosition().x, 3);
   EXPECT_EQ(calls.size(), 2u);
   EXPECT_EQ(completes, 1);
   EXPECT_FALSE(s.active());
 }
 
 TEST_F(TweenPlayer, SequenceBackwardsRestoresEarlierValues) {
-  t().localPosition = {};
+  t().SetLocalPosition({});
   Sequence s = NewSequence(h.scene());
   s.Append(DOLocalMoveX(t(), 1, 0.5f).SetEase(Ease::Linear)).Append(DOLocalMoveX(t(), 2, 0.5f).SetEase(Ease::Linear));
   s.SetAutoKill(false);
   Seconds(1.1f);
-  EXPECT_FLOAT_EQ(t().localPosition.x, 2);
+  EXPECT_FLOAT_EQ(t().localPosition().x, 2);
   s.PlayBackwards();
   Seconds(0.75f);
-  EXPECT_NEAR(t().localPosition.x, 0.5f, 0.02f);
+  EXPECT_NEAR(t().localPosition().x, 0.5f, 0.02f);
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(t().localPosition.x, 0);
+  EXPECT_FLOAT_EQ(t().localPosition().x, 0);
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ struct UiFixture {
 inline engine::Image* Box(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 centre,
                           engine::Vector2 size) {
   engine::RectTransform* rt = engine::CreateUIObject(s, name, parent);
-  rt->anchorMin = rt->anchorMax = {0, 0};
-  rt->sizeDelta = size;
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetSizeDelta(size);
   engine::Image* img = rt->gameObject().AddComponent<engine::Image>();
   rt->SetAnchoredPosition(centre);
   return img;

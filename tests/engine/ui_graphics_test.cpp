@@ -126,14 +126,16 @@ TEST(UiAnchors, ElementsFollowTheirAnchorsOnOtherScreens) {
   RectTransform *button = nullptr, *bar = nullptr;
   UiFixture ui([&](Scene& s, Transform& root) {
     button = CreateUIObject(s, "Button", &root);
-    button->anchorMin = button->anchorMax = button->pivot = {1, 0.5f};
-    button->sizeDelta = {50, 50};
+    button->SetAnchorMin({1, 0.5f});
+    button->SetAnchorMax({1, 0.5f});
+    button->SetPivot({1, 0.5f});
+    button->SetSizeDelta({50, 50});
     button->SetAnchoredPosition({-10, 0});
     bar = CreateUIObject(s, "Bar", &root);
-    bar->anchorMin = {0, 1};
-    bar->anchorMax = {1, 1};
-    bar->pivot = {0.5f, 1};
-    bar->sizeDelta = {-20, 30};
+    bar->SetAnchorMin({0, 1});
+    bar->SetAnchorMax({1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({-20, 30});
     bar->SetAnchoredPosition({0, -5});
   });
   struct Case {
@@ -160,7 +162,8 @@ TEST(UiAnchors, TransformMovesAreElementMovesInScreenPixels) {
   RectTransform* slot = nullptr;
   UiFixture ui([&](Scene& s, Transform& root) {
     rt = CreateUIObject(s, "Item", &root);
-    rt->anchorMin = rt->anchorMax = {1, 1};
+    rt->SetAnchorMin({1, 1});
+    rt->SetAnchorMax({1, 1});
     rt->SetAnchoredPosition({-100, -100});
     slot = CreateUIObject(s, "Slot", &root);
     slot->SetAnchoredPosition({-200, 0});
@@ -169,7 +172,7 @@ TEST(UiAnchors, TransformMovesAreElementMovesInScreenPixels) {
   ui.Frame();
   EXPECT_EQ(rt->transform().position(), (Vector3{1508, 760, 0})) << "world position is the pivot's screen pixel";
 
-  rt->transform().localPosition.x += 30;  // what a local move tween does
+  rt->transform().SetLocalPosition(rt->transform().localPosition() + Vector3{30, 0, 0});  // what a local move tween does
   ui.Frame();
   EXPECT_EQ(rt->anchoredPosition(), (Vector2{-70, -100}));
   EXPECT_EQ(rt->transform().position().x, 1568);
@@ -177,7 +180,7 @@ TEST(UiAnchors, TransformMovesAreElementMovesInScreenPixels) {
   rt->transform().SetParent(&slot->transform());  // keeps its screen place
   ui.Frame();
   EXPECT_EQ(rt->transform().position(), (Vector3{1568, 760, 0}));
-  rt->transform().localPosition = {};
+  rt->transform().SetLocalPosition({});
   ui.Frame();
   EXPECT_EQ(rt->transform().position(), slot->transform().position()) << "local 0 is the new parent's pivot";
 
@@ -193,7 +196,7 @@ TEST(UiText, WrapsAndAlignsLinesInItsRectangle) {
   Font font{"Test", "test.ttf"};
   UiFixture ui([&](Scene& s, Transform& root) {
     RectTransform* rt = CreateUIObject(s, "Label", &root);  // x 402..452, y 220..260
-    rt->sizeDelta = {50, 40};
+    rt->SetSizeDelta({50, 40});
     text = rt->gameObject().AddComponent<Text>();
   });
   text->font = &font;
@@ -221,7 +224,7 @@ TEST(UiText, WrapsAndAlignsLinesInItsRectangle) {
   }
 
   // A panel hidden by a scale of 0 shows none of its text (not a speck of one-letter lines).
-  text->transform().localScale = {0, 0, 1};
+  text->transform().SetLocalScale({0, 0, 1});
   RecordingPainter hidden;
   ui.canvas->DrawScreen(hidden);
   EXPECT_TRUE(hidden.lines.empty());
@@ -239,11 +242,11 @@ TEST(UiSlider, ValueIsHeldInRangeAndMovesFillAndHandle) {
   RectTransform *fill = nullptr, *handle = nullptr;
   UiFixture ui([&](Scene& s, Transform& root) {
     RectTransform* rt = CreateUIObject(s, "HpBar", &root);  // x 327..527
-    rt->sizeDelta = {200, 20};
+    rt->SetSizeDelta({200, 20});
     fill = CreateUIObject(s, "Fill", &rt->transform());
-    fill->sizeDelta = {};
+    fill->SetSizeDelta({});
     handle = CreateUIObject(s, "Handle", &rt->transform());
-    handle->sizeDelta = {10, 0};
+    handle->SetSizeDelta({10, 0});
     slider = rt->gameObject().AddComponent<Slider>();
     slider->fillRect = fill;
     slider->handleRect = handle;

@@ -24,7 +24,7 @@ struct JoystickTest : ::testing::Test {
     stick->onMoveStart.Add([this](Joystick& j) { events.push_back("start " + std::to_string(j.axisX())); });
     stick->onMoveEnd.Add([this](Joystick& j) { events.push_back("end " + std::to_string(j.axisX())); });
   }
-  Vector2 knob() const { return stick->knob->transform().localPosition; }
+  Vector2 knob() const { return stick->knob->transform().localPosition(); }
 };
 
 TEST_F(JoystickTest, AxisIsTheKnobOffsetOverTheRadiusClampedToIt) {

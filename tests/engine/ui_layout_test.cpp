@@ -22,7 +22,7 @@ TEST(VerticalLayout, RowsStackFromTheTopInSiblingOrderAndHiddenOnesTakeNoRoom) {
   engine::RectTransform* a = row("a", 40);
   engine::RectTransform* b = row("b", 60);
   engine::RectTransform* c = row("c", 20);
-  b->transform().localScale = {0, 0, 1};
+  b->transform().SetLocalScale({0, 0, 1});
   ui.Frame();
 
   // The list's top edge is at screen y 390.
@@ -31,7 +31,7 @@ TEST(VerticalLayout, RowsStackFromTheTopInSiblingOrderAndHiddenOnesTakeNoRoom) {
   EXPECT_FLOAT_EQ(top(c), 385 - 40 - 10) << "b, scaled to nothing, is skipped";
   EXPECT_FLOAT_EQ(a->worldRect().x + a->worldRect().width / 2, 427) << "centred across the list";
 
-  b->transform().localScale = {1, 1, 1};
+  b->transform().SetLocalScale({1, 1, 1});
   ui.Frame();
   EXPECT_FLOAT_EQ(top(b), 335);
   EXPECT_FLOAT_EQ(top(c), 335 - 60 - 10);

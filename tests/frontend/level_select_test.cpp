@@ -85,7 +85,7 @@ struct SelectScreen : testing_support::XmlStoreFixture {
     h.Frames(15);  // past 0.2 s: the pulse and the blink are under way, "startbutton" has gone
   }
 
-  bool Pulsing(int i) const { return sm->_maps[static_cast<size_t>(i)]->transform().localScale.x > 1.001f; }
+  bool Pulsing(int i) const { return sm->_maps[static_cast<size_t>(i)]->transform().localScale().x > 1.001f; }
   bool Clickable(int i) const { return sm->_maps[static_cast<size_t>(i)]->GetComponent<engine::Button>()->interactable; }
   const engine::Sprite* Picture(int i) const { return sm->_maps[static_cast<size_t>(i)]->GetComponent<Image>()->sprite; }
   bool StageLit(int k) const {

@@ -23,8 +23,9 @@ const std::vector<Vector2> kSquare = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}
 template <class Shape>
 Shape* ShapedBox(engine::Scene& s, engine::Transform& root, std::vector<Vector2> outline) {
   engine::RectTransform* rt = engine::CreateUIObject(s, "shape", &root);
-  rt->anchorMin = rt->anchorMax = {0, 0};
-  rt->sizeDelta = {200, 200};
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetSizeDelta({200, 200});
   rt->SetAnchoredPosition({200, 200});
   auto* poly = rt->gameObject().AddComponent<engine::PolygonCollider2D>();
   poly->points = std::move(outline);

@@ -40,7 +40,7 @@ TEST_F(HeroCombo, ABlowStrikesOnlyEnemiesInFrontWithinReach) {
     BuildHero([&](engine::Scene& s) {
       for (const Case& c : cases) targets.push_back(Receiver(s, {c.x * static_cast<float>(facing), 0}, c.tag));
     });
-    hero->transform().localScale = {static_cast<float>(facing), 1, 1};
+    hero->transform().SetLocalScale({static_cast<float>(facing), 1, 1});
     Press();
     RunCombo();
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -135,7 +135,7 @@ TEST_F(HeroDamage, DeathStopsTheFightAndTheReviveSetsTheHeroBackBesideTheCamera)
   ASSERT_TRUE(StepUntil([&] { return !hero->isFly; }));
   EXPECT_FLOAT_EQ(hero->transform().position().y, takeOff);
 
-  cameraT->localPosition.x = 6;
+  cameraT->SetLocalPosition({6, cameraT->localPosition().y, cameraT->localPosition().z});
   director->timerTime = 20;
   director->OnReliveClick();
   // Standing on open ground near the middle of the view, not at its edge.

@@ -37,7 +37,7 @@ TEST_F(HeroMovement, KeysWalkTheHeroAndTurnIt) {
     EXPECT_NEAR(pos().x - before.x, 5 * c.dx, 1e-4);
     EXPECT_NEAR(pos().y - before.y, 5 * c.dy, 1e-4);
     EXPECT_EQ(hero->heroState, HeroState::WALK);
-    EXPECT_EQ(hero->transform().localScale.x, c.scaleX);
+    EXPECT_EQ(hero->transform().localScale().x, c.scaleX);
     EXPECT_EQ(hero->isLeftDrict, c.scaleX < 0);
     EXPECT_EQ(hero->y_rotation, c.scaleX < 0 ? 180 : 0);
     Hold(c.keys, false);
@@ -65,7 +65,7 @@ TEST_F(HeroMovement, AStoppedBattleHoldsAnUncontrollableHeroIdle) {
   BuildHero();
   GameSetting::isGame = false;
   hero->canControl = false;
-  hero->transform().localPosition.y = 1;  // far above the band: no clamp runs either
+  hero->transform().SetLocalPosition({hero->transform().localPosition().x, 1, hero->transform().localPosition().z});  // far above the band: no clamp runs either
   hero->btnAtkPressed = true;
   Step(10);
   EXPECT_EQ(hero->heroState, HeroState::IDLE);
@@ -108,7 +108,7 @@ TEST_F(HeroMovement, AKnockDownThrowsTheHeroBackAndLandsItWhereItRose) {
 // as the state machine knew and flew off the top of the screen for good.
 TEST_F(HeroMovement, AKnockDownWhileWalkingUpOnTheTopEdgeStillLands) {
   BuildHero();
-  hero->transform().localPosition = {0, -0.5f, 0};
+  hero->transform().SetLocalPosition({0, -0.5f, 0});
   Hold({Key::W}, true);
   Step(3);
   ASSERT_FLOAT_EQ(pos().y, -0.5f) << "held at the band's top";

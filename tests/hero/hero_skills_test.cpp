@@ -31,8 +31,8 @@ TEST_F(HeroSkills, SkillThreeFiresTwoVolleysBothWaysUnderADimmedSky) {
   EXPECT_NE(sky, engine::Color::black());
   EXPECT_LT(sky.r + sky.g + sky.b, 1.5f);
   auto first = Clones("record(Clone)");
-  EXPECT_EQ(first[0]->transform().localEulerAngles, (engine::Vector3{180, 0, 180}));
-  EXPECT_EQ(first[1]->transform().localEulerAngles, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(first[0]->transform().localEulerAngles(), (engine::Vector3{180, 0, 180}));
+  EXPECT_EQ(first[1]->transform().localEulerAngles(), (engine::Vector3{0, 0, 0}));
   const float x0 = first[0]->transform().position().x, x1 = first[1]->transform().position().x;
   Step(8);  // past the 0.1 s of the second volley
   auto all = Clones("record(Clone)");
@@ -65,7 +65,7 @@ TEST_F(HeroSkills, SkillTwoReleasesItsWaveMirroredWhenFacingLeft) {
   for (int facing : {1, -1}) {
     SCOPED_TRACE(facing);
     BuildHero();
-    hero->transform().localScale = {static_cast<float>(facing), 1, 1};
+    hero->transform().SetLocalScale({static_cast<float>(facing), 1, 1});
     hero->btnSkill2Pressed = true;
     ASSERT_TRUE(StepUntil([&] { return !Clones("wave(Clone)").empty(); }));
     engine::GameObject* wave = Clones("wave(Clone)")[0];
@@ -73,7 +73,7 @@ TEST_F(HeroSkills, SkillTwoReleasesItsWaveMirroredWhenFacingLeft) {
     EXPECT_FLOAT_EQ(wave->transform().position().x, at.x + 0.3f);
     EXPECT_FLOAT_EQ(wave->transform().position().y, at.y - 1.4f);
     const float turn = facing < 0 ? 180.0f : 0.0f;
-    EXPECT_EQ(wave->transform().localEulerAngles, (engine::Vector3{turn, 0, turn}));
+    EXPECT_EQ(wave->transform().localEulerAngles(), (engine::Vector3{turn, 0, turn}));
     ASSERT_TRUE(StepUntil([&] { return !hero->isSkill2; }));
     EXPECT_EQ(Clones("wave(Clone)").size(), 1u);
   }

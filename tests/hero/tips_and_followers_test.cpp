@@ -24,7 +24,7 @@ struct TipsAndFollowers : ::testing::Test {
     h.Load([&](Scene& s) {
       GameObject* c = s.CreateObject("Main Camera");
       c->tag = "MainCamera";
-      c->transform().localPosition = {0, 0, -10};
+      c->transform().SetLocalPosition({0, 0, -10});
       camera = c->AddComponent<Camera>();
       camera->orthographicSize = 2.4f;
       canvas = CreateCanvas(s, "UI");
@@ -57,7 +57,7 @@ TEST_F(TipsAndFollowers, MotionsByType) {
   for (const Case& c : cases) {
     Ref<GameObject> tip = Tips::DrawText(h.scene(), "-12", {0, 0}, c.type);
     if (c.type == TweenType::ToScale) {
-      EXPECT_FLOAT_EQ(tip->transform().localScale.x, 0);
+      EXPECT_FLOAT_EQ(tip->transform().localScale().x, 0);
     }
     h.Frames(60);
     EXPECT_EQ(!tip, c.destroyed) << static_cast<int>(c.type);
@@ -69,8 +69,8 @@ TEST_F(TipsAndFollowers, AnImageFliesIntoItsTarget) {
   Ref<GameObject> tip = Tips::DrawImage(h.scene(), nullptr, {2, 0}, TweenType::ToTarget, &target->transform());
   EXPECT_EQ(tip->transform().parent(), &target->transform());
   h.Frames(40);
-  EXPECT_NEAR(tip->transform().localPosition.x, 0, 1e-3);
-  EXPECT_NEAR(tip->transform().localScale.x, 0.8f, 1e-3);
+  EXPECT_NEAR(tip->transform().localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(tip->transform().localScale().x, 0.8f, 1e-3);
   h.Frames(10);
   EXPECT_FALSE(tip);
 }
@@ -96,19 +96,19 @@ TEST_F(TipsAndFollowers, ABarFollowsItsOwnerAndHidesOffScreen) {
 TEST_F(TipsAndFollowers, ShadowsSlideUnderTheirTargets) {
   GameObject* hero = h.scene().CreateObject("Hero");
   GameObject* shadow = h.scene().CreateObject("shadow");
-  shadow->transform().localPosition = {0, -1.9f, 0};
+  shadow->transform().SetLocalPosition({0, -1.9f, 0});
   auto* my = shadow->AddComponent<MyShadow>();
   GameObject* shadow2 = h.scene().CreateObject("shadow2");
   auto* follow = shadow2->AddComponent<ShadowFollow>();
   follow->target = hero;
   h.Frames(1);
-  hero->transform().localPosition = {3, 0.5f, 0};
+  hero->transform().SetLocalPosition({3, 0.5f, 0});
   h.Frames(1);
-  EXPECT_EQ(shadow->transform().localPosition, (Vector3{0, -1.9f, 0})) << "no target yet";
+  EXPECT_EQ(shadow->transform().localPosition(), (Vector3{0, -1.9f, 0})) << "no target yet";
   my->SetTarget(&hero->transform());
   h.Frames(1);
-  EXPECT_EQ(shadow->transform().localPosition, (Vector3{3, -1.9f, 0}));
-  EXPECT_EQ(shadow2->transform().localPosition, (Vector3{3.1f, 0.5f, 0}));
+  EXPECT_EQ(shadow->transform().localPosition(), (Vector3{3, -1.9f, 0}));
+  EXPECT_EQ(shadow2->transform().localPosition(), (Vector3{3.1f, 0.5f, 0}));
 }
 
 }  // namespace

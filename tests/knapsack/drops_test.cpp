@@ -57,7 +57,7 @@ TEST_F(Drops, EnemiesWalkingOverADropLeaveIt) {
   ItemManager::share->SpwanItem(at, 1);
   engine::GameObject* enemy = scene().CreateObject("walker");
   enemy->tag = "Enemy";
-  enemy->transform().localPosition = at;
+  enemy->transform().SetLocalPosition(at);
   enemy->AddComponent<engine::Rigidbody2D>()->gravityScale = 0;
   enemy->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 1.5f};
   Seconds(2);

@@ -14,7 +14,7 @@ namespace {
 
 struct KnapsackWindow : KnapsackFixture {
   Knapsack& k() { return *Knapsack::share(); }
-  float Scale(engine::GameObject* tab) { return tab->transform().localScale.x; }
+  float Scale(engine::GameObject* tab) { return tab->transform().localScale().x; }
 };
 
 TEST_F(KnapsackWindow, ItsButtonStopsTheFightAndTheCloseButtonResumesIt) {
@@ -24,7 +24,7 @@ TEST_F(KnapsackWindow, ItsButtonStopsTheFightAndTheCloseButtonResumesIt) {
   EXPECT_TRUE(k().isOpen());
   EXPECT_EQ(h.engine.time.timeScale, 0);
   EXPECT_FALSE(director().myJoystick->enabled());
-  EXPECT_EQ(Obj(kWindow)->transform().localScale.x, 1);
+  EXPECT_EQ(Obj(kWindow)->transform().localScale().x, 1);
   EXPECT_GT(Obj("UI/Knapsack")->GetComponent<engine::Image>()->color.a, 0.4f) << "the fight is dimmed";
 
   Tap(std::string(kWindow) + "/close");
@@ -32,8 +32,8 @@ TEST_F(KnapsackWindow, ItsButtonStopsTheFightAndTheCloseButtonResumesIt) {
   EXPECT_FALSE(k().isOpen());
   EXPECT_EQ(h.engine.time.timeScale, 1);
   EXPECT_TRUE(director().myJoystick->enabled());
-  EXPECT_EQ(Obj(kWindow)->transform().localScale.x, 0);
-  EXPECT_FALSE(Obj("UI/Knapsack")->GetComponent<engine::Image>()->raycastTarget) << "closed, it takes no presses";
+  EXPECT_EQ(Obj(kWindow)->transform().localScale().x, 0);
+  EXPECT_FALSE(Obj("UI/Knapsack")->GetComponent<engine::Image>()->raycastTarget()) << "closed, it takes no presses";
 }
 
 TEST_F(KnapsackWindow, EachTabShowsItsOwnPageOnly) {

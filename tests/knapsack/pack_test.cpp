@@ -88,11 +88,11 @@ TEST_F(Pack, SavedSlotsComeBackAtSetUpAndBarItemsAreSmaller) {
   EXPECT_EQ(Slot(1)->itemCount, 2);
   EXPECT_EQ(Shown(Slot(1)), "2");
   ASSERT_NE(Item(Slot(1)), nullptr);
-  EXPECT_EQ(Item(Slot(1))->transform().localScale.x, 1);
+  EXPECT_EQ(Item(Slot(1))->transform().localScale().x, 1);
   EXPECT_NE(Item(Slot(1))->GetComponent<engine::Image>()->sprite, nullptr);
   EXPECT_EQ(Item(Slot(1))->GetComponent<engine::Image>()->sprite->name, "3004");
   ASSERT_NE(Item(Slot(102)), nullptr);
-  EXPECT_FLOAT_EQ(Item(Slot(102))->transform().localScale.x, 0.8f);
+  EXPECT_FLOAT_EQ(Item(Slot(102))->transform().localScale().x, 0.8f);
   EXPECT_EQ(Shown(Slot(102)), "5");
 }
 

@@ -82,12 +82,12 @@ TEST_F(PotionDrag, FourFramesDrinkWithoutLiftingFiveLiftAndStillDrink) {
     EXPECT_EQ(h.engine.time.timeScale, 0) << "a finger on a potion stops the fight";
     if (c.lifted) {
       h.Frames(30);
-      EXPECT_NEAR(Item(1)->transform().localScale.x, 1.5f, 0.01f);
+      EXPECT_NEAR(Item(1)->transform().localScale().x, 1.5f, 0.01f);
     }
     Up(p);
     EXPECT_EQ(Slot(1)->itemCount, 2) << "drunk all the same";
     h.Frames(40);
-    EXPECT_NEAR(Item(1)->transform().localScale.x, 1.0f, 0.01f) << "and back to its size in the slot";
+    EXPECT_NEAR(Item(1)->transform().localScale().x, 1.0f, 0.01f) << "and back to its size in the slot";
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(PotionDrag, DroppedAnywhereAPotionGoesToTheBarAndClosesTheKnapsack) {
     EXPECT_EQ(Slot(home)->childId, 3002);
     EXPECT_EQ(Slot(home)->itemCount, c.count);
     ASSERT_NE(Item(home), nullptr);
-    EXPECT_EQ(Item(home)->transform().localPosition.x, 0);
+    EXPECT_EQ(Item(home)->transform().localPosition().x, 0);
     int items = 0;
     for (int i = 0; i < Slot(home)->transform().childCount(); ++i)
       items += Slot(home)->transform().GetChild(i)->gameObject().GetComponent<PackItem>() != nullptr;

@@ -84,7 +84,7 @@ class SkillsAndShop : public testing_support::BattleFixture {
       bandbrawl::BuildSkillTab(s, *skillTab);
       bandbrawl::BuildShopTab(s, *shopTab);
       shopTab->GetComponent<ShopWindow2D>()->ids = onSale;
-      skillTab->transform().localScale = {0, 0, 1};  // the shop shows, as when its tab is chosen
+      skillTab->transform().SetLocalScale({0, 0, 1});  // the shop shows, as when its tab is chosen
       bandbrawl::BuildBattleWindows(s, d, root);
     });
     buttons = control->skillShortcuts;
@@ -131,12 +131,12 @@ class SkillsAndShop : public testing_support::BattleFixture {
   void TapBuy(ShopItem2D& row) { Tap(*row.buyButton); }
   void TapLoad(SkillItem2D& row) {
     // The owned tab is chosen for the press; the shop is hidden meanwhile.
-    owned->transform().localScale = {1, 1, 1};
-    shop->transform().localScale = {0, 0, 1};
+    owned->transform().SetLocalScale({1, 1, 1});
+    shop->transform().SetLocalScale({0, 0, 1});
     h.Frames(1);
     Tap(*row.button);
-    owned->transform().localScale = {0, 0, 1};
-    shop->transform().localScale = {1, 1, 1};
+    owned->transform().SetLocalScale({0, 0, 1});
+    shop->transform().SetLocalScale({1, 1, 1});
   }
   std::string SkillAttr(int id, const char* attr) {
     const std::string text = CopyText("SkillInfo");

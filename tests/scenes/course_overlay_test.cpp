@@ -84,7 +84,7 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
     if (step == 5) {  // buying raises the notice, and the box turns to it
       Press(step);
       h.Frames(30);
-      if (Dialogue::share->transform().localScale.x < 1) Dialogue::share->Show("Coins Shortage!");
+      if (Dialogue::share->transform().localScale().x < 1) Dialogue::share->Show("Coins Shortage!");
       h.Frames(30);
       ExpectBesideItsControl(5);
       CourseTip* tip = Course2D::share->_tipBoxs[5]->GetComponent<CourseTip>();

@@ -100,7 +100,7 @@ class HeroFixture : public BattleFixture {
       engine::GameObject* o = s.CreateObject("Hero");
       o->tag = "Hero";
       o->layer = 8;
-      o->transform().localPosition = {0, -1.25f, 0};
+      o->transform().SetLocalPosition({0, -1.25f, 0});
       o->AddComponent<engine::Rigidbody2D>()->gravityScale = 0;
       auto* box = o->AddComponent<engine::BoxCollider2D>();
       box->size = {0.8f, 1.5f};
@@ -120,7 +120,7 @@ class HeroFixture : public BattleFixture {
       frames->anima_skill3 = Motion("skill3", 16);
       engine::GameObject* shadow = s.CreateObject("shadow", &o->transform());
       engine::GameObject* hitPos = s.CreateObject("hitPos", &o->transform());
-      hitPos->transform().localPosition = {0.9f, 0.8f, 0};
+      hitPos->transform().SetLocalPosition({0.9f, 0.8f, 0});
       hero = o->AddComponent<Hero2D>();
       hero->animaSprtes = frames;
       hero->shadow = shadow;
@@ -148,7 +148,7 @@ class HeroFixture : public BattleFixture {
     engine::GameObject* e = s.CreateObject(std::string("target ") + tag);
     e->tag = tag;
     e->layer = 8;
-    e->transform().localPosition = {at.x, -1.25f + at.y, 0};
+    e->transform().SetLocalPosition({at.x, -1.25f + at.y, 0});
     e->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
     return e->AddComponent<DamageReceiver>();
   }
