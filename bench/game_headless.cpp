@@ -3,7 +3,7 @@
 // per CPU second), and the share of an empty battle's frame that goes to the
 // interface's pointer pass.
 //
-//   build/bench/bench_game_headless [level seconds]
+//   build/bench/bench_game_headless [level seconds] [runs]
 #include <cmath>
 #include <cstdio>
 
@@ -49,7 +49,12 @@ void HuntKeys(engine::Engine& e, long frame) {
   e.input.SetKey(Key::J, frame % 12 < 2);
 }
 
-void FullLevel(float maxSeconds) {
+struct LevelRun {
+  double game, cpu, wall;
+  const char* end;
+};
+
+LevelRun FullLevel(float maxSeconds) {
   Game g(false);
   g.StartBattle(11);
   const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
@@ -71,9 +76,7 @@ void FullLevel(float maxSeconds) {
   }
   g.engine->onPlatformEvents = nullptr;
   const double cpu = CpuSeconds() - cpu0, wall = WallSeconds() - wall0;
-  const double game = static_cast<double>(frames) * kFrame;
-  std::printf("level 11: %.1f game s (%s), %.3f CPU s, %.3f wall s: %.0f game s per CPU s, %.0f per wall s\n", game,
-              end, cpu, wall, game / cpu, game / wall);
+  return {static_cast<double>(frames) * kFrame, cpu, wall, end};
 }
 
 void EmptyBattleUiShare() {
@@ -103,7 +106,18 @@ void EmptyBattleUiShare() {
 
 int main(int argc, char** argv) {
   const float seconds = argc > 1 ? static_cast<float>(std::atof(argv[1])) : 400.0f;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   EmptyBattleUiShare();
-  FullLevel(seconds);
+  // The same fight each time (same seed and inputs): the median of a few runs.
+  std::vector<double> cpu, wall;
+  LevelRun r{};
+  for (int i = 0; i < runs; ++i) {
+    r = FullLevel(seconds);
+    cpu.push_back(r.cpu);
+    wall.push_back(r.wall);
+  }
+  const double c = Median(cpu), w = Median(wall);
+  std::printf("level 11: %.1f game s (%s), median of %d runs %.3f CPU s, %.3f wall s: %.0f game s per CPU s, %.0f per wall s\n",
+              r.game, r.end, runs, c, w, r.game / c, r.game / w);
   return 0;
 }

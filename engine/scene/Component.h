@@ -130,10 +130,15 @@ class Component : public Object {
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
   size_t slot_ = 0;  // index in the scene's component list
+  size_t updateSlot_ = 0, fixedSlot_ = 0;  // and in its lists of the steps
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  // Does the class override Update / FixedUpdate? Set by AddComponent; the
+  // steps skip the ones that would do nothing.
+  bool updates_ = true;
+  bool fixedUpdates_ = true;
 };
 
 /// Demangled, unqualified class name of T.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -75,6 +76,9 @@ T* GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   auto c = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = c.get();
+  // &T::Update names Component's own unless T or a class between overrides it.
+  raw->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  raw->fixedUpdates_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
   Attach(std::move(c));
   return raw;
 }

@@ -80,6 +80,14 @@ void Scene::Detach(Transform& t) {
 void Scene::ComponentAdded(Component& c) {
   c.slot_ = components_.size();
   components_.push_back(&c);
+  if (c.updates_) {
+    c.updateSlot_ = updaters_.size();
+    updaters_.push_back(&c);
+  }
+  if (c.fixedUpdates_) {
+    c.fixedSlot_ = fixedUpdaters_.size();
+    fixedUpdaters_.push_back(&c);
+  }
   c.gameObject().transform().MarkChanged(Transform::kStructure);
   if (building_ > 0) {
     pendingAwake_.push_back(&c);
@@ -164,9 +172,9 @@ void Scene::RunStarts() {
 
 void Scene::RunFixedStep() {
   RunStarts();
-  const size_t n = components_.size();
+  const size_t n = fixedUpdaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = fixedUpdaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
   }
   const float dt = engine_.time.deltaTime;
@@ -185,9 +193,9 @@ void Scene::RunUIInput() {
 
 void Scene::RunUpdate() {
   RunStarts();
-  const size_t n = components_.size();
+  const size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
   }
 }
@@ -454,7 +462,7 @@ void Scene::DestroyImmediate(GameObject* o) {
 void Scene::KillComponent(Component& c) {
   Disable(c);
   if (c.awoken_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
-  components_[c.slot_] = nullptr;
+  Unlist(c);
   c.MarkDead();
   c.gameObject().transform().MarkChanged(Transform::kStructure);
   needsCompact_ = true;
@@ -485,13 +493,14 @@ void Scene::Kill(GameObject& root) {
       }
   for (GameObject* o : subtree) {
     for (auto& c : o->components_) {
-      if (c->alive()) components_[c->slot_] = nullptr;
+      if (c->alive()) Unlist(*c);
       c->MarkDead();
     }
     o->MarkDead();
   }
   Detach(root.transform_);
   root.transform_.parent_ = nullptr;
+  root.transform_.MarkChanged(Transform::kStructure);
   GameObject::HierarchyChanged();
   needsCompact_ = true;
 }
@@ -510,10 +519,20 @@ void Scene::RunEndOfFrame() {
   if (needsCompact_) Compact();
 }
 
+void Scene::Unlist(Component& c) {
+  components_[c.slot_] = nullptr;
+  if (c.updates_) updaters_[c.updateSlot_] = nullptr;
+  if (c.fixedUpdates_) fixedUpdaters_[c.fixedSlot_] = nullptr;
+}
+
 void Scene::Compact() {
   needsCompact_ = false;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  std::erase(updaters_, nullptr);
+  for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+  std::erase(fixedUpdaters_, nullptr);
+  for (size_t i = 0; i < fixedUpdaters_.size(); ++i) fixedUpdaters_[i]->fixedSlot_ = i;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
   for (auto& o : objects_)
     std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });

@@ -137,6 +137,7 @@ class Scene {
   void Kill(GameObject& o);
   void KillComponent(Component& c);
   void Compact();
+  void Unlist(Component& c);  // out of the component and step lists
   void DumpObject(JsonWriter& out, const GameObject& o) const;
   static void ReportError(const Component* c, const char* what, const char* message);
 
@@ -165,6 +166,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Component*> components_;  // creation order; nullptr where destroyed
+  // The ones whose class has an Update / FixedUpdate, in the same order.
+  std::vector<Component*> updaters_, fixedUpdaters_;
   std::vector<Component*> pendingAwake_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;

@@ -85,6 +85,7 @@ Affine Affine::TRS(Vector3 pos, Vector3 e, Vector3 sc) {
 }
 
 void Transform::MarkChanged(uint8_t c) {
+  ++epoch_;
   changes_ |= c;
   changesBelow_ |= c;
   for (Transform* p = parent_; p && (p->changesBelow_ & c) != c; p = p->parent_) p->changesBelow_ |= c;
@@ -127,7 +128,11 @@ const Affine& Transform::localMatrix() const {
 }
 
 Affine Transform::localToWorld() const {
-  return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+  if (worldEpoch_ != epoch_) {
+    world_ = parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+    worldEpoch_ = epoch_;
+  }
+  return world_;
 }
 
 Vector3 Transform::position() const {

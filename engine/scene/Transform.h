@@ -84,6 +84,9 @@ class Transform {
   uint8_t changesBelow() const { return changesBelow_; }
   /// Clears this transform's marks (the caller has seen its subtree).
   void ClearChanges() { changes_ = changesBelow_ = 0; }
+  /// Counts every mark on any transform: while it stays the same, nothing
+  /// that places anything (or the hierarchy) changed, and results may be kept.
+  static uint64_t changeCount() { return epoch_; }
 
  private:
   friend class Scene;
@@ -94,9 +97,15 @@ class Transform {
   Vector3 localPosition_;
   Vector3 localEulerAngles_;
   Vector3 localScale_{1, 1, 1};
-  // The local matrix, built again only after a change (angles cost sines).
+  // The local matrix, built again only after a change (angles cost sines),
+  // and the world matrix, kept while no transform anywhere changed (every
+  // change counts in epoch_): a raycast over many elements multiplies each
+  // parent's chain once.
   mutable Affine local_;
   mutable bool localKnown_ = false;
+  mutable Affine world_;
+  mutable uint64_t worldEpoch_ = 0;
+  inline static uint64_t epoch_ = 1;
   uint8_t changes_ = 0;
   uint8_t changesBelow_ = 0;
 };

@@ -25,8 +25,13 @@ RectTransform* FirstRect(const GameObject& o) {
 }
 
 Vector2 RectTransform::size() const {
-  const RectTransform* p = ParentRect(transform());
-  return SizeUnder(p ? p->size() : Vector2{});
+  // Kept while nothing changed: a hit test asks every element's size, and each walks up its parents.
+  if (sizeCount_ != Transform::changeCount()) {
+    const RectTransform* p = ParentRect(transform());
+    size_ = SizeUnder(p ? p->size() : Vector2{});
+    sizeCount_ = Transform::changeCount();
+  }
+  return size_;
 }
 
 Vector2 RectTransform::SizeUnder(Vector2 ps) const {

@@ -26,6 +26,8 @@
 // The rectangle's fields change through setters, which mark the transform
 // changed (Transform::kPlaced) when the value differs, so the layout pass
 // visits only what changed.
+#include <cstdint>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -89,6 +91,8 @@ class RectTransform : public Behaviour<RectTransform> {
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
+  mutable Vector2 size_;
+  mutable uint64_t sizeCount_ = 0;
   Vector2 refOffset_;
   const Transform* refParent_ = nullptr;
   bool laidOut_ = false;
