@@ -38,14 +38,18 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* p) : p_(p) {
-    if (p) life_ = p->life();
+    if (p) {
+      life_ = p->life();
+      token_ = p->life().get();
+    }
   }
   template <class U>
   Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
   /// The object, or nullptr once it has been destroyed.
   T* get() const {
-    auto l = life_.lock();
-    return (l && l->alive) ? p_ : nullptr;
+    // While the weak count says the token lives, it can be read directly:
+    // no lock (two atomic counts) on every use of a reference.
+    return (token_ && !life_.expired() && token_->alive) ? p_ : nullptr;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
@@ -60,6 +64,7 @@ class Ref {
  private:
   T* p_ = nullptr;
   std::weak_ptr<Life> life_;
+  const Life* token_ = nullptr;
 };
 
 }  // namespace engine
