@@ -375,6 +375,15 @@ Collider2D* PhysicsWorld2D::LastOverlapCircle(Vector2 centre, float radius, unsi
   circle.m_radius = radius;
   b2Transform at;
   at.Set({centre.x, centre.y}, 0);
+  // A fixture's broad-phase box holds its shape as placed (fixtures are synchronised
+  // whenever their body moves): one far from the circle's box cannot overlap it,
+  // and skips the exact test. The margin covers the exact test's tolerance.
+  const float reach = radius + 0.01f;
+  const b2Vec2 lo{centre.x - reach, centre.y - reach}, hi{centre.x + reach, centre.y + reach};
+  auto near = [&](b2Fixture* f) {
+    const b2AABB& box = f->GetAABB(0);
+    return box.lowerBound.x <= hi.x && lo.x <= box.upperBound.x && box.lowerBound.y <= hi.y && lo.y <= box.upperBound.y;
+  };
   // Bodies first, as a full sync does, so that colliders find their carriers.
   for (Rigidbody2D* rb : newBodies_) SyncBody(*rb);
   newBodies_.clear();
@@ -385,7 +394,7 @@ Collider2D* PhysicsWorld2D::LastOverlapCircle(Vector2 centre, float radius, unsi
     SyncCollider(*c);
     if (c->rigidbody_) SyncBody(*c->rigidbody_);
     const bool overlaps = std::any_of(c->fixtures_.begin(), c->fixtures_.end(), [&](b2Fixture* f) {
-      return b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform());
+      return near(f) && b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform());
     });
     if (overlaps && accept(*c)) return c;
   }

@@ -7,14 +7,14 @@
 namespace engine {
 
 void VerticalLayoutGroup::Arrange() {
-  const RectTransform* self = GetComponent<RectTransform>();
+  const RectTransform* self = FirstRect(gameObject());
   if (!self) return;
   float y = self->size().y * 0.5f - paddingTop;  // from the centre, where the rows are anchored
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i) {
     Transform* child = t.GetChild(i);
     if (!child->gameObject().activeSelf()) continue;
-    RectTransform* row = child->gameObject().GetComponent<RectTransform>();
+    RectTransform* row = FirstRect(child->gameObject());
     if (!row) continue;
     const float h = row->size().y * child->localScale().y;
     if (h <= 0) continue;
