@@ -102,6 +102,7 @@ void Transform::SetLocalPosition(Vector3 p) {
   if (Same(p, localPosition_)) return;
   localPosition_ = p;
   localKnown_ = false;
+  localVersion_ = ++stamps_;
   MarkChanged(kPlaced);
 }
 
@@ -109,6 +110,7 @@ void Transform::SetLocalEulerAngles(Vector3 e) {
   if (Same(e, localEulerAngles_)) return;
   localEulerAngles_ = e;
   localKnown_ = false;
+  localVersion_ = ++stamps_;
   MarkChanged(kPlaced);
 }
 
@@ -116,6 +118,7 @@ void Transform::SetLocalScale(Vector3 s) {
   if (Same(s, localScale_)) return;
   localScale_ = s;
   localKnown_ = false;
+  localVersion_ = ++stamps_;
   MarkChanged(kPlaced);
 }
 
@@ -127,12 +130,30 @@ const Affine& Transform::localMatrix() const {
   return local_;
 }
 
-Affine Transform::localToWorld() const {
-  if (worldEpoch_ != epoch_) {
-    world_ = parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
-    worldEpoch_ = epoch_;
+const Affine& Transform::world() const {
+  if (parent_) {
+    const Affine& above = parent_->world();
+    if (worldOfLocal_ != localVersion_ || worldParent_ != parent_ || worldOfParent_ != parent_->worldVersion_) {
+      world_ = above * localMatrix();
+      worldOfParent_ = parent_->worldVersion_;
+      worldVersion_ = ++stamps_;
+    }
+  } else if (worldOfLocal_ != localVersion_ || worldParent_) {
+    world_ = localMatrix();
+    worldVersion_ = ++stamps_;
   }
+  worldOfLocal_ = localVersion_;
+  worldParent_ = parent_;
   return world_;
+}
+
+const Affine& Transform::worldToLocal() const {
+  const Affine& m = world();
+  if (inverseOf_ != worldVersion_) {
+    inverse_ = m.Inverse();
+    inverseOf_ = worldVersion_;
+  }
+  return inverse_;
 }
 
 Vector3 Transform::position() const {

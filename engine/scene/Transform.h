@@ -53,9 +53,11 @@ class Transform {
   Vector3 eulerAngles() const;
   void SetEulerAngles(Vector3 world);
 
-  Affine localToWorld() const;
-  Vector3 TransformPoint(Vector3 local) const { return localToWorld().Apply(local); }
-  Vector3 InverseTransformPoint(Vector3 world) const { return localToWorld().Inverse().Apply(world); }
+  Affine localToWorld() const { return world(); }
+  /// The inverse of localToWorld.
+  const Affine& worldToLocal() const;
+  Vector3 TransformPoint(Vector3 local) const { return world().Apply(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocal().Apply(world); }
 
   Transform* parent() const { return parent_; }
   /// Re-parents (nullptr: scene root), keeping the world position when asked.
@@ -91,21 +93,26 @@ class Transform {
  private:
   friend class Scene;
   const Affine& localMatrix() const;
+  const Affine& world() const;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
   Vector3 localEulerAngles_;
   Vector3 localScale_{1, 1, 1};
-  // The local matrix, built again only after a change (angles cost sines),
-  // and the world matrix, kept while no transform anywhere changed (every
-  // change counts in epoch_): a raycast over many elements multiplies each
-  // parent's chain once.
+  // The local matrix, built again only after a change (angles cost sines).
   mutable Affine local_;
   mutable bool localKnown_ = false;
-  mutable Affine world_;
-  mutable uint64_t worldEpoch_ = 0;
-  inline static uint64_t epoch_ = 1;
+  // The world matrix and its inverse, kept while the local values, the parent
+  // and the parent's world matrix are the ones they were built from; checking
+  // that up the chain costs a compare a level instead of a multiply.
+  // Versions come from one counter, so no two matrices share one.
+  uint64_t localVersion_ = 0;
+  mutable Affine world_, inverse_;
+  mutable uint64_t worldVersion_ = 0, worldOfLocal_ = ~uint64_t{0}, worldOfParent_ = 0, inverseOf_ = 0;
+  mutable const Transform* worldParent_ = nullptr;
+  inline static uint64_t stamps_ = 0;
+  inline static uint64_t epoch_ = 1;  // see changeCount
   uint8_t changes_ = 0;
   uint8_t changesBelow_ = 0;
 };
