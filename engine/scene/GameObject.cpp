@@ -35,6 +35,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   scene_.ComponentAdded(*raw);
   return raw;
 }

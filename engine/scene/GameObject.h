@@ -15,6 +15,7 @@
 namespace engine {
 
 class Scene;
+class RectTransform;
 
 class GameObject : public Object {
  public:
@@ -53,6 +54,8 @@ class GameObject : public Object {
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Changes whenever a component is added here or one of them is destroyed.
+  uint32_t componentsVersion() const { return componentsVersion_; }
 
   /// Calls `method` with `arg` on every component here that has a method of
   /// that name, now, in component order. Returns how many answered.
@@ -66,6 +69,11 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  uint32_t componentsVersion_ = 0;
+  // FirstRect's answer and the componentsVersion it holds for.
+  friend RectTransform* FirstRect(const GameObject& o);
+  mutable RectTransform* rect_ = nullptr;
+  mutable uint32_t rectOf_ = ~0u;
   mutable bool activeCached_ = false;
   mutable uint64_t activeEpoch_ = 0;
   inline static uint64_t hierarchyEpoch_ = 1;

@@ -464,6 +464,7 @@ void Scene::KillComponent(Component& c) {
   if (c.awoken_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
   Unlist(c);
   c.MarkDead();
+  ++c.gameObject().componentsVersion_;
   c.gameObject().transform().MarkChanged(Transform::kStructure);
   needsCompact_ = true;
 }
@@ -496,6 +497,7 @@ void Scene::Kill(GameObject& root) {
       if (c->alive()) Unlist(*c);
       c->MarkDead();
     }
+    ++o->componentsVersion_;
     o->MarkDead();
   }
   Detach(root.transform_);

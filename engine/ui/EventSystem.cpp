@@ -26,7 +26,7 @@ void EventSystem::AddCanvas(Canvas* c) {
 }
 void EventSystem::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
 
-std::vector<RaycastResult> EventSystem::Raycast(Vector2 p, bool* askedCode) const {
+std::vector<RaycastResult> EventSystem::Raycast(Vector2 p, bool* askedCode, bool topOnly) const {
   std::vector<Canvas*> order = canvases_;
   std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
   std::vector<RaycastResult> out;
@@ -36,7 +36,11 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 p, bool* askedCode) cons
       bool asked = false;
       const bool hit = (*g)->Raycast(p, asked);
       if (asked && askedCode) *askedCode = true;
-      if (hit) out.push_back({&(*g)->gameObject(), *g, *it});
+      if (hit) {
+        out.push_back({&(*g)->gameObject(), *g, *it});
+        // The ones below cannot change the top hit, nor whether it depended on code.
+        if (topOnly) return out;
+      }
     }
   }
   return out;
@@ -67,7 +71,7 @@ std::vector<std::pair<const Canvas*, uint64_t>> EventSystem::Layouts() const {
 GameObject* EventSystem::TopHit(PointerState& s, Vector2 p, bool moved) {
   if (!moved && !handlersRan_ && s.hitKnown && s.hitAt == p && s.hitLayouts == Layouts()) return s.hit;
   bool asked = false;
-  const auto hits = Raycast(p, &asked);
+  const auto hits = Raycast(p, &asked, true);
   s.hit = hits.empty() ? nullptr : hits.front().gameObject;
   s.hitKnown = !asked;
   s.hitAt = p;

@@ -75,7 +75,8 @@ class EventSystem : public SceneSystem {
   };
   void Process(PointerState& s, Vector2 position, bool down, bool held, bool up);
   void EnterExit(PointerState& s, GameObject* hit);
-  std::vector<RaycastResult> Raycast(Vector2 p, bool* askedCode = nullptr) const;  // without laying out
+  // Without laying out; with topOnly it stops at the first hit.
+  std::vector<RaycastResult> Raycast(Vector2 p, bool* askedCode = nullptr, bool topOnly = false) const;
   GameObject* TopHit(PointerState& s, Vector2 p, bool moved);
   std::vector<std::pair<const Canvas*, uint64_t>> Layouts() const;
 

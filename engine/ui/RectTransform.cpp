@@ -19,9 +19,15 @@ const RectTransform* ParentRect(const Transform& t) {
 }  // namespace
 
 RectTransform* FirstRect(const GameObject& o) {
+  if (o.rectOf_ == o.componentsVersion_) return o.rect_;
+  o.rect_ = nullptr;
   for (auto& c : o.components())
-    if (auto* rt = CachedCast<RectTransform>(c.get()); rt && c->alive()) return rt;
-  return nullptr;
+    if (auto* rt = CachedCast<RectTransform>(c.get()); rt && c->alive()) {
+      o.rect_ = rt;
+      break;
+    }
+  o.rectOf_ = o.componentsVersion_;
+  return o.rect_;
 }
 
 Vector2 RectTransform::size() const {
