@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "ui_fixture.h"
 
@@ -90,6 +92,47 @@ TEST_F(Routing, TopmostHitFollowsHierarchyAndFilters) {
     SetUp();
     if (c.change) c.change(*this);
     EXPECT_EQ(Top(c.at), c.expected) << c.what;
+  }
+}
+
+// The pointer rests while the interface changes under it: the next frame's
+// pass must see each kind of change (the layout keeps only what changed) and
+// move the hover, as a pass over everything would.
+TEST_F(Routing, AnIdlePointerFollowsEveryChangeUnderIt) {
+  struct Case {
+    const char* what;
+    Vector2 at;
+    std::function<void(Routing&)> change;
+    const char* expected;  // among the events of the frames after the change
+  };
+  const Case cases[] = {
+      {"sibling order", {335, 240}, [](Routing& r) { r.front->transform().SetAsFirstSibling(); }, "Child.enter"},
+      {"raycast target off", {335, 240}, [](Routing& r) { r.front->SetRaycastTarget(false); }, "Child.enter"},
+      {"object hidden", {335, 240}, [](Routing& r) { r.front->gameObject().SetActive(false); }, "Child.enter"},
+      {"graphic disabled", {335, 240}, [](Routing& r) { r.front->SetEnabled(false); }, "Child.enter"},
+      {"scaled away", {335, 240}, [](Routing& r) { r.front->transform().SetLocalScale({0.2f, 0.2f, 1}); },
+       "Child.enter"},
+      {"moved away", {335, 240}, [](Routing& r) { r.front->transform().SetLocalPosition({0, 0, 0}); }, "Child.enter"},
+      {"destroyed", {335, 240}, [](Routing& r) { r.ui->scene().Destroy(&r.front->gameObject()); }, "Child.enter"},
+      // Child is anchored to Back's bottom-left corner: a larger Back carries it away.
+      {"parent resized", {300, 240}, [](Routing& r) { r.back->rectTransform().SetSizeDelta({400, 400}); },
+       "Child.exit"},
+      {"element added on top", {300, 240},
+       [](Routing& r) {
+         Image* cover = Box(r.ui->scene(), "Cover", &r.ui->canvas->transform(), {300, 240}, {40, 40});
+         cover->gameObject().AddComponent<EventLog>()->log = &r.log;
+       },
+       "Cover.enter"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ui->Move(c.at);
+    ui->Frame();
+    log.clear();
+    c.change(*this);
+    ui->Frame();
+    ui->Frame();
+    EXPECT_NE(std::find(log.begin(), log.end(), c.expected), log.end()) << c.what;
   }
 }
 
