@@ -73,12 +73,14 @@ void Canvas::UpdateLayout() {
 
   const uint8_t marks = t.changesBelow();
   if (marks) {
-    changed = true;
     // Children, activity or components changed somewhere: walk everything and
-    // collect the graphics again; otherwise only the marked branches.
+    // collect the graphics again; otherwise only the marked branches, where
+    // hits change only if something that takes them moved.
     collecting_ = (marks & Transform::kStructure) != 0;
+    targetsMoved_ = false;
     if (collecting_) graphics_.clear();
     Walk(t, rt, rt ? rt->size() : Vector2{}, gameObject().activeInHierarchy(), collecting_);
+    if (collecting_ || targetsMoved_) changed = true;
     collecting_ = false;
   }
   if (changed) ++version_;
@@ -89,10 +91,15 @@ void Canvas::UpdateLayout() {
 // below it changed, or when this node changed (its rectangle may have). The
 // marks are cleared after the children, since laying them out marks them.
 void Canvas::Walk(Transform& t, const RectTransform* rt, Vector2 size, bool active, bool all) {
-  if (collecting_ && active)
+  // This node may have moved or changed its rectangle (and so may all below it).
+  const bool placed = all || t.changes() != 0;
+  if ((collecting_ || (placed && !targetsMoved_)) && active)
     for (auto& c : t.gameObject().components())
-      if (auto* g = CachedCast<Graphic>(c.get()); g && g->alive() && g->enabled()) graphics_.push_back(g);
-  const bool children = all || t.changes() != 0;
+      if (auto* g = CachedCast<Graphic>(c.get()); g && g->alive() && g->enabled()) {
+        if (collecting_) graphics_.push_back(g);
+        if (placed && g->raycastTarget()) targetsMoved_ = true;
+      }
+  const bool children = placed;
   const Vector2 parentSize = rt ? size : Vector2{};
   for (Transform* c : t.children()) {
     if (!children && c->changesBelow() == 0) continue;

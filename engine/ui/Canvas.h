@@ -41,8 +41,9 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
   std::vector<Graphic*> GraphicsInDrawOrder() const;
   /// Changes when a layout pass finds anything a hit test depends on changed
   /// since the pass before: the screen, the canvas, the hierarchy, an
-  /// object's activity or local placement, a rectangle, a component added,
-  /// removed or enabled, a graphic's raycastTarget or hitTest. The pass reads
+  /// object's activity, a component added, removed or enabled, a graphic's
+  /// raycastTarget or hitTest, the local placement or rectangle of a graphic
+  /// that takes hits or of one of its parents. The pass reads
   /// the transforms' change marks (Transform::MarkChanged): with none under
   /// the canvas it costs a few compares; otherwise it visits only the marked
   /// branches, and the whole tree only after a structural change (which also
@@ -64,6 +65,7 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
   std::vector<uint64_t> seen_, seeing_;
   uint64_t version_ = 0;
   bool collecting_ = false;
+  bool targetsMoved_ = false;  // this pass moved a graphic that takes hits
 };
 
 /// A root object named `name` with a canvas (and its RectTransform).
