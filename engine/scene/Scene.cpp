@@ -465,6 +465,7 @@ void Scene::KillComponent(Component& c) {
   Unlist(c);
   c.MarkDead();
   ++c.gameObject().componentsVersion_;
+  deadComponentsOn_.push_back(&c.gameObject());
   c.gameObject().transform().MarkChanged(Transform::kStructure);
   needsCompact_ = true;
 }
@@ -499,6 +500,7 @@ void Scene::Kill(GameObject& root) {
     }
     ++o->componentsVersion_;
     o->MarkDead();
+    ++deadObjects_;
   }
   Detach(root.transform_);
   root.transform_.parent_ = nullptr;
@@ -535,9 +537,13 @@ void Scene::Compact() {
   for (size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
   std::erase(fixedUpdaters_, nullptr);
   for (size_t i = 0; i < fixedUpdaters_.size(); ++i) fixedUpdaters_[i]->fixedSlot_ = i;
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
-  for (auto& o : objects_)
+  // Only the objects that lost a component, and the object list only when one died:
+  // an effect that ends each frame does not cost a pass over every object.
+  for (GameObject* o : deadComponentsOn_)
     std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+  deadComponentsOn_.clear();
+  if (deadObjects_ > 0) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+  deadObjects_ = 0;
 }
 
 // --- Errors and dumps ----------------------------------------------------------

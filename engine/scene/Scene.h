@@ -182,6 +182,8 @@ class Scene {
   unsigned long nextRoutine_ = 1;
   bool dying_ = false;
   bool needsCompact_ = false;
+  std::vector<GameObject*> deadComponentsOn_;  // live until the next Compact frees them
+  size_t deadObjects_ = 0;
 };
 
 template <class S>
