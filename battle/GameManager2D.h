@@ -234,6 +234,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   static inline const char* kUnplayableNotice = "This level cannot be played!";
   /// Why this level cannot be played ("" when it can).
   const std::string& levelProblem() const { return levelProblem_; }
+  /// The fight has ended (won, lost, or the hero lies dead): no more steering.
+  bool fightStopped() const { return fightStopped_; }
   void OnGameWin();
   void OnGameLose();
   void OnGaemResultContinueClick();
