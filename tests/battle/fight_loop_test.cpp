@@ -74,6 +74,32 @@ TEST_F(FightLoop, CoinsHaveNoLowerBound) {
   EXPECT_EQ(moneyText->text, "5");
 }
 
+// The results' coins are what the kills paid: a fight that bought a skill
+// and some points showed a negative number ("-24") to a winning player.
+TEST_F(FightLoop, TheResultsCountTheCoinsTheKillsPaidWhateverWasSpent) {
+  struct Case {
+    bool won;
+    std::vector<int> kills;
+    int spent, refunded;
+    const char* shown;
+  } cases[] = {
+      {true, {10, 15}, 349, 0, "25"},
+      {false, {10}, 0, 0, "10"},
+      {true, {}, 30, 30, "0"},
+      {false, {40, 60}, 100, 20, "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Build(1);
+    h.Frames(1);
+    director->CostMoney(c.spent);
+    director->AddMoney(c.refunded);  // points cancelled in the knapsack
+    for (int k : c.kills) director->EarnMoney(k);
+    if (c.won) director->OnGameWin(); else director->OnGameLose();
+    EXPECT_EQ(director->coinCount->text, c.shown);
+  }
+}
+
 TEST_F(FightLoop, AnEmptyListWinsAtTheFiftiethRunningFrameButNotInTheLastSecond) {
   SetLevelOneEnemies({});
   BuildTalking(1);  // one frame run
