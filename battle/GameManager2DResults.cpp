@@ -105,6 +105,10 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
   mTween->gameObject().SetActive(true);
   mTween->transform().SetAsLastSibling();
   mTween->PlayForward();
+  // The boss's bar goes with the rest of the fight screen, not half under the title.
+  if (engine::GameObject* bar = scene().Find("BossBar"))
+    if (bar->transform().localScale.x > 0)
+      if (auto* pop = bar->GetComponent<engine::tween::TweenComponent>()) pop->PlayReverse();
   GameResultTitle->sprite = title;
   // A lost fight leads back, not on.
   if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;

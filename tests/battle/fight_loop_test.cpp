@@ -9,6 +9,7 @@
 #include "battle/MessageToJava.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Host.h"
+#include "engine/tween/TweenComponents.h"
 #include "support/BattleFixture.h"
 
 using testing_support::BattleFixture;
@@ -97,6 +98,28 @@ TEST_F(FightLoop, TheResultsCountTheCoinsTheKillsPaidWhateverWasSpent) {
     for (int k : c.kills) director->EarnMoney(k);
     if (c.won) director->OnGameWin(); else director->OnGameLose();
     EXPECT_EQ(director->coinCount->text, c.shown);
+  }
+}
+
+// The beaten boss's empty bar stayed on screen, half under the results' title.
+TEST_F(FightLoop, TheResultsTakeTheBossBarAwayWithTheFightScreen) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won);
+    Build(1);
+    engine::GameObject* bar = h.scene().CreateObject("BossBar");
+    auto* pop = bar->AddComponent<engine::tween::TweenScale>();
+    pop->from = {0, 0, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.4f;
+    pop->SetEnabled(false);
+    bar->transform().localScale = {0, 0, 1};
+    h.Frames(1);
+    pop->PlayForward();
+    h.Frames(40);
+    ASSERT_FLOAT_EQ(bar->transform().localScale.x, 1);
+    if (won) director->OnGameWin(); else director->OnGameLose();
+    h.Frames(40);
+    EXPECT_FLOAT_EQ(bar->transform().localScale.x, 0);
   }
 }
 
