@@ -88,4 +88,29 @@ TEST_F(TouchSteering, APressOnTheJoystickWhileAButtonIsHeldIsRefused) {
   EXPECT_GT(stick().axisX(), 0) << "with the button let go the joystick steers again";
 }
 
+// Found playing by touch: after the first push the joystick came back at
+// nearly twice the size the screen gave it, its ring cut by the screen's
+// corner. It grows while held and goes back to its own size.
+TEST_F(TouchSteering, TheJoystickGrowsWhileHeldAndGoesBackToItsOwnSize) {
+  EnterBattle();
+  engine::Joystick& j = stick();
+  const float zone = j.zoneRadius, knob = j.touchSize;
+  const engine::Vector2 centre = Middle("UI/Fight/myJoystick");
+  for (int push = 0; push < 2; ++push) {
+    SCOPED_TRACE(push);
+    Frame([&](engine::Input& in) { in.TouchDown(1, centre); });
+    Frame([&](engine::Input& in) { in.TouchMove(1, {centre.x + 30, centre.y}); });
+    EXPECT_GT(j.zoneRadius, zone);
+    EXPECT_LT(j.zoneRadius, zone * 1.25f) << "held, a little larger, not another size";
+    EXPECT_GT(j.touchSize, knob);
+    Frame([&](engine::Input& in) { in.TouchUp(1, {centre.x + 30, centre.y}); });
+    h.Frames(2);
+    EXPECT_FLOAT_EQ(j.zoneRadius, zone);
+    EXPECT_FLOAT_EQ(j.touchSize, knob);
+    const engine::Rect r = j.GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_GE(r.x, 0) << "the ring whole on the screen";
+    EXPECT_GE(r.y, 0);
+  }
+}
+
 }  // namespace
