@@ -137,8 +137,8 @@ void Hero2D::FixedUpdate() {
     // a blow or cast under way still plays out and a flight still lands.
     if (!GameManager2D::share || !GameManager2D::share->fightStopped()) {
       ControlStep();
-    } else if (heroState == HeroState::WALK) {
-      heroState = HeroState::IDLE;
+    } else if (!isAtk && !isSkill1 && !isSkill2 && !isSkill3) {
+      heroState = HeroState::IDLE;  // as the control step leaves a hero with nothing pressed
     }
     if (isDamage) heroState = HeroState::DAMAGE;
     else if (isBossDamage) heroState = HeroState::BOSSDAMAGE;

@@ -148,10 +148,15 @@ TEST_F(HeroMovement, TheEndOfTheFightStopsTheHeroWhereItStands) {
     if (c.won) director->OnGameWin(); else director->OnGameLose();
     Step(1);  // a latch already set may still act in this step
     const engine::Vector3 atEnd = pos();
-    Step(300);
-    EXPECT_FALSE(hero->isFly);
+    Step(200);
+    bool flewAgain = false;
+    for (int i = 0; i < 100; ++i) {
+      Step(1);
+      flewAgain = flewAgain || hero->isFly;
+    }
+    EXPECT_FALSE(flewAgain) << "a finished leap is not played again";
     EXPECT_TRUE(hero->isGround);
-    EXPECT_NE(hero->heroState, HeroState::WALK);
+    EXPECT_EQ(hero->heroState, HeroState::IDLE);
     EXPECT_LE(pos().y, -0.5f);
     if (c.doing == Doing::HoldUp || c.doing == Doing::HoldRight) {
       EXPECT_FLOAT_EQ(pos().x, atEnd.x);
