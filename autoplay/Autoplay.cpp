@@ -12,10 +12,10 @@ std::string FightRecord::Json() const {
   char buf[512];
   std::snprintf(buf, sizeof buf,
                 "{\"level\":%d,\"seed\":%llu,\"skill\":%.2f,\"result\":\"%s\",\"how\":\"%s\",\"seconds\":%.2f,"
-                "\"clockLeft\":%.2f,\"hpStart\":%.0f,\"hp\":%.0f,\"hpMax\":%.0f,\"mp\":%.0f,\"deaths\":%d,\"revives\":%d,"
+                "\"clockLeft\":%.2f,\"hpStart\":%.0f,\"hp\":%.0f,\"hpMax\":%.0f,\"mp\":%.0f,\"hpLostTotal\":%.0f,\"deaths\":%d,\"revives\":%d,"
                 "\"coinsEarned\":%d,\"coinsSpent\":%d,\"bestCombo\":%d}",
                 level, static_cast<unsigned long long>(seed), skill, won ? "won" : "lost", how.c_str(), seconds,
-                clockLeft, hpStart, hp, hpMax, mp, deaths, revives, coinsEarned, coinsSpent, bestCombo);
+                clockLeft, hpStart, hp, hpMax, mp, hpLostTotal, deaths, revives, coinsEarned, coinsSpent, bestCombo);
   return buf;
 }
 
@@ -51,6 +51,8 @@ void Autoplay::Frame(engine::Engine& engine) {
     if (v.heroDead && !wasDead_) ++record_.deaths;
     if (!v.heroDead && wasDead_) ++record_.revives;
     wasDead_ = v.heroDead;
+    if (lastHp_ >= 0 && v.hp < lastHp_) record_.hpLostTotal += lastHp_ - v.hp;
+    lastHp_ = v.hp;
     last_ = v;
   }
   if (v.over) {

@@ -30,6 +30,9 @@ struct FightRecord {
   float clockLeft = 0;
   float hpStart = 0;  // health when the fight got going
   float hp = 0, hpMax = 0, mp = 0;
+  /// Every drop of the health bar added up: potions and a revive fill the
+  /// bar again but do not take a blow back.
+  float hpLostTotal = 0;
   int deaths = 0, revives = 0;
   int coinsEarned = 0;
   int coinsSpent = 0;  // in the knapsack at the fight's start
@@ -62,6 +65,7 @@ class Autoplay {
   FightRecord record_;
   bool started_ = false;
   bool wasDead_ = false;
+  float lastHp_ = -1;
   bool finished_ = false;
   long overFrames_ = 0;
   long fightFrames_ = 0;

@@ -59,8 +59,16 @@ void Course2D::OnCompele(int courseIndex) {
   box->SetActive(false);
   Destroy(box.get());
   box = nullptr;
-  const size_t next = static_cast<size_t>(courseIndex) + 1;
-  if (next < _tipBoxs.size() && _tipBoxs[next]) _tipBoxs[next]->SetActive(true);
+  // One box at a time, the first not yet done: a step done before its turn
+  // (a tab opened early, a potion dropped on the bar while an earlier box
+  // waits) is gone from the list but does not show its next box beside the
+  // one still waiting.
+  bool shown = false;
+  for (auto& b : _tipBoxs) {
+    if (!b) continue;
+    b->SetActive(!shown);
+    shown = true;
+  }
 }
 
 int Course2D::currentStep() const {

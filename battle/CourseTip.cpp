@@ -35,7 +35,7 @@ bool CourseTip::OnScreen(const engine::GameObject* o, engine::Vector2 screen) {
 }
 
 CourseTip::Side CourseTip::Place(engine::Rect c, engine::Vector2 box, engine::Vector2 screen, float reach, float margin,
-                                 engine::Vector2& centre) {
+                                 engine::Vector2& centre, const engine::Rect* clear) {
   const float hw = box.x / 2, hh = box.y / 2;
   const float cx = c.x + c.width / 2, cy = c.y + c.height / 2;
   const float x = Clamp(cx, margin + hw, screen.x - margin - hw);
@@ -45,18 +45,45 @@ CourseTip::Side CourseTip::Place(engine::Rect c, engine::Vector2 box, engine::Ve
     engine::Vector2 at;
     bool fits;
   };
-  const Option options[] = {
+  Option options[] = {
       {Side::Above, {x, c.y + c.height + reach + hh}, c.y + c.height + reach + box.y <= screen.y - margin},
       {Side::Below, {x, c.y - reach - hh}, c.y - reach - box.y >= margin},
       {Side::Left, {c.x - reach - hw, y}, c.x - reach - box.x >= margin},
       {Side::Right, {c.x + c.width + reach + hw, y}, c.x + c.width + reach + box.x <= screen.x - margin},
   };
-  for (const Option& o : options)
-    if (o.fits && box.x + 2 * margin <= screen.x && box.y + 2 * margin <= screen.y) {
+  if (box.x + 2 * margin > screen.x || box.y + 2 * margin > screen.y) return Side::None;
+  auto covers = [&](engine::Vector2 at) {
+    if (!clear) return false;
+    const engine::Rect& k = *clear;
+    return at.x - hw < k.x + k.width && k.x < at.x + hw && at.y - hh < k.y + k.height && k.y < at.y + hh;
+  };
+  // A box above or below may slide sideways off what it should leave in
+  // sight, as far as its arrow still comes out of it over the control.
+  for (Option& o : options) {
+    if ((o.side != Side::Above && o.side != Side::Below) || !covers(o.at)) continue;
+    const float arm = reach / 2;
+    const float lo = std::max(margin + hw, cx - hw + arm), hi = std::min(screen.x - margin - hw, cx + hw - arm);
+    if (lo > hi) continue;
+    for (float want : {clear->x + clear->width + hw + 1, clear->x - hw - 1}) {
+      const float nx = std::clamp(want, lo, hi);
+      if (!covers({nx, o.at.y})) {
+        o.at.x = nx;
+        break;
+      }
+    }
+  }
+  const Option* first = nullptr;
+  for (const Option& o : options) {
+    if (!o.fits) continue;
+    if (!covers(o.at)) {
       centre = o.at;
       return o.side;
     }
-  return Side::None;
+    if (!first) first = &o;
+  }
+  if (!first) return Side::None;
+  centre = first->at;
+  return first->side;
 }
 
 void CourseTip::Update() {
@@ -77,7 +104,9 @@ void CourseTip::Update() {
     c = control->GetComponent<engine::RectTransform>()->worldRect();
     float reach = 2 * gap * unit;
     if (engine::RectTransform* a = arrow.get()) reach += a->size().y * std::abs(a->transform().lossyScale().y);
-    side_ = Place(c, size, screen, reach, margin * unit, centre);
+    engine::Rect clear;
+    const bool keep = keepClear && keepClear(clear);
+    side_ = Place(c, size, screen, reach, margin * unit, centre, keep ? &clear : nullptr);
     if (side_ == Side::None) centre = {screen.x / 2, screen.y - margin * unit - size.y / 2};
   }
   const engine::Vector3 at = transform().position();

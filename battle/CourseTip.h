@@ -25,6 +25,9 @@ class CourseTip : public engine::Behaviour<CourseTip> {
   /// another, the words for the control pointed at now (empty: keep them).
   engine::Ref<engine::Text> text;
   std::function<std::string(const engine::GameObject* control)> say;
+  /// What the box should leave in sight when a side allows it (the hero the
+  /// player is told to walk): false when there is nothing to keep clear.
+  std::function<bool(engine::Rect& screenRect)> keepClear;
   /// Screen pixels between the box, the arrow and the control, per canvas unit.
   float gap = 6;
   /// Screen edge kept free, per canvas unit.
@@ -41,9 +44,10 @@ class CourseTip : public engine::Behaviour<CourseTip> {
 
   /// Where a box of `box` size goes beside `control` inside `screen`: the
   /// first of above, below, left and right that fits with room `reach` for
-  /// the arrow; its centre in `centre`. None when nothing fits.
+  /// the arrow and leaves `clear` uncovered, else the first that fits; its
+  /// centre in `centre`. None when nothing fits.
   static Side Place(engine::Rect control, engine::Vector2 box, engine::Vector2 screen, float reach, float margin,
-                    engine::Vector2& centre);
+                    engine::Vector2& centre, const engine::Rect* clear = nullptr);
 
  private:
   void PlaceArrow(engine::Rect control, engine::Rect box, float unit);

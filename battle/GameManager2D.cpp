@@ -76,7 +76,6 @@ void GameManager2D::OnDestroy() {
 void GameManager2D::Start() {
   heroInfo = &HeroInfoManager2D::share->heroInfo;
   myMoney = heroInfo->money;
-  startMoney_ = myMoney;
   UpdateMoney();
   SetGoTips(0);
   GameSetting::isTest = isTest;

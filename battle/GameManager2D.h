@@ -215,6 +215,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   // --- Results ---------------------------------------------------------------------------
   void AddHitCount();
   void AddMoney(int value);
+  /// A kill's coins: added as AddMoney does, and counted for the results.
+  void EarnMoney(int value);
   void CostMoney(int value);
   void UpdateMoney();
   void SaveMyMoneyToXml();
@@ -234,6 +236,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   static inline const char* kUnplayableNotice = "This level cannot be played!";
   /// Why this level cannot be played ("" when it can).
   const std::string& levelProblem() const { return levelProblem_; }
+  /// The fight has ended (won, lost, or the hero lies dead): no more steering.
+  bool fightStopped() const { return fightStopped_; }
   void OnGameWin();
   void OnGameLose();
   void OnGaemResultContinueClick();
@@ -263,8 +267,9 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::Sprite* SoundPicture(bool on) const;
   void ShowResults(const engine::Sprite* title);
   HeroInfo emptyHeroInfo_;
-  // Coins held when the fight began; the results show what was earned.
-  int startMoney_ = 0;
+  // Coins paid by kills in this fight, which the results show: spending in
+  // the knapsack does not make them fewer.
+  long long earnedMoney_ = 0;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
   std::string levelProblem_;

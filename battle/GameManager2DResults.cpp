@@ -36,6 +36,11 @@ void GameManager2D::AddMoney(int value) {
   UpdateMoney();
 }
 
+void GameManager2D::EarnMoney(int value) {
+  earnedMoney_ += value;
+  AddMoney(value);
+}
+
 void GameManager2D::CostMoney(int value) {
   myMoney = SaturatingAdd(myMoney, -static_cast<long long>(value));
   UpdateMoney();
@@ -100,6 +105,10 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
   mTween->gameObject().SetActive(true);
   mTween->transform().SetAsLastSibling();
   mTween->PlayForward();
+  // The boss's bar goes with the rest of the fight screen, not half under the title.
+  if (engine::GameObject* bar = scene().Find("BossBar"))
+    if (bar->transform().localScale().x > 0)
+      if (auto* pop = bar->GetComponent<engine::tween::TweenComponent>()) pop->PlayReverse();
   GameResultTitle->sprite = title;
   // A lost fight leads back, not on.
   if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
@@ -111,7 +120,7 @@ void GameManager2D::OnGameWin() {
   ShowResults(winTitleSprite);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(static_cast<long long>(myMoney) - startMoney_);  // earned in this fight
+  coinCount->text = std::to_string(earnedMoney_);
   SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
@@ -124,7 +133,7 @@ void GameManager2D::OnGameLose() {
   ShowResults(loseTitleSprite);
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(static_cast<long long>(myMoney) - startMoney_);  // earned in this fight
+  coinCount->text = std::to_string(earnedMoney_);
   GameSetting::isGame = false;
   SaveFightResult(false);
   PlayBGM(_gameLose, false);

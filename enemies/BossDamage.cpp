@@ -65,7 +65,7 @@ void Boss::CheckHP(int value) {
   }
   if (hp <= 0) {
     isDie = true;
-    if (GameManager2D::share) GameManager2D::share->AddMoney(addMoney);
+    if (GameManager2D::share) GameManager2D::share->EarnMoney(addMoney);
   }
 }
 

@@ -34,7 +34,7 @@ void EnemyAI2D::CheckHP(int value) {
   if (mHP <= 0) {
     isDie = true;
     if (GameManager2D::share) {
-      GameManager2D::share->AddMoney(mAddMoney);  // adds and shows, saturating
+      GameManager2D::share->EarnMoney(mAddMoney);  // adds and shows, saturating
     }
     // The roll is drawn even without an item spawner, so a level plays the
     // same random sequence with or without drops.

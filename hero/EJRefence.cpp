@@ -12,7 +12,7 @@ engine::Joystick* FindMyJoystick(const engine::Scene& scene) {
 void EJRefence::Start() { myJoystick = FindMyJoystick(scene()); }
 
 void EJRefence::OnPointerDown(engine::PointerEventData&) {
-  if (myJoystick) myJoystick->SetEnable(false);
+  if (myJoystick && !myJoystick->held()) myJoystick->SetEnable(false);
 }
 
 void EJRefence::OnPointerUp(engine::PointerEventData&) {

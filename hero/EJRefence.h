@@ -1,6 +1,8 @@
 #pragma once
 // On a fight-screen button: while a finger holds the button the joystick
-// takes no presses, so a thumb sliding off the button cannot steer.
+// takes no presses, so a thumb sliding off the button cannot steer. A thumb
+// already on the joystick keeps steering: on a phone one thumb walks while
+// the other taps attack.
 #include "engine/scene/Component.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerEvents.h"

@@ -133,7 +133,13 @@ void Hero2D::FixedUpdate() {
   if (isDie) {
     heroState = HeroState::DIE;
   } else if (isGround) {
-    ControlStep();
+    // Behind the results panel a held key or stick walks the hero no more;
+    // a blow or cast under way still plays out and a flight still lands.
+    if (!GameManager2D::share || !GameManager2D::share->fightStopped()) {
+      ControlStep();
+    } else if (!isAtk && !isSkill1 && !isSkill2 && !isSkill3) {
+      heroState = HeroState::IDLE;  // as the control step leaves a hero with nothing pressed
+    }
     if (isDamage) heroState = HeroState::DAMAGE;
     else if (isBossDamage) heroState = HeroState::BOSSDAMAGE;
     else if (isAtk) heroState = HeroState::Atk;

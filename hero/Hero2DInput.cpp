@@ -41,10 +41,14 @@ void Hero2D::SampleInput() {
     if (!isBossDamage) horizonDistance = 0;  // a knock-down keeps its drift
   }
 
+  // A thumb swept from up to down without resting must turn the hero: the
+  // push one way lets go of the other.
   if (axis.y > 0.3f) {
     btnUpPressed = true;
+    btnDownPressed = false;
   } else if (axis.y < -0.3f) {
     btnDownPressed = true;
+    btnUpPressed = false;
   } else {
     btnUpPressed = btnDownPressed = false;
   }

@@ -5,6 +5,8 @@ void JoystickLook::OnEnable() {
   engine::Joystick* j = GetComponent<engine::Joystick>();
   if (!j) return;
   joystick_ = j;
+  restTouch_ = j->touchSize;
+  restZone_ = j->zoneRadius;
   startToken_ = j->onMoveStart.Add([this](engine::Joystick& js) { OnMoveStart(js); });
   endToken_ = j->onMoveEnd.Add([this](engine::Joystick& js) { OnMoveEnd(js); });
 }
@@ -18,13 +20,13 @@ void JoystickLook::OnDestroy() {
 }
 
 void JoystickLook::OnMoveStart(engine::Joystick& j) {
-  j.touchSize = 50;
-  j.zoneRadius = 90;
+  j.touchSize = restTouch_ * 50 / 30;
+  j.zoneRadius = restZone_ * 90 / 80;
   j.SetKnobSprite(center_drag);
 }
 
 void JoystickLook::OnMoveEnd(engine::Joystick& j) {
-  j.touchSize = 30;
-  j.zoneRadius = 80;
+  j.touchSize = restTouch_;
+  j.zoneRadius = restZone_;
   j.SetKnobSprite(center);
 }

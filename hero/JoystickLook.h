@@ -1,5 +1,7 @@
 #pragma once
-// The joystick grows and shows its held knob while a finger moves it.
+// The joystick grows and shows its held knob while a finger moves it, and
+// goes back to the size the screen gave it when let go: held, the knob is
+// 5/3 and the zone 9/8 of their resting sizes.
 #include "engine/scene/Component.h"
 #include "engine/ui/Joystick.h"
 
@@ -16,5 +18,6 @@ class JoystickLook : public engine::Behaviour<JoystickLook> {
   void OnMoveStart(engine::Joystick& j);
   void OnMoveEnd(engine::Joystick& j);
   engine::Ref<engine::Joystick> joystick_;
+  float restTouch_ = 30, restZone_ = 80;
   int startToken_ = 0, endToken_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "scenes/CourseOverlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,8 +10,12 @@
 #include "battle/Course2D.h"
 #include "battle/CourseTip.h"
 #include "battle/GameManager2D.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
+#include "hero/Hero2D.h"
+#include "knapsack/Knapsack.h"
 #include "knapsack/PackGrid.h"
 #include "knapsack/PackWindow.h"
 #include "knapsack/ShopItem2D.h"
@@ -162,6 +168,12 @@ engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int ind
 
   auto* tip = box->gameObject().AddComponent<CourseTip>();
   tip->target = step.control;
+  // On the fight screen the box leaves the hero in sight (the first box
+  // stood over it); the open knapsack hides the hero anyway.
+  tip->keepClear = [scene = &s](engine::Rect& out) {
+    if (Knapsack* k = Knapsack::share(); k && k->isOpen()) return false;
+    return HeroOnScreen(*scene, out);
+  };
   tip->arrow = arrow;
   tip->text = text;
   tip->say = step.say;
@@ -206,6 +218,19 @@ engine::GameObject* FightDisplay(engine::Scene& s, GameManager2D& gm) {
   if (gm.myMoney_text) parts.push_back(&gm.myMoney_text->gameObject());
   for (engine::GameObject* part : parts) part->transform().SetParent(&hud->transform(), false);
   return &hud->gameObject();
+}
+
+bool HeroOnScreen(const engine::Scene& s, engine::Rect& out) {
+  Hero2D* hero = Hero2D::share;
+  const engine::Camera* camera = engine::Camera::main(s);
+  auto* body = hero ? hero->GetComponent<engine::BoxCollider2D>() : nullptr;
+  if (!camera || !body) return false;
+  const engine::Vector3 at = hero->transform().position();
+  const engine::Vector2 mid{at.x + body->offset.x, at.y + body->offset.y};
+  const engine::Vector3 a = camera->WorldToScreenPoint({mid.x - body->size.x / 2, mid.y - body->size.y / 2, at.z});
+  const engine::Vector3 b = camera->WorldToScreenPoint({mid.x + body->size.x / 2, mid.y + body->size.y / 2, at.z});
+  out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  return true;
 }
 
 void BuildCourse(engine::Scene& s, GameManager2D& gm) {

@@ -10,4 +10,8 @@ namespace bandbrawl {
 
 void BuildCourse(engine::Scene& s, GameManager2D& gm);
 
+/// The hero's body (its collider box, not the picture's wide frame) in
+/// screen pixels, origin bottom-left; false without a hero or a camera.
+bool HeroOnScreen(const engine::Scene& s, engine::Rect& out);
+
 }  // namespace bandbrawl

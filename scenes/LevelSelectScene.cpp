@@ -24,6 +24,11 @@ constexpr float kColumnX[kStages] = {-321, -107, 107, 321};
 // Each stage's three levels wind down its column like a tour road.
 constexpr Vector2 kLevelAt[3] = {{-28, 55}, {28, -32}, {-28, -119}};
 const engine::Color kLockedStage{0.45f, 0.45f, 0.5f, 1};
+// Level names: their size, the width they wrap at, and how far from the
+// button's centre their box's middle lies (the box starts just past its edge).
+constexpr int kNameSize = 16;
+constexpr float kNameWidth = 66;
+constexpr float kNameOffset = 44 + 3 + kNameWidth / 2;
 
 void Build(engine::Scene& s) {
   auto& res = s.engine().resources;
@@ -82,16 +87,20 @@ void Build(engine::Scene& s) {
       number->outline = 2;
       number->color = boss ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color::white();
       number->SetRaycastTarget(false);
-      // The name beside the button, on the side away from the road's bend.
+      // The name beside the button, on the side away from the road's bend,
+      // in two lines when it must: wide enough to read, and the last
+      // column's names still end inside the map's frame.
       const bool right = kLevelAt[place].x < 0;
-      engine::Text* name = ui::Label(s, "name", &rt->transform(), anchor::Centre, {right ? 90.0f : -90.0f, boss ? -10.0f : 0.0f},
-                                     {92, 40}, 13, "", right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+      const float side = right ? kNameOffset : -kNameOffset;
+      engine::Text* name = ui::Label(s, "name", &rt->transform(), anchor::Centre, {side, boss ? -12.0f : 0.0f},
+                                     {kNameWidth, 44}, kNameSize, "",
+                                     right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
       name->font = bold;
       name->outline = 1.5f;
       name->SetRaycastTarget(false);
       select->levelNames.push_back(name);
       if (boss) {
-        engine::Text* tag = ui::Label(s, "boss", &rt->transform(), anchor::Centre, {right ? 90.0f : -90.0f, 12}, {92, 24}, 13,
+        engine::Text* tag = ui::Label(s, "boss", &rt->transform(), anchor::Centre, {side, 20}, {kNameWidth, 20}, 14,
                                       "BOSS", right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
         tag->font = bold;
         tag->outline = 1.5f;

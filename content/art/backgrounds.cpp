@@ -130,7 +130,8 @@ void streetScene(cairo_t* cr) {
   }
 }
 
-void clubScene(cairo_t* cr) {
+// The menu's title stands where the neon sign hangs, so the menu's club has none.
+void clubStage(cairo_t* cr, bool neonSign) {
   sky(cr, hex(0x120a20), hex(0x3a1a4a), kGroundTop);
   // Stage lights sweeping down.
   const double beams[] = {80, 300, 520, 740};
@@ -181,10 +182,11 @@ void clubScene(cairo_t* cr) {
     }
     label(cr, "BB", x + 60, kGroundTop - 145, 12, hex(0xe0c060), 1.5);
   }
-  // Neon sign.
-  label(cr, "LIVE TONIGHT", 427, 70, 34, hex(0xff50c0), 3, hex(0x400030));
+  if (neonSign) label(cr, "LIVE TONIGHT", 427, 70, 34, hex(0xff50c0), 3, hex(0x400030));
   floorBand(cr, hex(0x6a3a20), hex(0x3a2016), hex(0x1a0a06), 14, true);
 }
+
+void clubScene(cairo_t* cr) { clubStage(cr, true); }
 
 void festivalScene(cairo_t* cr) {
   sky(cr, hex(0x60a8f0), hex(0xf8e0b0), kGroundTop);
@@ -313,7 +315,7 @@ void sealSeam(cairo_surface_t* s) {
 }
 
 void menuScene(cairo_t* cr) {
-  clubScene(cr);
+  clubStage(cr, false);
   cairo_rectangle(cr, 0, 0, kW, kH);
   cairo_pattern_t* g = cairo_pattern_create_radial(427, 240, 100, 427, 240, 520);
   cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);

@@ -923,7 +923,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                             setRgb(cr, hex(i % 2 ? 0xffe080 : 0x80e0ff), 0.16);
                             cairo_fill(cr);
                           }
-                          symGuitar(cr, 90, 250, 130);
+                          symGuitar(cr, 60, 222, 104);  // clear of the line under the title
                           symNote(cr, 575, 75, 60, kGold);
                           symNote(cr, 580, 260, 50, kWhite);
                           label(cr, "BAND BRAWL", 320, 150, 64, kGold, 4);

@@ -167,11 +167,14 @@ void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int
     return static_cast<int>(scratch_.size() - 1);
   };
   auto same = [](const Vertex& a, const Vertex& b) { return a.position == b.position && a.uv == b.uv && a.color == b.color; };
+  // The copy keeps the picture upright: a quad turned a quarter (its first
+  // edge runs across the picture but up the screen) must be rasterised.
+  auto upright = [](const Vertex* q) { return (q[0].position.y == q[1].position.y) == (q[0].uv.y == q[1].uv.y); };
   const int usable = count - count % 3;  // a stray vertex or two is no triangle
   int i = 0;
   for (; i + 6 <= usable; i += 6) {
     const Vertex* q = vertices + i;
-    if (same(q[0], q[3]) && same(q[2], q[4])) {
+    if (same(q[0], q[3]) && same(q[2], q[4]) && upright(q)) {
       const int k[4] = {add(q[0]), add(q[1]), add(q[2]), add(q[5])};
       // SDL only takes the shortcut when the shared diagonal runs from the
       // top-left to the bottom-right corner on screen (mirrored sprites flip it).

@@ -49,6 +49,8 @@ class Joystick : public Behaviour<Joystick>,
   void SetKnobSprite(const Sprite* s);
   /// The pointer holding the knob, or -2 for none.
   long pointerId() const { return pointerId_; }
+  /// A pointer holds the knob.
+  bool held() const { return pointerId_ != kNone; }
   bool moving() const { return moving_; }
 
   void Update() override { ApplySizes(); }

@@ -52,12 +52,14 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
     std::string enemies;
     bool won;
     const char* how;  // nullptr: any loss (the clock, or death when the advert fails)
+    int hurt;  // 1 hurt, 0 unhurt, -1 either
   };
   const Case cases[] = {
-      {"nobody to fight", "", true, "cleared"},
-      {"one plain thug", Enemy(1001, 40, 5), true, "cleared"},
+      {"nobody to fight", "", true, "cleared", 0},
+      {"one plain thug", Enemy(1001, 40, 5), true, "cleared", -1},
+      {"one sturdy thug that hits hard", Enemy(1001, 400, 30), true, "cleared", 1},
       {"three that cannot be hurt enough and hit hard", Enemy(1003, 99999, 150) + Enemy(1003, 99999, 150) +
-                                                            Enemy(1003, 99999, 150), false, nullptr},
+                                                            Enemy(1003, 99999, 150), false, nullptr, 1},
   };
   for (const Case& c : cases) {
     const FightRun r = Play(c.enemies, 0.6, 1);
@@ -66,6 +68,15 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
     if (c.how) EXPECT_EQ(r.record.how, c.how) << c.what << ": " << r.line;
     else EXPECT_TRUE(r.record.how == "clock" || r.record.how == "death") << c.what << ": " << r.line;
     EXPECT_EQ(r.record.level, 1) << c.what;
+    // The health lost counts every blow, also those a potion or a revive
+    // made good, so it is never below what the bar shows missing at the end.
+    if (c.hurt >= 0) {
+      EXPECT_EQ(r.record.hpLostTotal > 0, c.hurt == 1) << c.what << ": " << r.line;
+    }
+    EXPECT_GE(r.record.hpLostTotal, r.record.hpStart - r.record.hp) << c.what << ": " << r.line;
+    if (r.record.deaths > 0) {
+      EXPECT_GE(r.record.hpLostTotal, r.record.hpStart) << c.what << ": " << r.line;
+    }
     EXPECT_EQ(std::count(r.line.begin(), r.line.end(), '\n'), 1) << c.what << ": one line per fight";
   }
 }

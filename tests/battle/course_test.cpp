@@ -106,8 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"AllInOrder", Range(0, 14), {15}, {15}, {0, 1, 2}},
         ReportCase{"AGoneStepAboveTwoTwice", {0, 1, 2, 3, 4, 4}, {5}, Range(5, 15), {0, 1, 2}},
         ReportCase{"OutOfRangeSteps", {-1, 16, 99}, {0}, Range(0, 15), {}},
-        // A tab opened before its turn: both boxes show, as the player can reach both.
-        ReportCase{"ATabBeforeItsTurn", {0, 1, 2, 3, 6}, {4, 7}, {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {0, 1, 2}}),
+        // Steps done before their turn count, but the box shown is still the
+        // first one not done: one box at a time.
+        ReportCase{"ATabBeforeItsTurn", {0, 1, 2, 3, 6}, {4}, {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {0, 1, 2}},
+        ReportCase{"TheBarBeforeItsTurn", {0, 1, 2, 3, 4, 5, 6, 12, 13}, {7}, {7, 8, 9, 10, 11, 14, 15}, {0, 1, 2}},
+        ReportCase{"TheTurnComesPastTheStepsDone", {0, 1, 2, 3, 4, 5, 6, 12, 13, 7, 8, 9, 10, 11}, {14}, {14, 15}, {0, 1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Course, AStepReportedAgainOnlyShowsItsControlAgain) {

@@ -9,6 +9,7 @@
 #include "battle/MessageToJava.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Host.h"
+#include "engine/tween/TweenComponents.h"
 #include "support/BattleFixture.h"
 
 using testing_support::BattleFixture;
@@ -72,6 +73,54 @@ TEST_F(FightLoop, CoinsHaveNoLowerBound) {
   EXPECT_EQ(moneyText->text, "-20");
   director->AddMoney(25);
   EXPECT_EQ(moneyText->text, "5");
+}
+
+// The results' coins are what the kills paid: a fight that bought a skill
+// and some points showed a negative number ("-24") to a winning player.
+TEST_F(FightLoop, TheResultsCountTheCoinsTheKillsPaidWhateverWasSpent) {
+  struct Case {
+    bool won;
+    std::vector<int> kills;
+    int spent, refunded;
+    const char* shown;
+  } cases[] = {
+      {true, {10, 15}, 349, 0, "25"},
+      {false, {10}, 0, 0, "10"},
+      {true, {}, 30, 30, "0"},
+      {false, {40, 60}, 100, 20, "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Build(1);
+    h.Frames(1);
+    director->CostMoney(c.spent);
+    director->AddMoney(c.refunded);  // points cancelled in the knapsack
+    for (int k : c.kills) director->EarnMoney(k);
+    if (c.won) director->OnGameWin(); else director->OnGameLose();
+    EXPECT_EQ(director->coinCount->text, c.shown);
+  }
+}
+
+// The beaten boss's empty bar stayed on screen, half under the results' title.
+TEST_F(FightLoop, TheResultsTakeTheBossBarAwayWithTheFightScreen) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won);
+    Build(1);
+    engine::GameObject* bar = h.scene().CreateObject("BossBar");
+    auto* pop = bar->AddComponent<engine::tween::TweenScale>();
+    pop->from = {0, 0, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.4f;
+    pop->SetEnabled(false);
+    bar->transform().SetLocalScale({0, 0, 1});
+    h.Frames(1);
+    pop->PlayForward();
+    h.Frames(40);
+    ASSERT_FLOAT_EQ(bar->transform().localScale().x, 1);
+    if (won) director->OnGameWin(); else director->OnGameLose();
+    h.Frames(40);
+    EXPECT_FLOAT_EQ(bar->transform().localScale().x, 0);
+  }
 }
 
 TEST_F(FightLoop, AnEmptyListWinsAtTheFiftiethRunningFrameButNotInTheLastSecond) {

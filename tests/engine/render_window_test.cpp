@@ -189,6 +189,45 @@ TEST_F(WindowFixture, MirroredSpritesShowTheirPictureMirrored) {
   SDL_FreeSurface(shot);
 }
 
+// A quarter turn makes a quad that is axis-aligned again, which the software
+// renderer copied as a plain rectangle, unturned: the tutorial's side arrows
+// pointed up instead of at their control.
+TEST_F(WindowFixture, AQuarterTurnedSpriteIsDrawnTurned) {
+  struct Case {
+    float turn;
+    bool greenOnTop;
+  } cases[] = {{90, true}, {-90, false}, {270, false}};
+  // Twenty by ten: the rasteriser samples a two-pixel picture's left texel only.
+  SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 255, 255, 255, 255));
+  const SDL_Rect right{10, 0, 10, 10};
+  SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
+  IMG_SavePNG(halves, (dir / "wide_halves.png").c_str());
+  SDL_FreeSurface(halves);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                  s.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+                                  auto* o = s.CreateObject("turned");
+                                  o->transform().SetLocalScale({10, 10, 1});
+                                  o->transform().SetLocalEulerAngles({0, 0, c.turn});
+                                  o->AddComponent<engine::SpriteRenderer>()->sprite = engine->resources.LoadSprite("wide_halves");
+                                }, {}});
+    engine->scenes.LoadNow(0);
+    engine->Frame(1 / 60.f);
+    const std::string file = (dir / "turned.png").string();
+    ASSERT_TRUE(window->Screenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    // The 2 x 1 unit picture stands 1 unit wide and 2 tall around the middle of the screen.
+    const Rgb top = PixelAt(shot, 427, 190), bottom = PixelAt(shot, 427, 290);
+    const Rgb green{0, 255, 0}, white{255, 255, 255};
+    EXPECT_EQ(top, c.greenOnTop ? green : white);
+    EXPECT_EQ(bottom, c.greenOnTop ? white : green);
+    SDL_FreeSurface(shot);
+  }
+}
+
 // Fans and odd counts (a dial, a stick's ring) must draw every whole triangle.
 TEST_F(WindowFixture, TrianglesOutsideQuadsAreAllDrawn) {
   engine::SdlPainter& p = window->painter();

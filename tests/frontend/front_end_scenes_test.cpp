@@ -10,6 +10,9 @@
 #include "frontend/StartScene.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
+#include "support/SizedWindow.h"
+#include "frontend/LevelEvent.h"
+#include "engine/ui/RectTransform.h"
 
 using testing_support::EngineHarness;
 using testing_support::LogCapture;
@@ -77,6 +80,39 @@ TEST_F(FrontEndScenes, LevelSelectNumbersAndNamesEveryLevelAndItsFightButtonsPla
   EXPECT_EQ(GameSetting::curLevelId, 3);
   EXPECT_EQ(GameSetting::NextSceneId, GameSetting::level_play);
   EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_loading);
+}
+
+// The level names sit inside the map's frame, clear of every level button,
+// at every window shape: the last column's names ran off the frame.
+TEST_F(FrontEndScenes, LevelNamesStayInsideTheMapClearOfTheButtons) {
+  for (engine::Vector2 size : {engine::Vector2{854, 480}, engine::Vector2{1024, 768}, engine::Vector2{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    h.engine.SetWindow(std::make_unique<test_support::SizedWindow>(size));
+    h.engine.scenes.LoadNow(GameSetting::level_select);
+    h.Frames(2);
+    auto* sm = h.scene().FindObjectOfType<SelectManager>();
+    ASSERT_NE(sm, nullptr);
+    engine::Rect map = h.scene().FindByPath("UI/Tour")->GetComponent<engine::RectTransform>()->worldRect();
+    const float frame = 20 * map.width / 854;  // the drawn border
+    map = {map.x + frame, map.y + frame, map.width - 2 * frame, map.height - 2 * frame};
+    auto inside = [](const engine::Rect& in, const engine::Rect& r) {
+      return r.x >= in.x && r.y >= in.y && r.x + r.width <= in.x + in.width && r.y + r.height <= in.y + in.height;
+    };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (size_t i = 0; i < sm->_maps.size(); ++i) {
+      for (const char* part : {"name", "boss"}) {
+        engine::Transform* t = sm->_maps[i]->transform().Find(part);
+        if (!t) continue;
+        const engine::Rect r = t->gameObject().GetComponent<engine::RectTransform>()->worldRect();
+        EXPECT_TRUE(inside(map, r)) << part << " of level " << i + 1;
+        for (LevelEvent* other : sm->_maps)
+          EXPECT_FALSE(overlap(r, other->GetComponent<engine::RectTransform>()->worldRect()))
+              << part << " of level " << i + 1 << " covers a button";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -205,4 +205,36 @@ TEST_F(HeroControls, ThePadDrivesTheSameLatchesAsTheKeys) {
   EXPECT_TRUE(hero->btnSkill2Pressed);
 }
 
+// Found by the built-in player: a stick swept from up straight to down (or
+// back) kept the first latch, so the two cancelled and the hero stood still
+// on the band until the stick was let go.
+TEST_F(HeroControls, AStickSweptFromUpToDownTurnsTheHero) {
+  struct Case {
+    engine::Vector2 from, to;
+  } cases[] = {
+      {{0, 1}, {0, -1}},
+      {{0, -1}, {0, 1}},
+      {{1, 0.8f}, {1, -0.8f}},
+      {{-0.5f, -0.6f}, {-0.5f, 0.6f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from.y << " to " << c.to.y);
+    BuildHero();
+    h.engine.input.SetPadConnected(true);
+    h.engine.input.SetPadStick(c.from);
+    Step(3);
+    h.engine.input.SetPadStick(c.to);
+    Step(1);  // the new push reaches the latches at the end of this frame
+    const float before = hero->transform().position().y;
+    Step(5);
+    const bool down = c.to.y < 0;
+    EXPECT_EQ(hero->btnDownPressed, down);
+    EXPECT_EQ(hero->btnUpPressed, !down);
+    EXPECT_NEAR(hero->transform().position().y - before, (down ? -5 : 5) * 4 * 0.8f * 0.02f, 1e-4);
+    h.engine.input.SetPadStick({});
+    Step(1);
+    EXPECT_FALSE(hero->btnUpPressed || hero->btnDownPressed);
+  }
+}
+
 }  // namespace

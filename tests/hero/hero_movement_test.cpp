@@ -119,4 +119,53 @@ TEST_F(HeroMovement, AKnockDownWhileWalkingUpOnTheTopEdgeStillLands) {
   Hold({Key::W}, false);
 }
 
+// Found by the built-in player: after the last blow the hero went on walking
+// (up the street, "rising") behind the results panel for as long as a key or
+// the stick was held, and a leap or a knock-down in the air had to land too.
+TEST_F(HeroMovement, TheEndOfTheFightStopsTheHeroWhereItStands) {
+  enum class Doing { HoldUp, HoldRight, Leap, KnockedDown };
+  struct Case {
+    Doing doing;
+    bool won;
+  } cases[] = {{Doing::HoldUp, true},  {Doing::HoldRight, false}, {Doing::Leap, true},
+               {Doing::Leap, false},   {Doing::KnockedDown, true}, {Doing::KnockedDown, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+    BuildHero();
+    switch (c.doing) {
+      case Doing::HoldUp: Hold({Key::W}, true); Step(5); break;
+      case Doing::HoldRight: Hold({Key::D}, true); Step(5); break;
+      case Doing::Leap:
+        hero->_mp = 100;
+        hero->btnSkill3Pressed = true;
+        ASSERT_TRUE(StepUntil([&] { return hero->isFly; }));
+        break;
+      case Doing::KnockedDown:
+        hero->TakeBigDamage(10);
+        ASSERT_TRUE(StepUntil([&] { return hero->isFly; }));
+        break;
+    }
+    if (c.won) director->OnGameWin(); else director->OnGameLose();
+    Step(1);  // a latch already set may still act in this step
+    const engine::Vector3 atEnd = pos();
+    Step(200);
+    bool flewAgain = false;
+    for (int i = 0; i < 100; ++i) {
+      Step(1);
+      flewAgain = flewAgain || hero->isFly;
+    }
+    EXPECT_FALSE(flewAgain) << "a finished leap is not played again";
+    EXPECT_TRUE(hero->isGround);
+    EXPECT_EQ(hero->heroState, HeroState::IDLE);
+    EXPECT_LE(pos().y, -0.5f);
+    if (c.doing == Doing::HoldUp || c.doing == Doing::HoldRight) {
+      EXPECT_FLOAT_EQ(pos().x, atEnd.x);
+      EXPECT_FLOAT_EQ(pos().y, atEnd.y);
+    } else {
+      EXPECT_FLOAT_EQ(pos().y, -1.25f) << "landed where it rose";
+    }
+    Hold({Key::W, Key::D}, false);
+  }
+}
+
 }  // namespace

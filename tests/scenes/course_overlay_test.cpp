@@ -7,8 +7,11 @@
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
 #include "engine/platform/Window.h"
+#include "hero/Hero2D.h"
+#include "knapsack/Knapsack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/CourseOverlay.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
 #include "support/SizedWindow.h"
@@ -71,6 +74,11 @@ class CourseOverlay : public ::testing::TestWithParam<Shape> {
     const engine::Rect arrow = tip->arrow->worldRect();
     EXPECT_FALSE(Overlap(arrow, c)) << "the arrow covers " << control->name;
     EXPECT_TRUE(Inside(arrow, screen));
+    // On the fight screen the hero stays in sight: the first box stood over it.
+    engine::Rect hero;
+    if (Knapsack::share() && !Knapsack::share()->isOpen() && bandbrawl::HeroOnScreen(h.scene(), hero)) {
+      EXPECT_FALSE(Overlap(own, hero)) << "the box covers the hero";
+    }
   }
 };
 
