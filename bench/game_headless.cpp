@@ -63,9 +63,9 @@ LevelRun FullLevel(float maxSeconds) {
   for (; frames < maxSeconds * 60; ++frames) {
     if (GameManager2D* gm = GameManager2D::share) gm->timerWait = 1e6f;
     if (Hero2D* h = Hero2D::share) h->_hp = std::max(h->_hp, h->startHp);
-    // Ten times the fresh profile's blow (once the hero has its profile), so
+    // Thirty times the fresh profile's blow (once the hero has its profile), so
     // one run clears the level's waves and its boss before the clock runs out.
-    if (frames == 1 && Hero2D::share) Hero2D::share->heroInfo->atk *= 10;
+    if (frames == 1 && Hero2D::share) Hero2D::share->heroInfo->atk *= 30;
     g.engine->onPlatformEvents = [frames](engine::Engine& e) { HuntKeys(e, frames); };
     g.engine->Frame(kFrame);
     GameManager2D* gm = GameManager2D::share;
