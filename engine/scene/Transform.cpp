@@ -98,29 +98,17 @@ bool Same(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-void Transform::SetLocalPosition(Vector3 p) {
-  if (Same(p, localPosition_)) return;
-  localPosition_ = p;
+void Transform::SetLocal(Vector3& field, Vector3 v) {
+  if (Same(v, field)) return;
+  field = v;
   localKnown_ = false;
   localVersion_ = ++stamps_;
   MarkChanged(kPlaced);
 }
 
-void Transform::SetLocalEulerAngles(Vector3 e) {
-  if (Same(e, localEulerAngles_)) return;
-  localEulerAngles_ = e;
-  localKnown_ = false;
-  localVersion_ = ++stamps_;
-  MarkChanged(kPlaced);
-}
-
-void Transform::SetLocalScale(Vector3 s) {
-  if (Same(s, localScale_)) return;
-  localScale_ = s;
-  localKnown_ = false;
-  localVersion_ = ++stamps_;
-  MarkChanged(kPlaced);
-}
+void Transform::SetLocalPosition(Vector3 p) { SetLocal(localPosition_, p); }
+void Transform::SetLocalEulerAngles(Vector3 e) { SetLocal(localEulerAngles_, e); }
+void Transform::SetLocalScale(Vector3 s) { SetLocal(localScale_, s); }
 
 const Affine& Transform::localMatrix() const {
   if (!localKnown_) {

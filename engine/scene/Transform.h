@@ -92,6 +92,8 @@ class Transform {
 
  private:
   friend class Scene;
+  /// Stores a local position, rotation or scale and marks it placed, if it differs.
+  void SetLocal(Vector3& field, Vector3 v);
   const Affine& localMatrix() const;
   const Affine& world() const;
   GameObject& owner_;

@@ -8,33 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "hero/Hero2D.h"
 #include "scenes/GameSetup.h"
-#include "support/EngineHarness.h"
-
-using testing_support::EngineHarness;
+#include "support/ShippedBattle.h"
 
 namespace {
 
 // The shipped battle scene played with two thumbs, as on a phone.
-class TouchSteering : public ::testing::Test {
+class TouchSteering : public testing_support::ShippedBattle {
  protected:
-  EngineHarness h;
-
-  void SetUp() override { bandbrawl::SetUpGame(h.engine); }
-  void TearDown() override { GameSetting::Reset(); }
-
-  void EnterBattle() {
-    GameSetting::curLevelId = 1;
-    h.engine.scenes.LoadNow(GameSetting::level_play);
-    h.Frames(2);
-    for (int i = 0; i < 600 && !(GameSetting::isGame && Hero2D::share && Hero2D::share->canControl); ++i) h.Frames(1);
-    ASSERT_TRUE(GameSetting::isGame);
-  }
-  engine::Vector2 Middle(const std::string& path) {
-    engine::GameObject* o = h.scene().FindByPath(path);
-    if (!o) throw std::runtime_error("no " + path);
-    const engine::Rect r = o->GetComponent<engine::RectTransform>()->worldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
   // One frame with these touch events.
   void Frame(std::function<void(engine::Input&)> events) {
     h.engine.onPlatformEvents = [&](engine::Engine& e) { events(e.input); };

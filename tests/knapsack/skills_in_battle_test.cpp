@@ -17,37 +17,14 @@
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
 #include "scenes/GameSetup.h"
-#include "support/EngineHarness.h"
+#include "support/ShippedBattle.h"
 #include "support/RunGame.h"
-
-using testing_support::EngineHarness;
 
 namespace {
 
-// The shipped battle scene, built as the game builds it, played by pointer.
-class SkillsInBattle : public ::testing::Test {
+// The shipped battle scene, played by pointer.
+class SkillsInBattle : public testing_support::ShippedBattle {
  protected:
-  EngineHarness h;
-
-  void SetUp() override { bandbrawl::SetUpGame(h.engine); }
-  void TearDown() override { GameSetting::Reset(); }
-
-  void EnterBattle() {
-    GameSetting::curLevelId = 1;
-    h.engine.scenes.LoadNow(GameSetting::level_play);
-    AwaitFight();
-  }
-  void AwaitFight() {
-    h.Frames(2);  // start steps
-    // Until the fight runs and the hero may be steered.
-    for (int i = 0; i < 600 && !(GameSetting::isGame && Hero2D::share && Hero2D::share->canControl); ++i) h.Frames(1);
-    ASSERT_TRUE(GameSetting::isGame);
-  }
-  engine::GameObject& Find(const std::string& path) {
-    engine::GameObject* o = h.scene().FindByPath(path);
-    if (!o) throw std::runtime_error("no " + path);
-    return *o;
-  }
   SkillShortcut2D& Button(int slot) {
     return *Find("UI/Fight/skill" + std::to_string(slot + 1)).GetComponent<SkillShortcut2D>();
   }
