@@ -92,14 +92,7 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   gm._countText->font = Bold(s);
   gm._countText->color = {1.0f, 0.75f, 0.2f, 1};
   gm._countText->outline = 2;
-  auto* pop = combo->gameObject().AddComponent<engine::tween::TweenScale>();
-  pop->from = {0, 0, 1};
-  pop->to = {0.75f, 0.75f, 1};
-  pop->duration = 0.18f;
-  pop->ease = engine::tween::Ease::OutBack;
-  pop->ignoreTimeScale = false;
-  pop->SetEnabled(false);
-  gm.hitTween = pop;
+  gm.hitTween = ui::PopIn(combo->gameObject(), {0, 0, 1}, {0.75f, 0.75f, 1}, 0.18f, true);
 
   gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-80, -20}, "ui/battle/go_right")->gameObject(),
                &ui::Picture(s, "goLeft", fight, anchor::Left, {80, -20}, "ui/battle/go_left")->gameObject()};
@@ -118,15 +111,8 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
 void BuildBossWarning(engine::Scene& s, GameManager2D& gm, engine::Transform* root) {
   engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 40}, "ui/battle/boss_warn");
   banner->SetRaycastTarget(false);
-  auto* grow = banner->gameObject().AddComponent<engine::tween::TweenScale>();
-  grow->from = {0.4f, 0.4f, 1};
-  grow->to = {1, 1, 1};
-  grow->duration = 0.35f;
-  grow->ease = engine::tween::Ease::OutBack;
-  grow->ignoreTimeScale = false;
-  grow->SetEnabled(false);
   gm.bossWarn = &banner->gameObject();
-  gm.bossDiscoverBgTween = grow;
+  gm.bossDiscoverBgTween = ui::PopIn(banner->gameObject(), {0.4f, 0.4f, 1}, {1, 1, 1}, 0.35f, true);
   gm.bossWarn->SetActive(false);
 }
 
@@ -170,13 +156,7 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   engine::Image* panel = ui::Picture(s, "ResultPanel", root, anchor::Centre, {0, -10}, "ui/result/panel");
   engine::Transform* p = &panel->transform();
   p->SetLocalScale({0, 0, 1});
-  auto* show = panel->gameObject().AddComponent<engine::tween::TweenScale>();
-  show->from = {0, 0, 1};
-  show->to = {1, 1, 1};
-  show->duration = 0.45f;
-  show->ease = engine::tween::Ease::OutBack;
-  show->SetEnabled(false);
-  gm.mTween = show;
+  gm.mTween = ui::PopIn(panel->gameObject(), {0, 0, 1}, {1, 1, 1}, 0.45f, false);
   panel->gameObject().SetActive(false);  // until the fight ends
   gm.GameResultTitle = ui::Picture(s, "title", p, anchor::Top, {0, 10}, "ui/result/win");
   auto row = [&](const char* name, const char* caption, float y) {

@@ -55,13 +55,7 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
 
   // Shrunk to nothing until the boss comes out and pops it up.
   bar->transform().SetLocalScale({0, 0, 1});
-  auto* pop = bar->gameObject().AddComponent<engine::tween::TweenScale>();
-  pop->from = {0, 0, 1};
-  pop->to = {kShownScale, kShownScale, 1};
-  pop->duration = 0.4f;
-  pop->ease = engine::tween::Ease::OutBack;
-  pop->ignoreTimeScale = false;
-  pop->SetEnabled(false);
+  ui::PopIn(bar->gameObject(), {0, 0, 1}, {kShownScale, kShownScale, 1}, 0.4f, true);
 }
 
 }  // namespace bandbrawl

@@ -186,12 +186,7 @@ void BuildChat(engine::Scene& s, engine::Transform* root) {
   engine::Image* box = ui::Picture(s, "ChatSystem", root, anchor::Bottom, {0, 90}, "ui/tutorial/box");
   box->SetRaycastTarget(false);
   box->transform().SetLocalScale({0, 0, 1});
-  auto* grow = box->gameObject().AddComponent<engine::tween::TweenScale>();
-  grow->from = {0, 0, 1};
-  grow->to = {1, 1, 1};
-  grow->duration = 0.25f;
-  grow->ease = engine::tween::Ease::OutBack;
-  grow->SetEnabled(false);
+  ui::PopIn(box->gameObject(), {0, 0, 1}, {1, 1, 1}, 0.25f, false);
   engine::Image* icon = ui::Picture(s, "icon", &box->transform(), anchor::Left, {75, 0}, "ui/tutorial/speaker_guide");
   icon->SetRaycastTarget(false);
   engine::Text* content = ui::Label(s, "content", &box->transform(), anchor::Centre, {70, 0}, {380, 120}, 22, "",

@@ -61,4 +61,16 @@ engine::Button* PictureButton(engine::Scene& s, const std::string& name, engine:
   return button;
 }
 
+engine::tween::TweenScale* PopIn(engine::GameObject& o, engine::Vector3 from, engine::Vector3 to, float duration,
+                                 bool onGameTime) {
+  auto* pop = o.AddComponent<engine::tween::TweenScale>();
+  pop->from = from;
+  pop->to = to;
+  pop->duration = duration;
+  pop->ease = engine::tween::Ease::OutBack;
+  pop->ignoreTimeScale = !onGameTime;
+  pop->SetEnabled(false);
+  return pop;
+}
+
 }  // namespace bandbrawl::ui

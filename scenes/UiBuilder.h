@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,11 @@ engine::Image* Picture(engine::Scene& s, const std::string& name, engine::Transf
 engine::Text* Label(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
                     engine::Vector2 pos, engine::Vector2 box, int fontSize, const std::string& text,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+
+/// A scale tween on `o` that pops it from `from` to `to` with a small overshoot,
+/// left disabled for whoever shows it; `onGameTime` makes it stand still with the fight.
+engine::tween::TweenScale* PopIn(engine::GameObject& o, engine::Vector3 from, engine::Vector3 to, float duration,
+                                 bool onGameTime);
 
 /// A picture that is a button calling `onClick`.
 engine::Button* PictureButton(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,

@@ -29,6 +29,16 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// A w x h picture, left half white, right half green: shows which way a sprite faces.
+void WriteHalves(const fs::path& file, int w, int h) {
+  SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 255, 255, 255, 255));
+  const SDL_Rect right{w / 2, 0, w - w / 2, h};
+  SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
+  IMG_SavePNG(halves, file.c_str());
+  SDL_FreeSurface(halves);
+}
+
 // A resource folder with one 1x1 white picture, and a dummy-driver window on it.
 struct WindowFixture : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("bandbrawl-render-" + std::to_string(::getpid()));
@@ -42,13 +52,7 @@ struct WindowFixture : ::testing::Test {
     SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     IMG_SavePNG(white, (dir / "white.png").c_str());
     SDL_FreeSurface(white);
-    // Left pixel white, right pixel green: shows which way a sprite faces.
-    SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 255, 255, 255, 255));
-    const SDL_Rect right{1, 0, 1, 1};
-    SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
-    IMG_SavePNG(halves, (dir / "halves.png").c_str());
-    SDL_FreeSurface(halves);
+    WriteHalves(dir / "halves.png", 2, 1);
 
     auto o = testing_support::HeadlessOptions();
     o.headless = false;
@@ -198,12 +202,7 @@ TEST_F(WindowFixture, AQuarterTurnedSpriteIsDrawnTurned) {
     bool greenOnTop;
   } cases[] = {{90, true}, {-90, false}, {270, false}};
   // Twenty by ten: the rasteriser samples a two-pixel picture's left texel only.
-  SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 255, 255, 255, 255));
-  const SDL_Rect right{10, 0, 10, 10};
-  SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
-  IMG_SavePNG(halves, (dir / "wide_halves.png").c_str());
-  SDL_FreeSurface(halves);
+  WriteHalves(dir / "wide_halves.png", 20, 10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.turn);
     engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
