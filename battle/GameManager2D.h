@@ -270,6 +270,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   // Coins paid by kills in this fight, which the results show: spending in
   // the knapsack does not make them fewer.
   long long earnedMoney_ = 0;
+  // Slow motions under way: the last one to end gives the clock back.
+  int slowMotions_ = 0;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
   std::string levelProblem_;

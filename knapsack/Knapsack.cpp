@@ -1,6 +1,7 @@
 #include "knapsack/Knapsack.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "engine/Engine.h"
 
@@ -59,7 +60,7 @@ void Knapsack::OnTurnPackWindow() {
 
 void Knapsack::CloseKnapsack() {
   if (tweenKanpsack) tweenKanpsack->PlayReverse();
-  time().timeScale = 1;
+  FightClock::End(time(), FightClock::Knapsack);
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.
   if (GameManager2D::share) GameManager2D::share->myJoystick->SetEnabled(true);

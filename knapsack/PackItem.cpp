@@ -1,6 +1,7 @@
 #include "knapsack/PackItem.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/FightClock.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,8 @@ PackGrid* PackItem::Slot() const {
 
 void PackItem::ScaleTo(float s) {
   if (tweenScale) tweenScale->SetEnabled(false);  // the settle wins over a lift still shrinking back
-  engine::tween::DOScale(transform(), {s, s, 1}, kSettleSeconds);
+  // Real time: a potion drunk in the open knapsack settles while the fight stands.
+  engine::tween::DOScale(transform(), {s, s, 1}, kSettleSeconds).SetUpdate(true);
 }
 
 void PackItem::Update() {
@@ -48,12 +50,12 @@ void PackItem::Update() {
   }
   canDrag = true;
   if (tweenScale) tweenScale->PlayForward();
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
   isCountPress = false;
 }
 
 void PackItem::OnPointerDown(engine::PointerEventData&) {
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
   isDraged = false;
   timerCount = 0;
   isCountPress = true;
@@ -67,7 +69,8 @@ void PackItem::OnPointerExit(engine::PointerEventData&) {
 void PackItem::OnPointerUp(engine::PointerEventData&) {
   isCountPress = false;
   timerCount = 0;
-  time().timeScale = 1;
+  // Back to what held before the press: still stopped with the knapsack open.
+  FightClock::End(time(), FightClock::PotionDrag);
   if (isDraged) return;
   if (CourseSteps::DrinkWaits()) return;
   CourseSteps::Report(14);
@@ -91,7 +94,7 @@ void PackItem::OnBeginDrag(engine::PointerEventData&) {
   slot->Remove();
   if (Knapsack* k = Knapsack::share(); k && k->isOpen()) k->CloseKnapsack();
   isRaycastLocationValid = false;
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
   isDraged = true;
   CourseSteps::Report(12);
 }
@@ -106,7 +109,7 @@ void PackItem::SetDraggedPosition(const engine::PointerEventData& e) {
 void PackItem::OnDrag(engine::PointerEventData& e) {
   if (!canDrag) return;
   SetDraggedPosition(e);
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
 }
 
 void PackItem::OnEndDrag(engine::PointerEventData& e) {
@@ -114,7 +117,7 @@ void PackItem::OnEndDrag(engine::PointerEventData& e) {
   isCountPress = false;
   if (tweenScale) tweenScale->PlayReverse();
   isRaycastLocationValid = true;
-  time().timeScale = 1;
+  FightClock::End(time(), FightClock::PotionDrag);
 
   engine::GameObject* target = e.pointerCurrentRaycast.get();
   // An occupied bar slot hit beside its potion counts as a drop on that potion.

@@ -56,12 +56,35 @@ TEST_F(PotionDrag, ATapDrinksOnePotionAndTheLastTakesTheItem) {
   Hold(1, 1);
   EXPECT_EQ(Hero2D::share->_hp, 150);
   EXPECT_EQ(Slot(1)->itemCount, 1);
-  EXPECT_EQ(h.engine.time.timeScale, 1) << "the release lets time run, the knapsack open or not";
+  EXPECT_EQ(h.engine.time.timeScale, 0) << "the knapsack is still open: the fight stays stopped";
   Hold(1, 1);
   h.Frames(1);
   EXPECT_EQ(Hero2D::share->_hp, 200);
   EXPECT_TRUE(Slot(1)->isNull);
   EXPECT_EQ(Item(1), nullptr);
+}
+
+// Drinking from the open knapsack gives the fight back what held before the
+// press: stopped, the clock and the enemies still, until the knapsack closes.
+TEST_F(PotionDrag, DrinkingFromTheOpenKnapsackLeavesTheFightStopped) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3001, 2}}));
+  Battle();
+  h.Frames(240);  // the first enemies walk in
+  Hurt(100);
+  OpenPack();
+  const float clock = director().timerTime;
+  const long steps = h.engine.time.fixedStepCount;
+  Hold(1, 1);
+  EXPECT_EQ(Hero2D::share->_hp, 150);
+  h.Frames(300);
+  EXPECT_EQ(director().timerTime, clock) << "the clock stood still behind the knapsack";
+  EXPECT_EQ(h.engine.time.fixedStepCount, steps) << "nobody moved";
+  EXPECT_EQ(Hero2D::share->_hp, 150) << "nobody struck the hero";
+  EXPECT_FALSE(director().myJoystick->enabled()) << "the joystick stays off with the knapsack open";
+  Tap(std::string(kWindow) + "/close");
+  h.Frames(2);
+  EXPECT_EQ(h.engine.time.timeScale, 1) << "closed, the fight runs";
+  EXPECT_LT(director().timerTime, clock);
 }
 
 TEST_F(PotionDrag, FourFramesDrinkWithoutLiftingFiveLiftAndStillDrink) {
