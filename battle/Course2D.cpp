@@ -47,11 +47,12 @@ void Course2D::OnDestroy() {
 void Course2D::OnMoveJoy(engine::Joystick& joystick) {
   joystick.onMoveEnd.Remove(moveToken_);
   moveToken_ = 0;
-  OnCompele(0);
+  OnCompele(StepIndex(CourseStep::Walk));
 }
 
 void Course2D::OnCompele(int courseIndex) {
-  if (courseIndex >= 0 && courseIndex <= 2 && courseIndex < static_cast<int>(_courseObj.size()))
+  // The controls of the first steps come in one by one.
+  if (courseIndex >= 0 && courseIndex <= StepIndex(CourseStep::Skill) && courseIndex < static_cast<int>(_courseObj.size()))
     if (engine::GameObject* control = _courseObj[static_cast<size_t>(courseIndex)].get()) control->SetActive(true);
   if (courseIndex < 0 || courseIndex >= static_cast<int>(_tipBoxs.size())) return;
   auto& box = _tipBoxs[static_cast<size_t>(courseIndex)];

@@ -34,7 +34,7 @@ void GameManager2D::OnPauseMenuClick() {
 }
 
 void GameManager2D::OnOpenKnapsackClick() {
-  CourseSteps::Report(3);
+  CourseSteps::Report(CourseStep::OpenKnapsack);
   FightClock::Begin(time(), FightClock::Knapsack);
   SetJoystickEnabled(false);
   if (!isCourse) MessageToJava::ShopToJava();

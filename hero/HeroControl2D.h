@@ -18,6 +18,9 @@ class HeroControl2D : public engine::Behaviour<HeroControl2D> {
 
   void Awake() override { share = this; }
   void OnDestroy() override;
+  /// U, I, O and the pad's West, North, East press the skill buttons in slot
+  /// order, as the buttons' own keys 1, 2, 3 do.
+  void Update() override;
 
   void OnAtkClick();
   /// The hero has no jump of its own; the button is there for the layout.

@@ -40,22 +40,22 @@ void Knapsack::ShowTab(int tab) {
 
 void Knapsack::OnTurnSkillWindow() {
   ShowTab(0);
-  CourseSteps::Report(6);
+  CourseSteps::Report(CourseStep::SkillTab);
 }
 
 void Knapsack::OnTurnShopWindow() {
   ShowTab(1);
-  CourseSteps::Report(4);
+  CourseSteps::Report(CourseStep::ShopTab);
 }
 
 void Knapsack::OnTurnAttrWindow() {
   ShowTab(2);
-  CourseSteps::Report(8);
+  CourseSteps::Report(CourseStep::HeroTab);
 }
 
 void Knapsack::OnTurnPackWindow() {
   ShowTab(3);
-  CourseSteps::Report(11);
+  CourseSteps::Report(CourseStep::PackTab);
 }
 
 void Knapsack::CloseKnapsack() {

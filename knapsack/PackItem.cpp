@@ -73,7 +73,7 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
   FightClock::End(time(), FightClock::PotionDrag);
   if (isDraged) return;
   if (CourseSteps::DrinkWaits()) return;
-  CourseSteps::Report(14);
+  CourseSteps::Report(CourseStep::DrinkPotion);
   PackGrid* slot = Slot();
   if (!slot) return;
   const bool onBar = slot->CompareTag(Tags::ShortCut);
@@ -96,7 +96,7 @@ void PackItem::OnBeginDrag(engine::PointerEventData&) {
   isRaycastLocationValid = false;
   FightClock::Begin(time(), FightClock::PotionDrag);
   isDraged = true;
-  CourseSteps::Report(12);
+  CourseSteps::Report(CourseStep::DragPotion);
 }
 
 void PackItem::SetDraggedPosition(const engine::PointerEventData& e) {
@@ -138,7 +138,7 @@ void PackItem::OnEndDrag(engine::PointerEventData& e) {
   } else {
     AutoAddToShortCut();
   }
-  CourseSteps::Report(13);
+  CourseSteps::Report(CourseStep::DropPotion);
 }
 
 void PackItem::DropOnItem(PackItem& other) {

@@ -53,7 +53,7 @@ void SkillItem2D::OnLockClick() {
   }
   ShowLoaded(true);
   if (skills && !skills->SetSKillLockState(id, true)) ShowUnsaved();
-  CourseSteps::Report(7);
+  CourseSteps::Report(CourseStep::LoadSkill);
 }
 
 void SkillItem2D::ShowUnsaved() {

@@ -33,7 +33,8 @@ TEST_F(FightClockTest, EndingOneHoldGivesBackWhatTheOthersHold) {
   const Move open{"knapsack open", [](T& t) { t.director().OnOpenKnapsackClick(); }, 0};
   const Move close{"knapsack closed", [](T& t) { t.director().OnCloseKnapsackClick(); }, 0};
   const Move pause{"pause", [](T& t) { t.director().OnPauseClick(); }, 0};
-  const Move blow{"a blow lands", [](T& t) { t.Blow(); }, 0};
+  const float kStop = -1;  // the hit-stop's own scale
+  const Move blow{"a blow lands", [](T& t) { t.Blow(); }, kStop};
   auto wait = [](const char* what, int frames, float expect) {
     return Move{what, [frames](T& t) { t.Run(frames); }, expect};
   };
@@ -62,7 +63,7 @@ TEST_F(FightClockTest, EndingOneHoldGivesBackWhatTheOthersHold) {
     EnterBattle();
     for (const Move& m : c.moves) {
       m.act(*this);
-      EXPECT_FLOAT_EQ(scale(), m.scale) << "after " << m.what;
+      EXPECT_FLOAT_EQ(scale(), m.scale == kStop ? HitFeel::share->stopScale : m.scale) << "after " << m.what;
     }
     h.engine.scenes.Unload();
   }
