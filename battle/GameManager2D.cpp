@@ -88,6 +88,7 @@ void GameManager2D::Start() {
 }
 
 void GameManager2D::Update() {
+  if (knapsackButton) knapsackButton->interactable = !HeroDown();
   if (!GameSetting::isGame) return;
   TimerManager();
   if (mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();

@@ -5,6 +5,7 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
+#include "knapsack/AttrWindow2D.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -34,6 +35,7 @@ void GameManager2D::OnPauseMenuClick() {
 }
 
 void GameManager2D::OnOpenKnapsackClick() {
+  if (HeroDown()) return;  // a dying hero drinks nothing and buys nothing
   CourseSteps::Report(CourseStep::OpenKnapsack);
   FightClock::Begin(time(), FightClock::Knapsack);
   SetJoystickEnabled(false);
@@ -41,6 +43,8 @@ void GameManager2D::OnOpenKnapsackClick() {
 }
 
 void GameManager2D::OnCloseKnapsackClick() {
+  // Points raised and neither confirmed nor cancelled: closing cancels them.
+  if (AttrWindow2D::share) AttrWindow2D::share->CancelClick();
   FightClock::End(time(), FightClock::Knapsack);
   SetJoystickEnabled(true);
   if (isCourse) {

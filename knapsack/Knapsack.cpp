@@ -4,6 +4,7 @@
 #include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "engine/Engine.h"
+#include "knapsack/AttrWindow2D.h"
 
 void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
   m.Add("OnTurnSkillWindow", &Knapsack::OnTurnSkillWindow);
@@ -60,6 +61,7 @@ void Knapsack::OnTurnPackWindow() {
 
 void Knapsack::CloseKnapsack() {
   if (tweenKanpsack) tweenKanpsack->PlayReverse();
+  if (AttrWindow2D::share) AttrWindow2D::share->CancelClick();  // as the close button does
   FightClock::End(time(), FightClock::Knapsack);
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.

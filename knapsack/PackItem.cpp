@@ -2,6 +2,7 @@
 
 #include "battle/CourseSteps.h"
 #include "battle/FightClock.h"
+#include "battle/GameManager2D.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ void PackItem::Update() {
 }
 
 void PackItem::OnPointerDown(engine::PointerEventData&) {
+  if (GameManager2D::HeroDown()) return;  // no drinking while the hero dies or lies dead
   FightClock::Begin(time(), FightClock::PotionDrag);
   isDraged = false;
   timerCount = 0;
@@ -71,7 +73,7 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
   timerCount = 0;
   // Back to what held before the press: still stopped with the knapsack open.
   FightClock::End(time(), FightClock::PotionDrag);
-  if (isDraged) return;
+  if (isDraged || GameManager2D::HeroDown()) return;
   if (CourseSteps::DrinkWaits()) return;
   CourseSteps::Report(CourseStep::DrinkPotion);
   PackGrid* slot = Slot();
@@ -87,7 +89,7 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
 
 void PackItem::OnBeginDrag(engine::PointerEventData&) {
   PackGrid* slot = Slot();
-  if (!slot) return;
+  if (!slot || GameManager2D::HeroDown()) return;
   tempItemCount = slot->itemCount;
   oldParent = &slot->transform();
   if (engine::GameObject* bar = scene().Find("ShortCut")) transform().SetParent(&bar->transform(), true);
@@ -113,6 +115,7 @@ void PackItem::OnDrag(engine::PointerEventData& e) {
 }
 
 void PackItem::OnEndDrag(engine::PointerEventData& e) {
+  if (!isDraged) return;  // the drag never began (the hero was down)
   timerCount = 0;
   isCountPress = false;
   if (tweenScale) tweenScale->PlayReverse();
