@@ -23,8 +23,10 @@ void HeroControl2D::Update() {
   const engine::Input& in = input();
   for (size_t i = 0; i < 3 && i < skillShortcuts.size(); ++i) {
     const bool pressed = in.GetKeyDown(kKeys[i]) || (in.padConnected() && in.GetPadButtonDown(kPad[i]));
-    // Through the button: only a loaded skill, off cooldown, with the mana.
-    if (pressed && skillShortcuts[i]) skillShortcuts[i]->OnClick();
+    // Through the button, as its own key: only a button on screen, with a
+    // loaded skill off cooldown and the mana for it.
+    SkillShortcut2D* b = skillShortcuts[i];
+    if (pressed && b && b->isActiveAndEnabled()) b->OnClick();
   }
 }
 

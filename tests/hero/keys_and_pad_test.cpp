@@ -83,6 +83,23 @@ TEST_F(KeysAndPad, TheSkillsKeysAndPadButtonsPressTheSkillButtons) {
   }
 }
 
+// A button the screen does not show takes no key: the tutorial hides the
+// second and third skill buttons, whatever they hold.
+TEST_F(KeysAndPad, AHiddenSkillButtonTakesNoKey) {
+  std::filesystem::create_directories(h.engine.options().dataDir);
+  XmlManager::SetXml("SkillInfo", "/Infos/skill", 2002, "BS", "1");
+  XmlManager::SetXml("SkillInfo", "/Infos/skill", 2002, "LS", "1");
+  GameSetting::curLevelId = 0;  // the tutorial
+  h.engine.scenes.LoadNow(GameSetting::level_play);
+  h.Frames(2);
+  ASSERT_EQ(Button(1).id, 2002);
+  ASSERT_FALSE(Button(1).gameObject().activeInHierarchy());
+  const float full = mana();
+  Tap(KeyPress(engine::Key::I));
+  Tap(KeyPress(engine::Key::Num2));
+  EXPECT_EQ(mana(), full);
+}
+
 // R, T, Y and B: nothing in play; under --dev each does its work.
 TEST_F(KeysAndPad, TheDevelopmentKeysAnswerOnlyUnderDev) {
   struct Case {
