@@ -95,7 +95,7 @@ void Course2D::OnCompele(int courseIndex) {
     b->SetActive(!shown);
     shown = true;
   }
-  engine::Log::Debug("tutorial: box " + std::to_string(currentStep()));
+  engine::Log::Debug(std::string("tutorial: box ").append(std::to_string(currentStep())));
 }
 
 int Course2D::currentStep() const {

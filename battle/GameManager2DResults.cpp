@@ -119,7 +119,8 @@ void GameManager2D::ShowResultCounts() {
   comboCount->text = std::to_string(hitCount_max);
   timeCount->text = std::to_string(static_cast<int>(timerTime));
   coinCount->text = std::to_string(myMoney);
-  if (coinEarned) coinEarned->text = earnedMoney_ > 0 ? "+" + std::to_string(earnedMoney_) : "";
+  // Appended: "+" + std::to_string(...) trips GCC 12's false -Wrestrict at -O3.
+  if (coinEarned) coinEarned->text = earnedMoney_ > 0 ? std::string("+").append(std::to_string(earnedMoney_)) : "";
 }
 
 void GameManager2D::OnGameWin() {
