@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
 #include "knapsack/Knapsack.h"
+#include "knapsack/PackItem.h"
 #include "KnapsackFixture.h"
 
 using namespace knapsack_test;
@@ -25,6 +26,10 @@ struct HeroDown : KnapsackFixture {
     h.Frames(2);
     EXPECT_EQ(Slot(101)->itemCount, 2) << "nothing drunk from the bar";
     EXPECT_EQ(Hero2D::share->_hp, 0);
+    EXPECT_LT(BarPotion().spriteImage->color.a, 1) << "the bar's potion shows faded";
+  }
+  PackItem& BarPotion() {
+    return *Slot(101)->transform().Find("packItem(Clone)")->gameObject().GetComponent<PackItem>();
   }
 };
 
@@ -45,6 +50,7 @@ TEST_F(HeroDown, NoKnapsackAndNoDrinkingFromTheDeathFallUntilTheRevive) {
   director().OnReliveClick();
   h.Frames(2);
   EXPECT_TRUE(director().knapsackButton->interactable);
+  EXPECT_EQ(BarPotion().spriteImage->color.a, 1);
   Hero2D::share->_hp = 50;
   Tap(kBarPotion);
   h.Frames(2);
