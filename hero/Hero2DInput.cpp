@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
+#include "hero/HeroControl2D.h"
 
 namespace {
 constexpr float kPadDeadZone = 0.2f;
@@ -73,13 +74,17 @@ void Hero2D::SampleInput() {
   if (in.GetKeyUp(Key::W)) btnUpPressed = false;
   if (in.GetKey(Key::S)) btnDownPressed = true;
   if (in.GetKeyUp(Key::S)) btnDownPressed = false;
-  if (in.GetKeyDown(Key::J)) btnAtkPressed = true;
+  if (in.GetKeyDown(Key::J)) PressAttack();
+  // The attack button sets its press itself (HeroControl2D); a hold of any of the three counts.
+  btnAtkHeld = in.GetKey(Key::J) || (in.padConnected() && in.GetPadButton(PadButton::South)) ||
+               (HeroControl2D::share && HeroControl2D::share->AtkHeld());
+  atkHeldTime = btnAtkHeld ? atkHeldTime + time().deltaTime : 0;
   if (in.GetKeyDown(Key::U)) btnSkill1Pressed = true;
   if (in.GetKeyDown(Key::I)) btnSkill2Pressed = true;
   if (in.GetKeyDown(Key::O)) btnSkill3Pressed = true;
 
   if (in.padConnected()) {
-    if (in.GetPadButtonDown(PadButton::South)) btnAtkPressed = true;
+    if (in.GetPadButtonDown(PadButton::South)) PressAttack();
     if (in.GetPadButtonDown(PadButton::West)) btnSkill1Pressed = true;
     if (in.GetPadButtonDown(PadButton::North)) btnSkill2Pressed = true;
     if (in.GetPadButtonDown(PadButton::East)) btnSkill3Pressed = true;

@@ -15,7 +15,7 @@ void HeroControl2D::OnDestroy() {
 }
 
 void HeroControl2D::OnAtkClick() {
-  if (Hero2D::share) Hero2D::share->btnAtkPressed = true;
+  if (Hero2D::share) Hero2D::share->PressAttack();
   CourseSteps::Report(1);
 }
 
