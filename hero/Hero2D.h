@@ -124,7 +124,8 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   engine::Transform* thisT = nullptr;
   engine::Rigidbody2D* _rigidbody = nullptr;
   engine::Transform* hitPos = nullptr;
-  /// [0] swing, [1] heavy swing, [2] spark, [3] skill-2 wave, [4] skill-3 projectile.
+  /// [0] swing, [1] heavy swing, [2] spark, [3] skill-2 wave, [4] skill-3
+  /// projectile, [5] (if set) the skill-1 ring showing its reach.
   std::vector<const engine::Template*> hitEffects;
   engine::GameObject* shadow = nullptr;
   engine::AudioSource* _audioSource = nullptr;
