@@ -42,16 +42,14 @@ class FightFeel : public testing_support::ShippedFight {
   }
 };
 
-// Found playing on a phone: the attack button landed its blow 14 frames after
-// the thumb went down (it acted when the thumb lifted, 8 frames later), the
-// J key and the pad's South in 6. Every way of pressing now lands it alike,
-// within 150 ms, and a tap is one blow.
+// Found playing on a phone: the attack button landed its blow 12-13 frames
+// after the thumb went down (it acted when the thumb lifted, 8 frames later),
+// the J key and the pad's South in 4-5. Every way of pressing now lands it
+// alike, within 150 ms, and a tap is one blow.
 TEST_F(FightFeel, TheFirstBlowLandsWithin150msOfThePressWhateverPressesIt) {
   for (Hand hand : {Hand::Touch, Hand::Mouse, Hand::Key, Hand::Pad}) {
     SCOPED_TRACE(Name(hand));
-    OneIdleThug();
-    EnterWithThug();
-    PlaceThug(1.2f);
+    FightThugAt(1.2f);
     Events events;
     Press(events, hand, "UI/Fight/atk", 1, 8);
     const float hp = thug_->mHP;
@@ -59,8 +57,7 @@ TEST_F(FightFeel, TheFirstBlowLandsWithin150msOfThePressWhateverPressesIt) {
     ASSERT_GE(frames, 0) << "no blow landed";
     EXPECT_LE(frames * 1000 / 60, 150) << frames << " frames from the press to the hit";
     EXPECT_FLOAT_EQ(thug_->mHP, hp - 10) << "a tap is one blow";
-    TearDown();
-    SetUp();
+    Again();
   }
 }
 
@@ -69,17 +66,14 @@ TEST_F(FightFeel, TheFirstBlowLandsWithin150msOfThePressWhateverPressesIt) {
 TEST_F(FightFeel, ASkillButtonCastsAsTheFingerLands) {
   for (Hand hand : {Hand::Touch, Hand::Mouse}) {
     SCOPED_TRACE(Name(hand));
-    OneIdleThug();
-    EnterWithThug();
-    PlaceThug(1.5f);
+    FightThugAt(1.5f);
     Events events;
     Press(events, hand, "UI/Fight/skill1", 1, 12);
     const int frames = FirstHit(60, events, 1);
     ASSERT_GE(frames, 0) << "the whirlwind struck nobody";
     EXPECT_LT(frames, 12) << "struck only after the finger lifted";
     EXPECT_LE(frames * 1000 / 60, 150);
-    TearDown();
-    SetUp();
+    Again();
   }
 }
 
@@ -89,16 +83,12 @@ TEST_F(FightFeel, ASkillButtonCastsAsTheFingerLands) {
 TEST_F(FightFeel, AHeldAttackKeepsTheComboGoing) {
   for (Hand hand : {Hand::Touch, Hand::Key, Hand::Pad}) {
     SCOPED_TRACE(Name(hand));
-    OneIdleThug();
-    EnterWithThug();
-    ThugAway();
-    Post& post = PostAt(1.2f, 0);
+    Post& post = FightPostAt(1.2f);
     Events events;
     Press(events, hand, "UI/Fight/atk", 1, 200);
     Play(230, events);
     EXPECT_EQ(Blows(post).substr(0, 18), "1 2 3 1 2 3 1 2 3 ");
-    TearDown();
-    SetUp();
+    Again();
   }
 }
 
@@ -112,9 +102,7 @@ TEST_F(FightFeel, AMashOfAnyPaceLandsEveryBlowTheComboAllows) {
     // Three taps on a thug that came up to its own reach: three hits taken;
     // a fourth tap makes the third the knock-down.
     for (int taps : {3, 4}) {
-      OneIdleThug();
-      EnterWithThug();
-      PlaceThug(1.3f);
+      FightThugAt(1.3f);
       Events events;
       for (int i = 0; i < taps; ++i) Press(events, Hand::Touch, "UI/Fight/atk", 1 + i * gap, 2);
       int hits = 0;
@@ -124,21 +112,16 @@ TEST_F(FightFeel, AMashOfAnyPaceLandsEveryBlowTheComboAllows) {
       });
       EXPECT_EQ(hits, 3) << taps << " taps";
       EXPECT_EQ(thug_->isBigDamage, taps == 4) << taps << " taps";
-      TearDown();
-      SetUp();
+      Again();
     }
     // A steady mash on a post: the blows go round in turn, none skipped or
     // struck twice, and from the fourth press of a combo its blow 3 knocks down.
-    OneIdleThug();
-    EnterWithThug();
-    ThugAway();
-    Post& post = PostAt(1.2f, 0);
+    Post& post = FightPostAt(1.2f);
     Events events;
     for (int i = 0; i < 150 / gap; ++i) Press(events, Hand::Key, "UI/Fight/atk", 1 + i * gap, 1);
     Play(200, events);
     EXPECT_EQ(Blows(post).substr(0, 12), "1 2 3! 1 2 3");
-    TearDown();
-    SetUp();
+    Again();
   }
 }
 
@@ -160,9 +143,7 @@ TEST_F(FightFeel, HitStopAndFlashOnlyOnABlowThatDidDamage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OneIdleThug();
-    EnterWithThug();
-    PlaceThug(1.2f);
+    FightThugAt(1.2f);
     const float x0 = thug_->transform().position().x, hp = thug_->mHP;
     Events events;
     for (int i = 0; i < c.taps; ++i) Press(events, Hand::Touch, "UI/Fight/atk", 1 + 3 * i, 2);
@@ -187,8 +168,7 @@ TEST_F(FightFeel, HitStopAndFlashOnlyOnABlowThatDidDamage) {
     if (c.taps == 1 && !c.reeling) {
       EXPECT_GT(thug_->transform().position().x - x0, 0.35f) << "shoved back";
     }
-    TearDown();
-    SetUp();
+    Again();
   }
 }
 

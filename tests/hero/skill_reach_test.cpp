@@ -39,8 +39,7 @@ class SkillReach : public testing_support::ShippedFight {
       for (const Post::Blow& b : posts[i]->got) knocked |= b.message == "TakeBigDamage";
       EXPECT_EQ(knocked, spots[i].hit);
     }
-    TearDown();
-    SetUp();
+    Again();
   }
 };
 

@@ -81,6 +81,24 @@ class ShippedFight : public ShippedBattle {
     thug_->SetDrict(dx > 0 ? -1 : 1);
     h.Frames(1);
   }
+  /// A fresh level 1 with one idle thug `dx` ahead of the hero.
+  void FightThugAt(float dx) {
+    OneIdleThug();
+    EnterWithThug();
+    PlaceThug(dx);
+  }
+  /// A fresh level 1 whose thug stands far off, with a post `dx` ahead of the hero.
+  Post& FightPostAt(float dx) {
+    OneIdleThug();
+    EnterWithThug();
+    ThugAway();
+    return PostAt(dx, 0);
+  }
+  /// Starts over for the next case of a table: a new folder, the game set up again.
+  void Again() {
+    TearDown();
+    SetUp();
+  }
   /// Sends the thug far off, so that only posts take blows.
   void ThugAway() {
     thug_->walkSpeed = 0;
