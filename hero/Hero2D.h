@@ -106,9 +106,10 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   float z_rotation = 0;
   float curAnimaRate = 0;
   float anima_speed = 10;
-  /// Frames per second of a blow's wind-up, the frames before its strike: the
-  /// first blow lands soon after the press. The rest of the blow is held
-  /// longer, so that each blow lasts as long as at its own rate.
+  /// Frames per second of the combo's first blow's wind-up, the frames before
+  /// its strike: it lands soon after the press. The rest of the blow is held
+  /// longer, so that it lasts as long as at its own rate. Blows 2 and 3 keep
+  /// their own rates, so each lands after the foe's reaction to the last.
   float windUpSpeed = 40;
   /// Seconds the attack input has been held; held this long (a thumb's tap
   /// is shorter) it keeps the combo going, one press for each blow in turn.
