@@ -24,10 +24,19 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   int sortingOrder = 0;
   /// Mirrors the picture around the pivot, on top of the transform's mirroring.
   bool flipX = false;
+  /// World rectangle outside which nothing of the picture is drawn (a pass
+  /// drawn only over what hides something costs only that part); a width of
+  /// 0 draws the whole picture. A picture turned within the screen plane
+  /// other than by mirroring is drawn whole.
+  Rect clipRect{};
 
   /// The sprite's corners in world units (bottom-left, bottom-right, top-right,
   /// top-left of the picture as shown); false without a sprite. Cheap.
   bool WorldCorners(Vector3 out[4]) const;
+  /// World bounds of the part of the picture that holds its visible pixels
+  /// (an atlas frame's kept part; else the whole picture); false without a
+  /// sprite. Cheap.
+  bool VisibleBounds(Rect& out) const;
   /// Phase 7: draws through `worldToScreen`, skipping a sprite wholly off the screen.
   void Draw(Painter& painter, const Affine& worldToScreen) const;
 
