@@ -19,6 +19,7 @@
 #include "hero/EJRefence.h"
 #include "hero/Hero2D.h"
 #include "hero/HeroControl2D.h"
+#include "hero/HeroOutline.h"
 #include "hero/JoystickLook.h"
 #include "hero/SkillShortcut2D.h"
 #include "scenes/HeroTemplates.h"
@@ -71,7 +72,12 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   hero->transform().SetLocalPosition({-2, -1.25f, 0});
 
   auto* body = hero->AddComponent<engine::Rigidbody2D>();
-  body->mass = 1;  // the knock-down impulse is the launch velocity
+  // The knock-down's impulse (jumpSpeed + 4) launches at impulse / mass: a
+  // body this heavy is thrown 0.62 units up, so that from the back of the
+  // band the hero's flying frames stay under the HUD's top strip (at mass 1
+  // it rose 1.8 units, over the portrait). The skill-3 leap sets its speed
+  // and is not touched.
+  body->mass = 1.7f;
   body->gravityScale = 0;
   auto* box = hero->AddComponent<engine::BoxCollider2D>();
   box->size = {0.8f, 1.5f};
@@ -91,6 +97,15 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   auto* shadowSr = shadow->AddComponent<engine::SpriteRenderer>();
   shadowSr->sprite = r.LoadSprite("effect/shadow");
   shadowSr->sortingOrder = -10;
+  // Seen through whoever stands in front of it.
+  engine::GameObject* ring = s.CreateObject("outline", &hero->transform());
+  auto* ringSr = ring->AddComponent<engine::SpriteRenderer>();
+  ringSr->sortingOrder = 15;  // over the fighters, under the effects (20)
+  ringSr->SetEnabled(false);
+  auto* seen = ring->AddComponent<HeroOutline>();
+  seen->hero = sr;
+  seen->outline = ringSr;
+  if (engine::GameObject* enemies = s.Find("Enemies")) seen->fighters = &enemies->transform();
   engine::GameObject* hitPos = s.CreateObject("hitPos", &hero->transform());
   hitPos->transform().SetLocalPosition({0.9f, 0.8f, 0});
 
@@ -100,8 +115,7 @@ engine::GameObject* BuildHeroObject(engine::Scene& s) {
   h->shadow = shadow;
   h->_audioSource = voice;
   h->hitEffects = HeroEffectTemplates(s.engine());
-  // A heavier fall: a knock-down's throw peaks under 1.8 units and the body
-  // stays on screen even from the back of the band.
+  // A heavier fall than the default's: the flights are short and snappy.
   h->_gravity = 28;
   FillSounds(r, *h);
   return hero;

@@ -6,6 +6,7 @@
 #include "battle/HitFeel.h"
 #include "battle/MainCamera.h"
 #include "battle/QuitGuard.h"
+#include "battle/StripsAway.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
@@ -15,6 +16,7 @@
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "hero/BarSpread.h"
 #include "knapsack/Knapsack.h"
 #include "scenes/BattleHero.h"
 #include "scenes/BattleWindows.h"
@@ -59,7 +61,11 @@ void BuildWorld(engine::Scene& s) {
 void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   engine::Canvas* canvas = engine::CreateCanvas(s, "UI");
   engine::Transform* root = &canvas->transform();
-  ui::Stretched(s, "BarManager", root);
+  // The enemies' bars (and the damage numbers) keep to the band the fight fills.
+  engine::RectTransform* bars = ui::Stretched(s, "BarManager", root);
+  bars->SetSizeDelta({0, -(fightlayout::kTopStrip + fightlayout::kBottomStrip)});
+  bars->SetAnchoredPosition({0, (fightlayout::kBottomStrip - fightlayout::kTopStrip) / 2});
+  bars->gameObject().AddComponent<BarSpread>();
 
   engine::Transform* fight = &ui::Stretched(s, "Fight", root)->transform();
   gm.fightGameObject = &fight->gameObject();
@@ -72,7 +78,7 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   warn->duration = 0.6f;
   warn->ignoreTimeScale = false;
   warn->SetEnabled(false);
-  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {32, -28}, {80, 40}, 28, "0", engine::TextAnchor::MiddleLeft);
+  gm.myTime_text = ui::Label(s, "time", fight, anchor::Top, {24, -28}, {64, 40}, 28, "0", engine::TextAnchor::MiddleLeft);
   gm.myTime_text->font = Bold(s);
   gm.myTime_text->outline = 1.5f;
 
@@ -83,19 +89,38 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   gm.myMoney_text->color = {1.0f, 0.88f, 0.35f, 1};
   gm.myMoney_text->outline = 1.5f;
 
-  // The combo counter pops up from nothing on each hit, in the band's top
-  // right corner, clear of the go arrow below it.
-  engine::RectTransform* combo = ui::Element(s, "combo", fight, anchor::Right, {-110, 92}, {200, 90});
+  // The combo counter pops up from nothing on each hit, in the top strip
+  // between the clock and the coins: the count over its caption, small
+  // enough for a 4:3 window, and never over a fighter or an enemy's bar.
+  engine::RectTransform* combo = ui::Element(s, "combo", fight, anchor::Top, {fightlayout::kComboAtX, -28}, {96, 48});
   combo->transform().SetLocalScale({0, 0, 1});
-  ui::Picture(s, "caption", &combo->transform(), anchor::Centre, {20, -18}, "ui/battle/combo");
-  gm._countText = ui::Label(s, "count", &combo->transform(), anchor::Centre, {-60, 12}, {120, 60}, 44, "0");
+  engine::Image* caption = ui::Picture(s, "caption", &combo->transform(), anchor::Bottom, {0, 10}, "ui/battle/combo");
+  caption->rectTransform().SetSize({60, 20});
+  caption->SetRaycastTarget(false);
+  gm._countText = ui::Label(s, "count", &combo->transform(), anchor::Top, {0, -16}, {96, 32}, 30, "0");
   gm._countText->font = Bold(s);
   gm._countText->color = {1.0f, 0.75f, 0.2f, 1};
   gm._countText->outline = 2;
-  gm.hitTween = ui::PopIn(combo->gameObject(), {0, 0, 1}, {0.75f, 0.75f, 1}, 0.18f, true);
+  gm.hitTween = ui::PopIn(combo->gameObject(), {0, 0, 1}, {1, 1, 1}, 0.18f, true);
 
-  gm.goTips = {&ui::Picture(s, "goRight", fight, anchor::Right, {-80, -20}, "ui/battle/go_right")->gameObject(),
-               &ui::Picture(s, "goLeft", fight, anchor::Left, {80, -20}, "ui/battle/go_left")->gameObject()};
+  // The go arrows sit in the bottom strip beside the controls, pointing the
+  // way: where they stood at the edges of the fight they covered the very
+  // enemies they pointed at. A small nudge toward their side catches the eye.
+  auto arrow = [&](const char* name, engine::Vector2 at, engine::Vector2 pos, const char* picture, float nudge) {
+    engine::RectTransform* holder = ui::Element(s, name, fight, at, pos, fightlayout::kGoArrowSize);
+    engine::Image* image = ui::Picture(s, "picture", &holder->transform(), anchor::Centre, {0, 0}, picture);
+    image->rectTransform().SetSize(fightlayout::kGoArrowSize);
+    image->SetRaycastTarget(false);
+    auto* bob = image->gameObject().AddComponent<engine::tween::TweenPosition>();
+    bob->to = {nudge, 0, 0};
+    bob->duration = 0.45f;
+    bob->style = engine::tween::TweenStyle::PingPong;
+    bob->ease = engine::tween::Ease::InOutSine;
+    bob->ignoreTimeScale = false;
+    return &holder->gameObject();
+  };
+  gm.goTips = {arrow("goRight", anchor::BottomRight, fightlayout::kGoRightAt, "ui/battle/go_right", 8),
+               arrow("goLeft", anchor::BottomLeft, fightlayout::kGoLeftAt, "ui/battle/go_left", -8)};
 
   auto& res = s.engine().resources;
   // Bottom strip, left: the joystick, thumb-sized (92 px across).
@@ -106,13 +131,16 @@ void BuildFightScreen(engine::Scene& s, GameManager2D& gm) {
   gm.myJoystick->Update();
 }
 
-// The "WARNING" banner when the boss comes out: over the HUD and the boss
-// bar, under the panels.
+// The "WARNING" banner when the boss comes out: across the top strip, over
+// the HUD and the boss bar, under the panels. In the middle of the screen it
+// stood over the hero while the fight ran on.
 void BuildBossWarning(engine::Scene& s, GameManager2D& gm, engine::Transform* root) {
-  engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Centre, {0, 40}, "ui/battle/boss_warn");
+  engine::Image* banner = ui::Picture(s, "bossWarn", root, anchor::Top, {0, -fightlayout::kTopStrip / 2}, "ui/battle/boss_warn");
   banner->SetRaycastTarget(false);
   gm.bossWarn = &banner->gameObject();
-  gm.bossDiscoverBgTween = ui::PopIn(banner->gameObject(), {0.4f, 0.4f, 1}, {1, 1, 1}, 0.35f, true);
+  const float fit = (fightlayout::kTopStrip - 12) / banner->rectTransform().size().y;
+  gm.bossDiscoverBgTween = ui::PopIn(banner->gameObject(), {0.4f * fit, 0.4f * fit, 1}, {fit, fit, 1}, 0.35f, true);
+  banner->transform().SetLocalScale({fit, fit, 1});
   gm.bossWarn->SetActive(false);
 }
 
@@ -150,8 +178,8 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
   gm.soundToggle_close = res.LoadSprite("ui/btn/sound_off");
 }
 
-// The results panel grows into view when a fight ends; the fight screen
-// slides away meanwhile.
+// The results panel grows into view when a fight ends; the fight screen's
+// strips slide away meanwhile, the boss bar with the top one.
 void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* root, engine::Transform* fight) {
   engine::Image* panel = ui::Picture(s, "ResultPanel", root, anchor::Centre, {0, -10}, "ui/result/panel");
   engine::Transform* p = &panel->transform();
@@ -182,12 +210,14 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   gm.winTitleSprite = res.LoadSprite("ui/result/win");
   gm.loseTitleSprite = res.LoadSprite("ui/result/lose");
 
-  auto* away = fight->gameObject().AddComponent<engine::tween::TweenPosition>();
-  away->from = {0, 0, 0};
-  away->to = {0, -520, 0};
-  away->duration = 0.4f;
+  // The strips leave the way they came: the top one up, the bottom one down,
+  // neither crossing the fight or the panel.
+  auto* away = fight->gameObject().AddComponent<StripsAway>();
+  away->distance = fightlayout::kTopStrip + 20;
+  away->duration = 0.35f;
   away->ease = engine::tween::Ease::InQuad;
   away->SetEnabled(false);
+  if (engine::GameObject* bossBar = s.FindByPath("UI/BossBar")) away->others.emplace_back(bossBar);
   gm.GameUI = away;
 }
 
@@ -239,6 +269,10 @@ engine::SceneDefinition BattleScene() {
   // Decoded while the loading bar runs, so the first fight frames do not wait on them.
   def.preload = {"map",         "hero/idle", "hero/run",    "hero/atk1",   "hero/atk2",
                  "hero/atk3",   "hero/damage", "hero/die", "hero/skill1", "hero/skill2", "hero/skill3"};
+  // The hero's outline, drawn when something stands in front of it: ready
+  // before the first time, rather than decoded mid-fight.
+  for (const char* m : {"idle", "run", "atk1", "atk2", "atk3", "damage", "die", "skill1", "skill2", "skill3"})
+    def.preload.push_back(std::string("hero_outline/") + m);
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
   return def;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Where the fight screen puts things. The fight fills a band across the
 // middle of the screen; the HUD keeps to a strip above it (bars, clock,
-// coins, pause, boss bar, knapsack button, potion bar) and a strip below it
-// (joystick, skills, attack). The interface is laid out at a height of
+// combo, coins, pause, boss bar, knapsack button, potion bar, the boss's
+// warning) and a strip below it (joystick, go arrows, skills, attack).
+// Nothing of the HUD lies in the band: enemy bars stay inside it
+// ("UI/BarManager" has the band's shape), and when a fight ends the strips
+// slide out the way they face. The interface is laid out at a height of
 // 480 design pixels whatever the window, so the strips and the band keep
 // their heights at every shape and only their widths change.
 //
@@ -10,7 +13,7 @@
 //   1. world: background tiles, shadows, fighters (sorted by depth), effects
 //   2. world UI under "UI/BarManager": enemy bars, damage numbers, pick-ups
 //   3. HUD "UI/Fight": bars, clock, coins, combo, go arrows, controls
-//   4. boss bar, then the "WARNING" banner over it
+//   4. boss bar, then the "WARNING" banner over it (across the top strip)
 //   5. panels: pause, results, revive, tutorial, notice box (last)
 #include "engine/math/Vector.h"
 
@@ -40,5 +43,14 @@ engine::Rect BandRect(float canvasWidth);
 /// offsets from the canvas's top-right corner (y up), sizes in design pixels.
 constexpr engine::Vector2 kShopButtonAt{-198, -76}, kShopButtonSize{48, 48};
 constexpr engine::Vector2 kShortcutBarAt{-86, -76}, kShortcutBarSize{156, 48};
+
+/// The combo counter's centre, right of the screen's middle in the top
+/// strip's first row: clear of the clock's digits and of the coins even on a
+/// 4:3 window (640 design pixels wide).
+constexpr float kComboAtX = 104;
+/// The go arrows in the bottom strip: the left one right of the joystick,
+/// the right one left of the skill buttons (offsets from the bottom corners).
+constexpr engine::Vector2 kGoArrowSize{84, 60};
+constexpr engine::Vector2 kGoLeftAt{162, 50}, kGoRightAt{-344, 50};
 
 }  // namespace bandbrawl::fightlayout

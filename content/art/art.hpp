@@ -97,6 +97,9 @@ void label(cairo_t* cr, const std::string& s, double cx, double cy, double size,
            double rim = 3.0, Rgb rimCol = kInk);
 // Paints a dark rim of `px` pixels around everything opaque in `src` and returns the result.
 cairo_surface_t* withRim(cairo_surface_t* src, double px, Rgb col, double alpha = 1.0);
+// The outline of `src`: a ring `px` wide around everything opaque in it, and
+// the inside filled faintly (alpha `fill`); nothing of the picture itself.
+cairo_surface_t* outlineOf(cairo_surface_t* src, double px, Rgb col, double fill);
 
 // Deterministic small random generator (no global state).
 struct Rng {

@@ -276,6 +276,10 @@ std::string pivotOf(const Canvas& cv) {
   return o.str();
 }
 
+// The hero's outline, drawn over a fighter who hides it: warm yellow, a
+// colour none of the bosses wears.
+const Rgb kHeroOutline = {1.0, 0.86, 0.3};
+
 // One atlas per character: the hero's and each boss's motions share theirs.
 std::string atlasGroup(const std::string& folder) {
   return folder.rfind("enemy/", 0) == 0 ? folder : folder.substr(0, folder.rfind('/'));
@@ -309,6 +313,11 @@ void writeMotion(Output& out, const std::string& folder, const std::string& pref
       cairo_surface_destroy(fig);
     }
     out.frame(atlasGroup(folder), folder + "/" + frameName(prefix, i), s, pivotOf(cv));
+    if (folder.rfind("hero/", 0) == 0) {  // the hero seen through what stands in front of it
+      cairo_surface_t* ring = outlineOf(s, 4, kHeroOutline, 0.22);
+      out.frame("hero_outline", "hero_outline/" + folder.substr(5) + "/" + frameName(prefix, i), ring, pivotOf(cv));
+      cairo_surface_destroy(ring);
+    }
     cairo_surface_destroy(s);
   }
 }
@@ -632,7 +641,7 @@ std::vector<BossKind> bossKinds() {
   {
     // 2001 ice diva: long white-blue hair, frost dress, ice wand.
     Look L;
-    L.scale = 1.4, L.skin = hex(0xdfe8f8), L.hair = hex(0xd8f0ff), L.top = hex(0x3a78d8), L.top2 = hex(0xffffff);
+    L.scale = 1.3, L.skin = hex(0xdfe8f8), L.hair = hex(0xd8f0ff), L.top = hex(0x3a78d8), L.top2 = hex(0xffffff);
     L.pants = hex(0xbcd4f4), L.boots = hex(0x2a4aa0), L.gloves = hex(0xdfe8f8), L.accent = hex(0x80f0ff);
     L.eye = hex(0x2050c0), L.aura = hex(0x80e8ff);
     L.head = Head::Diva, L.garb = Garb::Dress, L.weapon = Weapon::IceWand;
@@ -670,7 +679,7 @@ std::vector<BossKind> bossKinds() {
   {
     // 2002 monk: bald, saffron robe, red sash, prayer beads, gong mallet.
     Look L;
-    L.scale = 1.45, L.skin = hex(0xe8b48a), L.hair = hex(0x3a2a20), L.top = hex(0xf08a20), L.top2 = hex(0xb01818);
+    L.scale = 1.3, L.skin = hex(0xe8b48a), L.hair = hex(0x3a2a20), L.top = hex(0xf08a20), L.top2 = hex(0xb01818);
     L.pants = hex(0x7a4a20), L.boots = hex(0x3a2a1a), L.gloves = hex(0xe8b48a), L.accent = hex(0xf0c040);
     L.aura = hex(0xffc040);
     L.head = Head::Monk, L.garb = Garb::Robe, L.weapon = Weapon::Mallet;
@@ -807,6 +816,9 @@ void addCharacterJobs(std::vector<Job>& jobs) {
                       std::string folder = "hero/" + m.name;
                       writeMotion(out, folder, "", L, kFighter, m, hex(0x9fe8ff));
                       writeCharacterFolder(out, folder, kFighter, "hero " + m.name, m.frames, m.note);
+                      writeCharacterFolder(out, "hero_outline/" + m.name, kFighter,
+                                           "hero " + m.name + " outline, frame for frame, over whoever hides the hero",
+                                           m.frames, "");
                     }});
   }
   const std::vector<EnemyKind> looks = enemyKinds();

@@ -187,6 +187,28 @@ cairo_surface_t* withRim(cairo_surface_t* src, double px, Rgb col, double alpha)
   return out;
 }
 
+cairo_surface_t* outlineOf(cairo_surface_t* src, double px, Rgb col, double fill) {
+  int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+  cairo_surface_t* out = newSurface(w, h);
+  cairo_t* cr = cairo_create(out);
+  setRgb(cr, col, 1.0);
+  const int dirs = 16;
+  for (double r : {px, px * 0.5})
+    for (int i = 0; i < dirs; ++i) {
+      double a = 2 * kPi * i / dirs;
+      cairo_mask_surface(cr, src, r * std::cos(a), r * std::sin(a));
+    }
+  // Hollow it out where the picture is, then lay the faint inside back.
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_mask_surface(cr, src, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  setRgb(cr, col, fill);
+  cairo_mask_surface(cr, src, 0, 0);
+  cairo_destroy(cr);
+  return out;
+}
+
 std::string frameName(const std::string& prefix, int i) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", i);

@@ -103,13 +103,15 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
   const float bandLow = cam.WorldToScreenPoint({0, bandbrawl::fightlayout::kBandBottom, 0}).y;
   const float bandHigh = cam.WorldToScreenPoint({0, bandbrawl::fightlayout::kBandTop, 0}).y;
   b.scene().FindByPath("UI/BossBar")->transform().SetLocalScale({0.6f, 0.6f, 1});  // as when the boss is out
+  b.scene().FindByPath("UI/Fight/combo")->transform().SetLocalScale({1, 1, 1});      // as after a hit
   auto* canvas = b.scene().Find("UI")->GetComponent<engine::Canvas>();
   canvas->UpdateLayout();
   const float scale = canvas->scaleFactor();
   const char* parts[] = {"UI/Fight/myJoystick", "UI/Fight/atk",         "UI/Fight/skill1",
                          "UI/Fight/skill2",     "UI/Fight/skill3",      "UI/Fight/pause",    "UI/Fight/hp_bar",
                          "UI/Fight/mp_bar",     "UI/Fight/heroFrame",   "UI/Fight/Hud/timeImage", "UI/Fight/Hud/money",
-                         "UI/BossBar/back",     "UI/BossBar/bossIcon",  "UI/Fight/btn_Shop", "UI/Fight/ShortCut"};
+                         "UI/BossBar/back",     "UI/BossBar/bossIcon",  "UI/Fight/btn_Shop", "UI/Fight/ShortCut",
+                         "UI/Fight/combo",      "UI/Fight/goRight",     "UI/Fight/goLeft"};
   for (const char* path : parts) {
     engine::GameObject* o = b.scene().FindByPath(path);
     ASSERT_NE(o, nullptr) << path;
@@ -119,6 +121,14 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
     EXPECT_TRUE(hi <= bandLow + 0.5f || lo >= bandHigh - 0.5f)
         << path << " spans " << lo << ".." << hi << " px, the band " << bandLow << ".." << bandHigh;
   }
+  // The boss's banner stands across the top strip, over the HUD for its second.
+  const engine::Rect banner = b.scene().FindByPath("UI/bossWarn")->GetComponent<engine::RectTransform>()->worldRect();
+  EXPECT_GE(banner.y, bandHigh - 0.5f);
+  EXPECT_LE(banner.y + banner.height, cam.screenSize().y + 0.5f);
+  // The enemies' bars keep to the band.
+  const engine::Rect bars = b.scene().FindByPath("UI/BarManager")->GetComponent<engine::RectTransform>()->worldRect();
+  EXPECT_NEAR(bars.y, bandLow, 1);
+  EXPECT_NEAR(bars.y + bars.height, bandHigh, 1);
   for (const char* path : {"UI/Fight/atk", "UI/Fight/skill1", "UI/Fight/pause", "UI/Fight/myJoystick"}) {
     const engine::Rect r = b.scene().FindByPath(path)->GetComponent<engine::RectTransform>()->worldRect();
     EXPECT_GE(std::min(r.width, r.height) / scale, 44) << path;
