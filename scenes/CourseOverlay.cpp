@@ -12,9 +12,11 @@
 #include "battle/CourseTip.h"
 #include "battle/GameManager2D.h"
 #include "engine/render/Camera.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenComponents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "hero/Hero2D.h"
 #include "knapsack/Knapsack.h"
 #include "knapsack/PackGrid.h"
@@ -205,6 +207,26 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   return steps;
 }
 
+bool Under(const engine::GameObject& o, const engine::GameObject* ancestor) {
+  for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+    if (&t->gameObject() == ancestor) return true;
+  return false;
+}
+
+// The controls on screen a finger could go to now, but `control`: with the
+// knapsack open only its own and the notice's.
+void OtherControls(engine::Scene& s, const engine::GameObject* control, bool knapsackOpen, std::vector<engine::Rect>& out) {
+  const engine::GameObject* knapsack = knapsackOpen ? s.FindByPath("UI/Knapsack") : nullptr;
+  const engine::GameObject* notice = s.FindByPath("UI/Dialogue");
+  const engine::Vector2 screen = s.engine().screenSize();
+  for (engine::GameObject* o : s.objects()) {
+    if (o == control || !(o->GetComponent<engine::Button>() || o->GetComponent<engine::Joystick>())) continue;
+    if (knapsack && !Under(*o, knapsack) && !(notice && Under(*o, notice))) continue;
+    if (!CourseTip::OnScreen(o, screen)) continue;
+    out.push_back(o->GetComponent<engine::RectTransform>()->worldRect());
+  }
+}
+
 engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int index, const Step& step) {
   auto& res = s.engine().resources;
   engine::RectTransform* box = ui::Element(s, "tip" + std::to_string(index), overlay, anchor::Top, {0, -60}, {360, 100});
@@ -227,10 +249,13 @@ engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int ind
   auto* tip = box->gameObject().AddComponent<CourseTip>();
   tip->target = step.control;
   // On the fight screen the box leaves the hero in sight (the first box
-  // stood over it); the open knapsack hides the hero anyway.
-  tip->keepClear = [scene = &s](engine::Rect& out) {
-    if (Knapsack* k = Knapsack::share(); k && k->isOpen()) return false;
-    return HeroOnScreen(*scene, out);
+  // stood over it); the open knapsack hides the hero anyway. The arrow keeps
+  // off every other control a finger could go to now.
+  tip->keepClear = [scene = &s](const engine::GameObject* control, CourseTip::Avoid& avoid) {
+    const bool open = Knapsack::share() && Knapsack::share()->isOpen();
+    engine::Rect hero;
+    if (!open && HeroOnScreen(*scene, hero)) avoid.sight.push_back(hero);
+    OtherControls(*scene, control, open, avoid.controls);
   };
   tip->arrow = arrow;
   tip->text = text;
@@ -276,12 +301,11 @@ engine::GameObject* FightDisplay(engine::Scene& s, GameManager2D& gm) {
 bool HeroOnScreen(const engine::Scene& s, engine::Rect& out) {
   Hero2D* hero = Hero2D::share;
   const engine::Camera* camera = engine::Camera::main(s);
-  auto* body = hero ? hero->GetComponent<engine::BoxCollider2D>() : nullptr;
-  if (!camera || !body) return false;
-  const engine::Vector3 at = hero->transform().position();
-  const engine::Vector2 mid{at.x + body->offset.x, at.y + body->offset.y};
-  const engine::Vector3 a = camera->WorldToScreenPoint({mid.x - body->size.x / 2, mid.y - body->size.y / 2, at.z});
-  const engine::Vector3 b = camera->WorldToScreenPoint({mid.x + body->size.x / 2, mid.y + body->size.y / 2, at.z});
+  auto* sr = hero ? hero->GetComponent<engine::SpriteRenderer>() : nullptr;
+  engine::Rect w;
+  if (!camera || !sr || !sr->VisibleBounds(w)) return false;
+  const engine::Vector3 a = camera->WorldToScreenPoint({w.x, w.y, 0});
+  const engine::Vector3 b = camera->WorldToScreenPoint({w.x + w.width, w.y + w.height, 0});
   out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   return true;
 }

@@ -10,7 +10,7 @@ namespace bandbrawl {
 
 void BuildCourse(engine::Scene& s, GameManager2D& gm);
 
-/// The hero's body (its collider box, not the picture's wide frame) in
+/// The hero as drawn (the visible part of its frame, guitar and all) in
 /// screen pixels, origin bottom-left; false without a hero or a camera.
 bool HeroOnScreen(const engine::Scene& s, engine::Rect& out);
 

@@ -7,9 +7,11 @@
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "hero/Hero2D.h"
 #include "knapsack/Knapsack.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/CourseOverlay.h"
 #include "scenes/GameSetup.h"
@@ -25,6 +27,12 @@ bool Overlap(engine::Rect a, engine::Rect b) {
 }
 bool Inside(engine::Rect a, engine::Vector2 screen) {
   return a.x >= 0 && a.y >= 0 && a.x + a.width <= screen.x && a.y + a.height <= screen.y;
+}
+
+bool Under(const engine::GameObject& o, const char* name) {
+  for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+    if (t->gameObject().name == name) return true;
+  return false;
 }
 
 struct Shape {
@@ -74,10 +82,23 @@ class CourseOverlay : public ::testing::TestWithParam<Shape> {
     const engine::Rect arrow = tip->arrow->worldRect();
     EXPECT_FALSE(Overlap(arrow, c)) << "the arrow covers " << control->name;
     EXPECT_TRUE(Inside(arrow, screen));
-    // On the fight screen the hero stays in sight: the first box stood over it.
+    // On the fight screen the hero stays in sight, as drawn: the first box
+    // stood over it, and at 4:3 another over its guitar.
     engine::Rect hero;
     if (Knapsack::share() && !Knapsack::share()->isOpen() && bandbrawl::HeroOnScreen(h.scene(), hero)) {
       EXPECT_FALSE(Overlap(own, hero)) << "the box covers the hero";
+      EXPECT_FALSE(Overlap(arrow, hero)) << "the arrow covers the hero";
+    }
+    // Nor does the arrow lie on another control a player could press now
+    // (the health step's arrow sat on the mana "+"), which it would seem to
+    // point at.
+    const bool knapsackOpen = Knapsack::share() && Knapsack::share()->isOpen();
+    for (engine::GameObject* o : h.scene().objects()) {
+      const bool pressable = o->GetComponent<engine::Button>() || o->GetComponent<engine::Joystick>();
+      if (!pressable || o == control || !CourseTip::OnScreen(o, screen)) continue;
+      if (knapsackOpen && !Under(*o, "Knapsack") && !Under(*o, "Dialogue")) continue;  // under the open window
+      const engine::Rect r = o->GetComponent<engine::RectTransform>()->worldRect();
+      EXPECT_FALSE(Overlap(arrow, r)) << "the arrow lies on " << o->name << " pointing at " << control->name;
     }
   }
 };
@@ -88,6 +109,19 @@ TEST_P(CourseOverlay, EveryBoxSitsBesideItsControlAndNeverCoversIt) {
   ASSERT_NE(Course2D::share, nullptr);
   for (int step = 0; step <= 15; ++step) {
     h.Frames(30);  // windows and tabs finish their motion
+    if (step <= 3) {  // on the fight screen, wherever the player has walked the hero to
+      engine::Transform& hero = Hero2D::share->transform();
+      const engine::Vector3 home = hero.position();
+      const float camera = engine::Camera::main(h.scene())->transform().position().x;
+      for (float dx : {-3.5f, -2.0f, -0.5f, 1.0f, 2.5f}) {
+        SCOPED_TRACE(testing::Message() << "the hero " << dx << " from the middle");
+        hero.SetPosition({camera + dx, home.y, home.z});
+        h.Frames(2);
+        ExpectBesideItsControl(step);
+      }
+      hero.SetPosition(home);
+      h.Frames(2);
+    }
     ExpectBesideItsControl(step);
     if (step == 5) {  // buying raises the notice, and the box turns to it
       Press(step);
@@ -191,7 +225,8 @@ TEST(CourseOverlayTabs, ABoxWaitingForAControlOnAnotherTabPointsAtTheTabToOpenFi
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
                          ::testing::Values(Shape{"FourToThree", {1024, 768}}, Shape{"Design", {854, 480}},
-                                           Shape{"Phone", {2340, 1080}}, Shape{"TwentyOneToNine", {2520, 1080}}),
+                                           Shape{"SixteenToNine", {1280, 720}}, Shape{"Phone", {2340, 1080}},
+                                           Shape{"TwentyOneToNine", {2520, 1080}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
