@@ -35,6 +35,8 @@ namespace anchor = ui::anchor;
 // both thumb-sized. No jump button: the hero has no jump of its own.
 constexpr float kSkillScale = 0.52f;
 constexpr float kAttackScale = 88.0f / 150;
+// The health and mana numbers, readable on a phone at the design size.
+constexpr int kBarTextSize = 16;
 
 void FillSprites(engine::Resources& r, AnimaSprites& a) {
   a.anima_idle = r.LoadAllSprites("hero/idle");
@@ -134,8 +136,9 @@ engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform
   fillImage->SetRaycastTarget(false);
   auto* slider = backImage->gameObject().AddComponent<engine::Slider>();
   slider->fillRect = fillRt;
-  label = ui::Label(s, "text", &backImage->transform(), anchor::Centre, {0, 0}, {size.x, size.y}, 12, "");
-  label->outline = 1;
+  label = ui::Label(s, "text", &backImage->transform(), anchor::Centre, {0, 0}, {size.x, size.y}, kBarTextSize, "");
+  label->font = s.engine().resources.LoadFont("DejaVuSans-Bold");
+  label->outline = 1.5f;
   return slider;
 }
 
@@ -174,8 +177,9 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
   engine::Image* frame = ui::Picture(s, "heroFrame", fight, anchor::TopLeft, {42, -42}, "ui/bar/hero_frame");
   frame->SetRaycastTarget(false);
   frame->rectTransform().SetSize({68, 68});
-  hero.hp_bar = Bar(s, "hp_bar", fight, {174, -22}, {180, 22}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
-  hero.mp_bar = Bar(s, "mp_bar", fight, {164, -44}, {160, 18}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
+  // Tall enough for their numbers at 16 px, above the boss bar's row.
+  hero.hp_bar = Bar(s, "hp_bar", fight, {174, -19}, {180, 24}, "ui/bar/hp_back", "ui/bar/hp_fill", hero.hp_text);
+  hero.mp_bar = Bar(s, "mp_bar", fight, {164, -43}, {160, 20}, "ui/bar/mp_back", "ui/bar/mp_fill", hero.mp_text);
 
   // Bottom strip, right, from the edge in: attack, skills 3 2 1.
   auto* control = ui::Element(s, "HeroControl", fight, anchor::Centre, {0, 0}, {0, 0})

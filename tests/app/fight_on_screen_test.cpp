@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "hero/Hero2D.h"
 #include "scenes/FightLayout.h"
 #include "scenes/GameSetup.h"
@@ -133,6 +134,10 @@ TEST_P(FightOnScreen, TheHudLeavesTheBandFree) {
     const engine::Rect r = b.scene().FindByPath(path)->GetComponent<engine::RectTransform>()->worldRect();
     EXPECT_GE(std::min(r.width, r.height) / scale, 44) << path;
   }
+  // The health and mana numbers read on a phone: 16 px at 854 x 480 (the
+  // canvas scales them with the window's height).
+  for (const char* path : {"UI/Fight/hp_bar/text", "UI/Fight/mp_bar/text"})
+    EXPECT_GE(b.scene().FindByPath(path)->GetComponent<engine::Text>()->fontSize, 16) << path;
   // Nor do they cover each other, at a narrow window either.
   auto rect = [&](const char* path) { return b.scene().FindByPath(path)->GetComponent<engine::RectTransform>()->worldRect(); };
   for (size_t i = 0; i < std::size(parts); ++i)
