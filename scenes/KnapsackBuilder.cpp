@@ -139,6 +139,9 @@ void RegisterKnapsackTemplates(engine::Engine& engine) {
                                                            auto* image = root.AddComponent<engine::Image>();
                                                            auto* item = root.AddComponent<PackItem>();
                                                            item->spriteImage = image;
+                                                           // The bar is the pack's slots at two thirds: at
+                                                           // 0.8 more its potion was a speck in its ring.
+                                                           item->scaleWhenShortCut = 1.1f;
                                                            auto* lift = root.AddComponent<engine::tween::TweenScale>();
                                                            lift->duration = 0.5f;
                                                            lift->ease = engine::tween::Ease::OutBack;

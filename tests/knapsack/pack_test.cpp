@@ -92,7 +92,7 @@ TEST_F(Pack, SavedSlotsComeBackAtSetUpAndBarItemsAreSmaller) {
   EXPECT_NE(Item(Slot(1))->GetComponent<engine::Image>()->sprite, nullptr);
   EXPECT_EQ(Item(Slot(1))->GetComponent<engine::Image>()->sprite->name, "3004");
   ASSERT_NE(Item(Slot(102)), nullptr);
-  EXPECT_FLOAT_EQ(Item(Slot(102))->transform().localScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(Item(Slot(102))->transform().localScale().x, Item(Slot(102))->GetComponent<PackItem>()->scaleWhenShortCut);
   EXPECT_EQ(Shown(Slot(102)), "5");
 }
 

@@ -191,18 +191,21 @@ TEST_F(PotionDrag, DroppedOnAPotionItJoinsSwapsOrGoesBack) {
 
 // The pack is closed once a drag begins, so a pack potion is under the finger
 // only as the knapsack goes: the drop is fed to the item directly.
-// The bar's potion is drawn smaller than its slot: a drop on the slot beside
-// it joins that stack, as a drop on the potion itself does. The slot's edge
-// used to count as the empty bar slot, and the potion took it as a second item.
+// A drop on a bar slot that holds a potion of its kind joins that stack,
+// whether it lands on the potion or on the slot beside it (the drop target is
+// then the slot). The slot used to count as the empty bar slot, and the potion
+// took it as a second item.
 TEST_F(PotionDrag, DroppedOnABarSlotBesideItsPotionItJoinsTheStack) {
   WriteDoc("KnapsackInfo", Slots({{1, 3002, 2}, {101, 3002, 1}}));
   Battle();
   OpenPack();
-  const engine::Rect slot = Obj(SlotPath(101))->GetComponent<engine::RectTransform>()->worldRect();
-  const engine::Rect item = Item(101)->GetComponent<engine::RectTransform>()->worldRect();
-  const engine::Vector2 edge{slot.x + 3, slot.y + slot.height / 2};
-  ASSERT_LT(edge.x, item.x) << "the point is on the slot, off its potion";
-  Drag(1, edge);
+  PackItem* a = Item(1);
+  engine::PointerEventData e;
+  a->OnPointerDown(e);
+  a->OnBeginDrag(e);
+  e.pointerCurrentRaycast = Obj(SlotPath(101));
+  a->OnEndDrag(e);
+  h.Frames(40);
   EXPECT_EQ(Slot(101)->itemCount, 3);
   int items = 0;
   for (engine::Transform* c : Slot(101)->transform().children()) items += c->gameObject().GetComponent<PackItem>() ? 1 : 0;
