@@ -14,13 +14,23 @@ void Drug::BindMethods(engine::MethodTable<Drug>& m) { m.Add("AddCollider", &Dru
 void Drug::Awake() { collider2D = GetComponent<engine::BoxCollider2D>(); }
 
 void Drug::Start() {
-  if (auto* sr = GetComponent<engine::SpriteRenderer>()) _sprite = sr->sprite;
+  auto* sr = GetComponent<engine::SpriteRenderer>();
+  if (sr) _sprite = sr->sprite;
   collider2D->SetEnabled(false);
+  if (readyCue || readyBob) {
+    if (sr) sr->color.a = restingAlpha;
+    if (readyCue) readyCue->SetActive(false);
+    if (readyBob) readyBob->SetEnabled(false);
+  }
   Invoke("AddCollider", kRestSeconds);
 }
 
 void Drug::AddCollider() {
   collider2D->SetEnabled(true);
+  if (readyCue || readyBob)
+    if (auto* sr = GetComponent<engine::SpriteRenderer>()) sr->color.a = 1;
+  if (readyCue) readyCue->SetActive(true);
+  if (readyBob) readyBob->PlayForward();
 }
 
 void Drug::OnTriggerEnter2D(engine::Collider2D& other) {

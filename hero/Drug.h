@@ -1,7 +1,8 @@
 #pragma once
 // A potion lying on the ground (on a child of the drop's root). It rests for
 // a second before it can be collected, so a drop does not vanish into the
-// hero the moment it falls; then the hero walking into it collects it: its
+// hero the moment it falls, and shows when it can (it lights up and bobs);
+// then the hero walking into it collects it: its
 // icon flies into the knapsack button, one potion goes into the pack, a
 // chime plays. Anything else touching it is ignored.
 #include "engine/audio/AudioSource.h"
@@ -9,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/TweenComponents.h"
 
 class Drug : public engine::Behaviour<Drug> {
  public:
@@ -28,6 +30,13 @@ class Drug : public engine::Behaviour<Drug> {
   engine::BoxCollider2D* collider2D = nullptr;
   /// Sparkles left where the potion was collected (optional).
   const engine::Template* pickEffect = nullptr;
+  /// What shows that it can be collected now (optional): shown when the
+  /// collider comes on (a light on the ground under it, with motions of its
+  /// own), while the potion, faded to `restingAlpha` and still until then,
+  /// takes its full colour and starts `readyBob`.
+  engine::GameObject* readyCue = nullptr;
+  engine::tween::TweenComponent* readyBob = nullptr;
+  float restingAlpha = 0.5f;
 
   void Awake() override;
   void Start() override;

@@ -37,6 +37,7 @@ void BuildDrop(engine::GameObject& root, int id) {
   drug->id = id;
   drug->sound = res.LoadClip("Sound/item/pickup");
   drug->pickEffect = &res.LoadTemplate(kPickEffect);
+  potion->transform().SetLocalPosition({0, 0.12f, 0});
   auto* bob = potion->AddComponent<engine::tween::TweenPosition>();
   bob->from = {0, 0.12f, 0};
   bob->to = {0, 0.3f, 0};
@@ -44,6 +45,21 @@ void BuildDrop(engine::GameObject& root, int id) {
   bob->style = engine::tween::TweenStyle::PingPong;
   bob->ease = engine::tween::Ease::InOutSine;
   bob->ignoreTimeScale = false;
+  drug->readyBob = bob;
+
+  // Lit up on the ground once it can be taken, breathing in and out.
+  engine::GameObject* glow = s.CreateObject("glow", &root.transform());
+  auto* light = glow->AddComponent<engine::SpriteRenderer>();
+  light->sprite = res.LoadSprite("effect/drop_glow");
+  light->sortingOrder = -6;  // over the shadows, under the potion
+  auto* pulse = glow->AddComponent<engine::tween::TweenScale>();
+  pulse->from = {0.8f, 0.8f, 1};
+  pulse->to = {1.15f, 1.15f, 1};
+  pulse->duration = 0.5f;
+  pulse->style = engine::tween::TweenStyle::PingPong;
+  pulse->ease = engine::tween::Ease::InOutSine;
+  pulse->ignoreTimeScale = false;
+  drug->readyCue = glow;
 }
 
 }  // namespace

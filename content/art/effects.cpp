@@ -471,11 +471,14 @@ void addEffectJobs(std::vector<Job>& jobs) {
   jobs.push_back({"drop", [](Output& out) {
                     for (int k = 0; k < 6; ++k) {
                       PotionKind pk = potionKind(k);
-                      int sz = 48 + pk.size * 10;
-                      cairo_surface_t* s = newSurface(sz + 8, sz + 8);
-                      cairo_t* cr = cairo_create(s);
+                      // Big enough to spot on the floor, with a pale rim for the dark ones.
+                      int sz = 64 + pk.size * 10;
+                      cairo_surface_t* bottle = newSurface(sz + 8, sz + 8);
+                      cairo_t* cr = cairo_create(bottle);
                       drawPotion(cr, (sz + 8) / 2.0, (sz + 8) / 2.0, sz, pk);
                       cairo_destroy(cr);
+                      cairo_surface_t* s = withRim(bottle, 2.5, hex(0xfff4d0), 0.9);
+                      cairo_surface_destroy(bottle);
                       std::string p = "drop/" + std::to_string(3001 + k);
                       out.png(p, s);
                       out.note({p, "sprite", 1, sz + 8, sz + 8, "centre",
@@ -483,6 +486,26 @@ void addEffectJobs(std::vector<Job>& jobs) {
                                     std::to_string(k) + ")"});
                       cairo_surface_destroy(s);
                     }
+                  }});
+  jobs.push_back({"effect/drop_glow", [](Output& out) {
+                    const int w = 120, h = 44;
+                    cairo_surface_t* s = newSurface(w, h);
+                    cairo_t* cr = cairo_create(s);
+                    cairo_translate(cr, w / 2.0, h / 2.0);
+                    cairo_scale(cr, w / 2.0, h / 2.0);
+                    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+                    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.97, 0.75, 0.9);
+                    cairo_pattern_add_color_stop_rgba(g, 0.45, 1.0, 0.85, 0.35, 0.6);
+                    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.8, 0.2, 0);
+                    cairo_set_source(cr, g);
+                    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                    cairo_fill(cr);
+                    cairo_pattern_destroy(g);
+                    cairo_destroy(cr);
+                    out.png("effect/drop_glow", s);
+                    out.note({"effect/drop_glow", "sprite", 1, w, h, "centre",
+                              "light on the ground under a potion drop once it can be picked up"});
+                    cairo_surface_destroy(s);
                   }});
   jobs.push_back({"effect/heal", [](Output& out) {
                     fxFolder(out, "effect/heal", 6, 140, 180, "rising sparkles for drinking or picking up a potion",

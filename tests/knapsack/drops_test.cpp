@@ -8,6 +8,7 @@
 #include "enemies/EnemyAI2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "hero/Drug.h"
 #include "hero/Hero2D.h"
@@ -50,6 +51,32 @@ TEST_F(Drops, ADropUnderTheHeroRestsASecondThenFliesIntoTheKnapsackButton) {
   EXPECT_EQ(Slot(1)->childId, 3001);
   EXPECT_EQ(Slot(1)->itemCount, 1);
   EXPECT_EQ(TipsUnder("UI/Fight/btn_Shop"), 1) << "the icon flies into the button";
+}
+
+// A drop showed no sign of when it could be taken: it rests faded and
+// still, then lights up on the ground and bobs the moment it can.
+TEST_F(Drops, ADropLightsUpWhenItCanBeTaken) {
+  Battle();
+  ItemManager::share->SpwanItem(HeroFeet() + engine::Vector3{3, 0, 0}, 4);
+  h.Frames(2);
+  ASSERT_EQ(Lying().size(), 1u);
+  Drug& d = *Lying().front();
+  auto* potion = d.GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(d.readyCue, nullptr);
+  const struct {
+    float at;
+    bool collectable;
+  } moments[] = {{0.1f, false}, {0.9f, false}, {1.1f, true}, {3.0f, true}};
+  float now = 2.0f / 60;
+  for (const auto& m : moments) {
+    Seconds(m.at - now);
+    now = m.at;
+    SCOPED_TRACE(testing::Message() << m.at << " s after it fell");
+    EXPECT_EQ(d.collider2D->enabled(), m.collectable);
+    EXPECT_EQ(d.readyCue->activeSelf(), m.collectable) << "the light under it";
+    EXPECT_EQ(potion->color.a < 1, !m.collectable) << "faded while it rests";
+    EXPECT_EQ(d.readyBob->enabled(), m.collectable) << "still while it rests";
+  }
 }
 
 TEST_F(Drops, EnemiesWalkingOverADropLeaveIt) {
