@@ -132,7 +132,9 @@ void streetScene(cairo_t* cr) {
 
 // The menu's title stands where the neon sign hangs, so the menu's club has none.
 void clubStage(cairo_t* cr, bool neonSign) {
-  sky(cr, hex(0x120a20), hex(0x3a1a4a), kGroundTop);
+  // A lit stage: the haze over the back wall and the boards are bright
+  // enough that dark clothes and hoods stand out against them.
+  sky(cr, hex(0x1e1030), hex(0x6a3472), kGroundTop);
   // Stage lights sweeping down.
   const double beams[] = {80, 300, 520, 740};
   const uint32_t bc[] = {0xff40a0, 0x40c0ff, 0xffd040, 0x80ff60};
@@ -171,19 +173,19 @@ void clubStage(cairo_t* cr, bool neonSign) {
     double x = 30 + i * kPeriod / 4.0;
     for (int row = 0; row < 2; ++row) {
       roundRect(cr, x, kGroundTop - 70 - row * 62, 120, 60, 5);
-      fillShaded(cr, hex(0x26262c), x, kGroundTop - 130, x + 120, kGroundTop, 2);
+      fillShaded(cr, hex(0x54545e), x, kGroundTop - 130, x + 120, kGroundTop, 2);
       roundRect(cr, x + 8, kGroundTop - 62 - row * 62, 104, 44, 3);
-      setRgb(cr, hex(0x3a3a44));
+      setRgb(cr, hex(0x70707c));
       cairo_fill(cr);
       for (int k = 0; k < 2; ++k) {
         cairo_arc(cr, x + 35 + k * 50, kGroundTop - 40 - row * 62, 17, 0, 2 * kPi);
-        fillRadial(cr, hex(0x18181c), x + 35 + k * 50, kGroundTop - 40 - row * 62, 17, 1.5);
+        fillRadial(cr, hex(0x34343c), x + 35 + k * 50, kGroundTop - 40 - row * 62, 17, 1.5);
       }
     }
     label(cr, "BB", x + 60, kGroundTop - 145, 12, hex(0xe0c060), 1.5);
   }
   if (neonSign) label(cr, "LIVE TONIGHT", 427, 70, 34, hex(0xff50c0), 3, hex(0x400030));
-  floorBand(cr, hex(0x6a3a20), hex(0x3a2016), hex(0x1a0a06), 14, true);
+  floorBand(cr, hex(0xb88454), hex(0x8e6040), hex(0x3a2010), 14, true);
 }
 
 void clubScene(cairo_t* cr) { clubStage(cr, true); }
