@@ -44,20 +44,29 @@ struct Battle {
   std::unique_ptr<engine::Engine> engine;
   std::optional<bandbrawl::InputScript> script;
 
-  Battle(const Shape& shape, const std::string& extra) {
+  // Without `enemies` and `own`, the boss fight's list, skills and script.
+  Battle(const Shape& shape, const std::string& extra, int level = 2, const std::string& enemies = "",
+         const std::string& own = "") {
     engine::EngineOptions o = testing_support::HeadlessOptions();
     o.dataDir = folder.path;
     o.screenSize = {shape.w, shape.h};
     fs::create_directories(folder.path);
-    fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", fs::path(folder.path) / "EnemyList.xml");
-    fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_SkillInfo.xml", fs::path(folder.path) / "SkillInfo.xml");
+    if (enemies.empty()) {
+      fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", fs::path(folder.path) / "EnemyList.xml");
+      fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_SkillInfo.xml", fs::path(folder.path) / "SkillInfo.xml");
+    } else {
+      std::ofstream(fs::path(folder.path) / "EnemyList.xml") << enemies;
+    }
     engine = std::make_unique<engine::Engine>(o);
     bandbrawl::SetUpGame(*engine);
     GameSetting::Reset();
-    GameSetting::curLevelId = 2;
-    std::ifstream in(BB_TEST_DATA_DIR "/scripts/boss_fight.txt");
+    GameSetting::curLevelId = level;
     std::stringstream text;
-    text << in.rdbuf() << extra;
+    if (own.empty()) {
+      std::ifstream in(BB_TEST_DATA_DIR "/scripts/boss_fight.txt");
+      text << in.rdbuf();
+    }
+    text << own << extra;
     std::string error;
     script = bandbrawl::InputScript::Parse(text.str(), error);
     EXPECT_TRUE(script) << error;
@@ -161,6 +170,49 @@ TEST_P(HudClear, NoHudPieceCoversAFighterAnyFrame) {
   // guitar and all, keeps under the top strip (it rose over the portrait).
   EXPECT_GE(thrownFrom, -0.55f);
   EXPECT_LE(thrownTop, bandbrawl::fightlayout::kBandTop);
+}
+
+// A win: the strips leave the way they face, the top one up and the bottom
+// one down, the boss bar with the top one; none crosses the fight on the way
+// (the whole screen used to slide down across it and under the panel).
+TEST_P(HudClear, OnAWinTheStripsLeaveTheWayTheyFace) {
+  std::string script = "0.5 key down D\n1.6 key up D\n";
+  for (int i = 0; i < 12; ++i) script += std::to_string(1.8 + 0.3 * i) + " key tap J\n";
+  Battle b(GetParam(), "", 1, "<Infos><level1><Info enemyId=\"1001\" hp=\"10\" atk=\"1\" thinkTime=\"3\" addMoney=\"10\"/></level1></Infos>",
+           script);
+  engine::Scene& s = b.scene();
+  auto* canvas = s.Find("UI")->GetComponent<engine::Canvas>();
+  const engine::Camera& cam = *engine::Camera::main(s);
+  const float bandLow = cam.WorldToScreenPoint({0, bandbrawl::fightlayout::kBandBottom, 0}).y;
+  const float bandHigh = cam.WorldToScreenPoint({0, bandbrawl::fightlayout::kBandTop, 0}).y;
+  const float screenH = cam.screenSize().y;
+  int won = -1, crossing = 0, left = 0, pieces = 0;
+  std::string crossed;
+  for (int f = 0; f < 10 * 60 && (won < 0 || f < won + 60); ++f) {
+    b.engine->Frame(1.0f / 60);
+    if (won < 0 && s.FindByPath("UI/ResultPanel")->activeInHierarchy()) won = f;
+    if (won < 0) continue;
+    canvas->UpdateLayout();
+    pieces = left = 0;
+    for (engine::Graphic* g : canvas->GraphicsInDrawOrder()) {
+      const engine::GameObject* o = &g->gameObject();
+      bool hud = false;
+      for (const engine::Transform* t = &o->transform(); t; t = t->parent())
+        hud = hud || t->gameObject().name == "Fight" || t->gameObject().name == "BossBar";
+      const engine::Rect r = g->rectTransform().worldRect();
+      if (!hud || r.height < 1) continue;
+      ++pieces;
+      if (r.y < bandHigh - 0.5f && r.y + r.height > bandLow + 0.5f) {
+        ++crossing;
+        crossed = o->name;
+      }
+      if (r.y >= screenH || r.y + r.height <= 0) ++left;
+    }
+  }
+  ASSERT_GE(won, 0) << "the thug was beaten";
+  EXPECT_EQ(crossing, 0) << crossed << " crossed the fight";
+  EXPECT_GT(pieces, 10);
+  EXPECT_EQ(left, pieces) << "every piece is off the screen at the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudClear, ::testing::ValuesIn(kShapes),
