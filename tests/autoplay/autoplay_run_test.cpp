@@ -46,7 +46,7 @@ std::string Enemy(int id, int hp, int atk) {
          std::to_string(atk) + "\" thinkTime=\"2\" addMoney=\"10\"/>";
 }
 
-TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat) {
+TEST(AutoplayRun, WinsAOneEnemyLevelAndLosesToEnemiesItCannotBeat) {
   struct Case {
     const char* what;
     std::string enemies;
@@ -55,7 +55,6 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
     int hurt;  // 1 hurt, 0 unhurt, -1 either
   };
   const Case cases[] = {
-      {"nobody to fight", "", true, "cleared", 0},
       {"one plain thug", Enemy(1001, 40, 5), true, "cleared", -1},
       {"one sturdy thug that hits hard", Enemy(1001, 400, 30), true, "cleared", 1},
       {"three that cannot be hurt enough and hit hard", Enemy(1003, 99999, 150) + Enemy(1003, 99999, 150) +

@@ -204,7 +204,9 @@ TEST_F(Pack, ADamagedPotionListFallsBackOnTheShippedOne) {
     EXPECT_TRUE(log.Contains(c.says)) << c.name;
     EXPECT_EQ(std::filesystem::exists(XmlManager::CopyPath("DrugInfo") + ".bad"), c.setAside);
     EXPECT_NE(pack().GetDrugInfoById(3006), nullptr) << "every shipped potion";
-    EXPECT_EQ(log.Contains("has no potion 3006"), !c.setAside) << "a lost potion is named";
+    bool named = false;
+    for (const std::string& l : log.lines) named |= l.find("has no potion") != std::string::npos && l.find("3006") != std::string::npos;
+    EXPECT_EQ(named, !c.setAside) << "a lost potion is named";
   }
 }
 
