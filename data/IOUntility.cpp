@@ -52,6 +52,7 @@ IOUntility::FileRead IOUntility::ReadRegular(const std::string& path, size_t max
   FileRead r;
   auto failed = [&](int err) {
     r.status = ReadStatus::Failed;
+    r.error = err;
     r.problem = std::string("cannot be read: ") + std::strerror(err);
     return r;
   };

@@ -32,6 +32,7 @@ class IOUntility {
     ReadStatus status = ReadStatus::Failed;
     std::string text;     // the content, when Read
     std::string problem;  // otherwise what was found: "is a link", "cannot be read: Permission denied", ...
+    int error = 0;        // the errno of a failed read
   };
   /// Reads a regular file of at most maxBytes. A link (unless followLinks),
   /// a FIFO, a device or a folder is not read; nothing here blocks.
