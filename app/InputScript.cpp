@@ -225,8 +225,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     error = "line " + std::to_string(lineNo) + ": document " + document->name + " has no \"end\"";
     return std::nullopt;
   }
-  std::stable_sort(script.events_.begin(), script.events_.end(),
-                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  // A recording is in order already: no sorting, and no second copy for it.
+  auto byFrame = [](const Event& a, const Event& b) { return a.frame < b.frame; };
+  if (!std::is_sorted(script.events_.begin(), script.events_.end(), byFrame))
+    std::stable_sort(script.events_.begin(), script.events_.end(), byFrame);
   // One length a frame: the last line that gives it.
   auto& lengths = script.frameLengths_;
   std::stable_sort(lengths.begin(), lengths.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -239,7 +241,6 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   }
   lengths.resize(kept);
   lengths.shrink_to_fit();
-  script.events_.shrink_to_fit();
   return script;
 }
 

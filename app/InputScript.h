@@ -28,6 +28,7 @@
 //                         ("end without newline" when the file has no last newline)
 // A replay takes all of them; a plain --input run only the screen.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ class InputScript {
   };
   static constexpr uint32_t kNoText = ~0u;
   engine::PlatformEvent Platform(const Event& e) const;
-  std::vector<Event> events_;
+  std::deque<Event> events_;  // grows in blocks: never twice the memory while it grows
   std::vector<std::string> texts_;
   std::vector<std::pair<long, float>> frameLengths_;  // by frame, one each
   std::vector<engine::Key> releases_;
