@@ -181,8 +181,10 @@ bool XmlManager::HasUnsavedChanges() { return !gUnsaved.empty(); }
 bool XmlManager::TakeLostSave() { return std::exchange(gLostSave, false); }
 
 bool XmlManager::Commit(const std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>>& docs) {
+  // The documents are the caller's to give away (a transaction's, a fresh
+  // seed's): kept as they are, no copy to run out of memory on.
   std::map<std::string, Doc> all = gUnsaved;
-  for (const auto& d : docs) all[d.first] = Copy(*d.second);
+  for (const auto& d : docs) all[d.first] = d.second;
   if (gFailing && Now() < gNextRetry) {
     gUnsaved = std::move(all);  // no disk access until the retry is due
     return false;
@@ -242,7 +244,7 @@ std::shared_ptr<pugi::xml_document> XmlManager::Seed(const std::string& name) {
   if (!gLoadText) throw std::logic_error("the XML store has no shipped documents configured");
   auto doc = Parse(gLoadText("xml/" + name), "shipped document xml/" + name);
   PlainIds(*doc, "shipped document xml/" + name);
-  Commit({{name, doc}});  // kept in memory when the folder cannot be written
+  Commit({{name, Copy(*doc)}});  // kept in memory when the folder cannot be written
   return doc;
 }
 
@@ -278,7 +280,7 @@ std::shared_ptr<pugi::xml_document> XmlManager::LoadCopy(const std::string& name
     SetAside(name, problem);
     return Seed(name);
   }
-  if (PlainIds(*doc, "player document " + path)) Commit({{name, doc}});
+  if (PlainIds(*doc, "player document " + path)) Commit({{name, Copy(*doc)}});
   return doc;
 }
 
