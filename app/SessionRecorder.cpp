@@ -36,6 +36,7 @@ bool SessionRecorder::Open(const std::string& path, const Session& s, std::strin
   if (s.level) Write("level " + std::to_string(*s.level));
   Write("screen " + InputScript::Number(s.screen.x) + " " + InputScript::Number(s.screen.y));
   Write("host-answer " + s.hostAnswer);
+  if (s.dev) Write("dev");
   // The game's documents in name order, so two recordings of one folder read
   // the same. One that is not a file (a link, a FIFO) is left out: the game
   // sets it aside and starts from the shipped one, as the replay will.

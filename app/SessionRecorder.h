@@ -26,6 +26,7 @@ class SessionRecorder {
     engine::Vector2 screen;
     std::string hostAnswer;
     std::string dataDir;
+    bool dev = false;
   };
   SessionRecorder() = default;
   SessionRecorder(const SessionRecorder&) = delete;

@@ -31,7 +31,7 @@ std::string ReadSpawnList(int levelId, std::vector<EnemySpawnData>& out) {
         const char* name;
         float& value;
         float most;
-      } numbers[] = {{"hp", d.hp, kMostEnemyValue}, {"atk", d.atk, kMostEnemyValue}, {"thinkTime", d.thinkTime, kLongestThink}};
+      } numbers[] = {{"hp", d.hp, kMostEnemyValue}, {"atk", d.atk, kMostEnemyValue}, {"thinkTime", d.thinkTime, kMostEnemyValue}};
       for (const Number& n : numbers) {
         n.value = AttrFloat(node, n.name);
         if (n.value < 0) return "EnemyList " + std::string(n.name) + " " + Attr(node, n.name) + " is negative";

@@ -19,8 +19,6 @@ std::string LevelProblem(int levelId, size_t maps, size_t tracks);
 /// "" and the list, or what is wrong (a level with no entry included).
 std::string ReadSpawnList(int levelId, std::vector<EnemySpawnData>& out);
 
-/// The most any number of a spawn entry may be: far above the game's, far
-/// below what overflows a blow's arithmetic.
+/// The most any number of a spawn entry may be (a thinking time too, in
+/// seconds): far above the game's, far below what overflows a blow's arithmetic.
 inline constexpr float kMostEnemyValue = 1e7f;
-/// Seconds an enemy may think between two decisions.
-inline constexpr float kLongestThink = 3600;

@@ -108,7 +108,7 @@ TEST_F(FightEndSaves, ALevelTheDocumentsCannotDescribeIsRefusedAndLeftForTheLeve
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
        "<Info enemyId=\"1001\" hp=\"1e30\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "hp 1e30 is not within"},
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
-       "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1e9\" addMoney=\"1\"/>", "thinkTime 1e9 is not within 0..3600"},
+       "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1e9\" addMoney=\"1\"/>", "thinkTime 1e9 is not within 0..10000000"},
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
        "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"2000000000\"/>", "addMoney 2000000000 is not within"},
   };

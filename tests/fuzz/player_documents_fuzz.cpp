@@ -135,7 +135,7 @@ Held ReadAll() {
     std::vector<EnemySpawnData> spawns;
     if (ReadSpawnList(level, spawns).empty())
       for (const EnemySpawnData& d : spawns)
-        Check(d.hp <= kMostEnemyValue && d.atk <= kMostEnemyValue && d.thinkTime <= kLongestThink &&
+        Check(d.hp <= kMostEnemyValue && d.atk <= kMostEnemyValue && d.thinkTime <= kMostEnemyValue &&
                   d.addMoney <= kMostEnemyValue,
               "a spawn entry the blow's arithmetic cannot hold");
     (void)LevelProblem(level, 4, 4);
