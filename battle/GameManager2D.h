@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
-#include "hero/AnimaSprites.h"
 
 class XmlTransaction;
 
@@ -49,7 +48,7 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// One background tile, carrying a sprite renderer.
   const engine::Template* mapPrefab = nullptr;
   /// Background pictures; as many tiles are laid as there are pictures.
-  SpriteArray mapSprites;
+  engine::SpriteArray mapSprites;
   /// Index into mapSprites of the level's picture.
   int myMapId = 0;
   /// Index into bgms of the level's music.
@@ -63,11 +62,11 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// Entries not spawned yet, in document order.
   std::vector<EnemySpawnData> mSpawnDataList;
   /// Preloaded enemy sprite sets, in order of first appearance.
-  std::vector<SpriteArray> _curLevelEnmeySpritesList;
+  std::vector<engine::SpriteArray> _curLevelEnmeySpritesList;
   /// The distinct ordinary enemy ids of the level.
   std::vector<int> _curLevelEnemyIdList;
   /// Preloaded sprite sets by enemy id.
-  std::map<int, SpriteArray> _curLevelEnemySpritesDict;
+  std::map<int, engine::SpriteArray> _curLevelEnemySpritesDict;
   /// The entry spawned last.
   EnemySpawnData mEnemySpawnData;
   /// Parent of every living enemy: its child count is the number alive.
@@ -207,7 +206,7 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void InitEnemy();
   void InitEnemySprites();
   /// nullptr when that id has no preloaded set.
-  const SpriteArray* GetEnemySpeitesById(int enemyId) const;
+  const engine::SpriteArray* GetEnemySpeitesById(int enemyId) const;
   void EnemySpawn();
   void HideBossWarn();
   void OnCheckEnemySkill();

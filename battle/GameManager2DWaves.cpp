@@ -47,13 +47,13 @@ void GameManager2D::InitEnemySprites() {
       _curLevelEnemyIdList.push_back(d.enemyId);
   }
   for (int id : _curLevelEnemyIdList) {
-    SpriteArray set = engine().resources.LoadAllSprites("enemy/" + std::to_string(id));
+    engine::SpriteArray set = engine().resources.LoadAllSprites("enemy/" + std::to_string(id));
     _curLevelEnmeySpritesList.push_back(set);
     _curLevelEnemySpritesDict[id] = std::move(set);
   }
 }
 
-const SpriteArray* GameManager2D::GetEnemySpeitesById(int enemyId) const {
+const engine::SpriteArray* GameManager2D::GetEnemySpeitesById(int enemyId) const {
   auto it = _curLevelEnemySpritesDict.find(enemyId);
   return it == _curLevelEnemySpritesDict.end() ? nullptr : &it->second;
 }

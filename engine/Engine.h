@@ -46,7 +46,6 @@
 
 namespace engine {
 
-class Host;
 class Scene;
 class FieldWriter;
 class Painter;
@@ -93,8 +92,6 @@ class Engine {
   Resources resources;
   SceneManager scenes;
   Layers layers;
-  /// The app around the game, if one is attached (not owned).
-  Host* host = nullptr;
   /// Longest real frame time the game clock takes in one frame (a hitch
   /// does not turn into a burst of physics steps).
   float maximumDeltaTime = 0.1f;
