@@ -3,7 +3,6 @@
 #include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
 #include "engine/scene/Fields.h"
-#include "knapsack/PackWindow.h"
 
 void Course2D::Awake() {
   share = this;
@@ -31,7 +30,7 @@ void Course2D::Update() {
   if (gifted_) return;
   gifted_ = true;
   if (!GameManager2D::share || !GameManager2D::share->isCourse || giftDrugId == 0) return;
-  if (PackWindow* pack = PackWindow::share()) pack->PickItem(giftDrugId, 1);
+  if (FightPack* pack = GameManager2D::share->pack.get()) pack->PickItem(giftDrugId, 1);
 }
 
 void Course2D::OnDestroy() {

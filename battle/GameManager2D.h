@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/DirectorLinks.h"
 #include "battle/EnemySpawnData.h"
 #include "data/HeroInfo.h"
 #include "engine/audio/AudioSource.h"
@@ -163,6 +164,14 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   int hitCount_max = 0;
   /// The combo counter.
   engine::Text* _countText = nullptr;
+
+  // --- Above the director (set by the scene; a director test may have none) ---------
+  /// The hero the revive stands up again.
+  engine::Ref<RevivableHero> revivedHero;
+  /// The potion pack: saved as the fight is left, given the tutorial's potion.
+  engine::Ref<FightPack> pack;
+  /// The attribute window: its unconfirmed points' coins are saved as owned.
+  engine::Ref<PendingPoints> attrPoints;
 
   // --- Switches ---------------------------------------------------------------------
   /// The sound switch button.

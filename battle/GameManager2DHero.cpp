@@ -2,7 +2,6 @@
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
-#include "hero/Hero2D.h"
 
 void GameManager2D::OnHeroDie() {
   fightStopped_ = true;
@@ -18,7 +17,7 @@ void GameManager2D::OnHeroDie() {
 }
 
 void GameManager2D::OnReliveClick() {
-  if (Hero2D::share) Hero2D::share->OnRelive();
+  if (RevivableHero* hero = revivedHero.get()) hero->OnRelive();
   fightStopped_ = false;
   GameSetting::isGame = true;
   SetJoystickEnabled(true);

@@ -13,6 +13,7 @@
 //   keys 1 2 3 are the skill buttons' hot keys (set in scenes/BattleHero.cpp)
 #include <vector>
 
+#include "battle/DirectorLinks.h"
 #include "data/HeroInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -25,7 +26,7 @@
 #include "hero/AnimaSprites.h"
 #include "hero/HeroState.h"
 
-class Hero2D : public engine::Behaviour<Hero2D> {
+class Hero2D : public engine::Behaviour<Hero2D, RevivableHero> {
  public:
   static inline Hero2D* share = nullptr;
   static void BindMethods(engine::MethodTable<Hero2D>& m);
@@ -169,7 +170,7 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   void AddMP(int value);
   void CostHP(int value);
   void CostMP(int value);
-  void OnRelive();
+  void OnRelive() override;
 
  private:
   void ControlStep();

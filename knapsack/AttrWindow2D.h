@@ -7,11 +7,12 @@
 // Coins paid for points not yet confirmed stay the player's: the director
 // saves them as unspent, and the end of a fight refunds them (CancelClick),
 // so closing the knapsack without confirm or cancel never loses a coin.
+#include "battle/DirectorLinks.h"
 #include "data/HeroInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
-class AttrWindow2D : public engine::Behaviour<AttrWindow2D> {
+class AttrWindow2D : public engine::Behaviour<AttrWindow2D, PendingPoints> {
  public:
   static inline AttrWindow2D* share = nullptr;
   static void BindMethods(engine::MethodTable<AttrWindow2D>& m);
@@ -77,6 +78,7 @@ class AttrWindow2D : public engine::Behaviour<AttrWindow2D> {
   void OkClick();
   /// Forgets the pending points and gives their coins back.
   void CancelClick();
+  int PendingCoins() const override { return costedMoney; }
 
  private:
   void BuyPoint(int which);

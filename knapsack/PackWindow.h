@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DirectorLinks.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Component.h"
@@ -32,7 +33,7 @@
 
 class XmlTransaction;
 
-class PackWindow : public engine::Behaviour<PackWindow> {
+class PackWindow : public engine::Behaviour<PackWindow, FightPack> {
  public:
   static inline PackWindow* _share = nullptr;
   static PackWindow* share() { return _share; }
@@ -69,7 +70,7 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   const GridInfo* GetGridInfoById(int id) const;
   /// Into the first pack slot that is empty or holds `drugId`. False when
   /// nothing was stored: every slot holds other potions, or the id is unknown.
-  bool PickItem(int drugId, int count);
+  bool PickItem(int drugId, int count) override;
   /// Fills slot `gridId` with `count` of potion `id` (restoring).
   void AddItem(int id, int count, int gridId);
   /// Writes childId and count of every slot of packGrids in one write.
@@ -77,7 +78,7 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   /// The same as part of a larger commit.
   void SetAllItemToXml(XmlTransaction& t);
   /// Adds the slots to the commit of leaving the battle, unless this is a tutorial.
-  void SaveOnLeaving(XmlTransaction& t);
+  void SaveOnLeaving(XmlTransaction& t) override;
 
   /// "KnapsackInfo (<file>) slot <id>", for log lines.
   static std::string DocumentSlot(int gridId);
