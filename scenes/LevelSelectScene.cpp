@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/DesignScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -51,7 +52,8 @@ void Build(engine::Scene& s) {
   // width: the whole screen is laid out at the design size and shown whole,
   // on the map's sky blue, at any window shape.
   ui::Stretched(s, "sky", &canvas->transform())->gameObject().AddComponent<engine::Image>()->color = {0.38f, 0.65f, 0.85f, 1};
-  engine::RectTransform* tour = ui::Element(s, "Tour", &canvas->transform(), anchor::Centre, {0, 0}, {854, 480});
+  engine::RectTransform* tour = ui::Element(s, "Tour", &canvas->transform(), anchor::Centre, {0, 0},
+                                            {DesignScreen::width, DesignScreen::height});
   tour->gameObject().AddComponent<CoverFit>()->cover = false;
   engine::Transform* root = &tour->transform();
   select->bg = ui::Stretched(s, "bg", root);

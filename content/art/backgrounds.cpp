@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "content/art/art.hpp"
+#include "core/DesignScreen.h"
 
 namespace art {
 namespace {
 
-constexpr int kW = 854, kH = 480, kPeriod = 853;
+constexpr int kW = static_cast<int>(DesignScreen::width), kH = static_cast<int>(DesignScreen::height), kPeriod = kW - 1;
 constexpr double kGroundTop = 262;  // where the back wall meets the floor; the walk band is y 290..440
 
 void sky(cairo_t* cr, Rgb top, Rgb bottom, double to) {

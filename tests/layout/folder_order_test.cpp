@@ -37,6 +37,7 @@ const std::map<std::string, std::set<std::string>> kSees = {
 // read only the content tables, which hold plain values and include nothing
 // but the standard library.
 const std::set<std::string> kContentTables = {
+    "core/DesignScreen.h",
     "enemies/EnemyKinds.h",
 };
 
