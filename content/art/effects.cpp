@@ -1,10 +1,14 @@
 // Blow swings, hit sparks, skill effects, projectiles, shadows and potion drops.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "content/art/art.hpp"
 #include "content/art/potion.hpp"
+#include "enemies/BossKinds.h"
 
 namespace art {
 namespace {
@@ -467,6 +471,16 @@ void addEffectJobs(std::vector<Job>& jobs) {
                                }
                              });
                   }});
+  // Every effect a boss of enemies/BossKinds.h spawns is drawn above.
+  for (const BossKind& boss : kBossKinds)
+    for (const BossEffectKind& e : boss.effects) {
+      const std::string name = e.name ? std::string("effect/") + e.name : "";
+      if (e.name && std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.name == name; })) {
+        std::fprintf(stderr, "bb_artgen: no art for %s of boss %d (addEffectJobs in content/art/effects.cpp)\n",
+                     name.c_str(), boss.id);
+        std::exit(1);
+      }
+    }
 }
 
 }  // namespace art

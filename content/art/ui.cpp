@@ -1,10 +1,15 @@
 // Buttons, bars, icons, panels and titles of every screen.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "content/art/art.hpp"
 #include "content/art/potion.hpp"
+#include "enemies/BossKinds.h"
 
 namespace art {
 namespace {
@@ -717,10 +722,20 @@ void addUiJobs(std::vector<Job>& jobs) {
                                                   {2002, 0xf08a20, 0xe8b48a, 0xe8b48a, "monk"},
                                                   {2003, 0xc02020, 0xf0c8a0, 0x8a5a2a, "monkey king"},
                                                   {2004, 0x2f7a3a, 0xf0b890, 0xe04020, "heavyweight"}};
-                    for (const Portrait& p : ps) {
+                    std::string icons;
+                    for (const BossKind& k : kBossKinds)
+                      icons += (icons.empty() ? "" : ", ") + std::to_string(k.id) + "→" + std::to_string(k.icon);
+                    for (const BossKind& k : kBossKinds) {
+                      const Portrait* look =
+                          std::find_if(std::begin(ps), std::end(ps), [&](const Portrait& p) { return p.id == k.id; });
+                      if (look == std::end(ps)) {
+                        std::fprintf(stderr, "bb_artgen: no portrait for boss %d (ui/boss in content/art/ui.cpp)\n",
+                                     k.id);
+                        std::exit(1);
+                      }
+                      const Portrait& p = *look;
                       one(out, "ui/boss/" + std::to_string(p.id), 110, 110,
-                          std::string("boss portrait: ") + p.what + " (icon number per id: 2001→0, 2002→1, 2003→3, "
-                                                                    "2004→2)",
+                          std::string("boss portrait: ") + p.what + " (icon number per id: " + icons + ")",
                           [p](cairo_t* cr) {
                             disc(cr, 55, 53, 50, hex(p.bg));
                             double cx = 55, cy = 58, r = 28;

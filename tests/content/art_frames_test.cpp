@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 #include "tests/content/art_files.hpp"
 
@@ -53,8 +54,8 @@ TEST(ArtFrames, BossMotionsOutlastTheirActionFrames) {
       {"boss/2003/skill3", 8, {2, 4, 6}},
       {"boss/2004/atk1", 2, {1}},        {"boss/2004/skill1", 5, {3}},    {"boss/2004/skill2", 5, {1, 2, 3}},
   };
-  for (int id : {2001, 2002, 2003, 2004})
-    for (const auto& c : common) expectRule({"boss/" + std::to_string(id) + "/" + c.folder, c.minFrames, c.badLast});
+  for (const BossKind& k : kBossKinds)
+    for (const auto& c : common) expectRule({"boss/" + std::to_string(k.id) + "/" + c.folder, c.minFrames, c.badLast});
   for (const auto& r : perBoss) expectRule(r);
 
   // The ground blow fires on the second-to-last frame, which frames 1 and 3 would shadow.
@@ -88,7 +89,8 @@ TEST(ArtFrames, CharacterFramesShareACanvasAndAFeetPivot) {
       {"hero/idle", "hero/run", "hero/atk1", "hero/atk2", "hero/atk3", "hero/damage", "hero/die", "hero/skill1",
        "hero/skill2", "hero/skill3"}};
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) characters.push_back({"enemy/" + std::to_string(k.id)});
-  for (int id : {2001, 2002, 2003, 2004}) {
+  for (const BossKind& k : kBossKinds) {
+    const int id = k.id;
     std::set<std::string> motions;
     for (const auto& f : bbtest::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
       motions.insert("boss/" + std::to_string(id) + "/" + f.name.substr(0, f.name.find('/')));

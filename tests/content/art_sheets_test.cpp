@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "enemies/BossKinds.h"
 #include "tests/content/art_files.hpp"
 
 namespace {
@@ -109,8 +110,8 @@ TEST(ArtSheets, PathsTheCodeLoadsByNameExist) {
                          "Drug/Drug",   "ui/joystick/center", "ui/joystick/center_drag", "ui/btn/btn_Shop",
                          "ui/enemyBar/enemyBar", "effect/shadow"};
   for (const char* p : fixed) EXPECT_TRUE(bbtest::pngSize(resourceDir() / (std::string(p) + ".png")).ok) << p;
-  for (int id = 2001; id <= 2004; ++id)
-    EXPECT_TRUE(bbtest::pngSize(resourceDir() / ("ui/boss/" + std::to_string(id) + ".png")).ok) << id;
+  for (const BossKind& k : kBossKinds)
+    EXPECT_TRUE(bbtest::pngSize(resourceDir() / ("ui/boss/" + std::to_string(k.id) + ".png")).ok) << k.id;
   auto icon = bbtest::pngSize(resourceDir() / "icon.png");
   ASSERT_TRUE(icon.ok);
   EXPECT_GE(icon.w, 64);
