@@ -16,7 +16,7 @@
 // "DrugInfo" is only read: a bad number takes the shipped potion's value,
 // a bad or repeated id sets the copy aside for the shipped list (logged).
 //
-// Keys (development aids): Y picks a random potion 3001-3006, B saves.
+// Keys (development aids): Y picks a random potion of knapsack/PotionKinds.h, B saves.
 #include <array>
 #include <map>
 #include <optional>
@@ -65,6 +65,8 @@ class PackWindow : public engine::Behaviour<PackWindow, FightPack> {
   void InitDrugInfo();
   /// One pass over the "DrugInfo" copy; what makes it unusable, or "".
   std::string ReadDrugs();
+  /// Logs each potion of knapsack/PotionKinds.h that "DrugInfo" lacks or gives another type.
+  void CheckPotionTable() const;
   void InitGridInfo();
   const DrugInfo* GetDrugInfoById(int id) const;
   const GridInfo* GetGridInfoById(int id) const;

@@ -443,18 +443,18 @@ void addEffectJobs(std::vector<Job>& jobs) {
                     }
                   }});
   jobs.push_back({"drop", [](Output& out) {
-                    for (int k = 0; k < 6; ++k) {
-                      PotionKind pk = potionKind(k);
+                    for (const PotionKind& kind : kPotionKinds) {
+                      PotionLook pk = potionLook(kind);
                       int sz = 48 + pk.size * 10;
                       cairo_surface_t* s = newSurface(sz + 8, sz + 8);
                       cairo_t* cr = cairo_create(s);
                       drawPotion(cr, (sz + 8) / 2.0, (sz + 8) / 2.0, sz, pk);
                       cairo_destroy(cr);
-                      std::string p = "drop/" + std::to_string(3001 + k);
+                      std::string p = "drop/" + std::to_string(kind.id);
                       out.png(p, s);
-                      out.note({p, "sprite", 1, sz + 8, sz + 8, "centre",
-                                "potion drop on the ground: " + pk.label + " (drop template index " +
-                                    std::to_string(k) + ")"});
+                      const std::string place =
+                          kind.drop >= 0 ? " (drop template index " + std::to_string(kind.drop) + ")" : " (never dropped)";
+                      out.note({p, "sprite", 1, sz + 8, sz + 8, "centre", "potion drop on the ground: " + pk.label + place});
                       cairo_surface_destroy(s);
                     }
                   }});

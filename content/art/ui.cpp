@@ -695,12 +695,12 @@ void addUiJobs(std::vector<Job>& jobs) {
                   }});
   jobs.push_back({"Drug/Drug", [](Output& out) {
                     const int cell = 96;
-                    cairo_surface_t* s = newSurface(cell * 6, cell);
+                    cairo_surface_t* s = newSurface(cell * kPotionCount, cell);
                     cairo_t* cr = cairo_create(s);
                     std::ostringstream sheet;
                     std::string names;
-                    for (int k = 0; k < 6; ++k) {
-                      PotionKind pk = potionKind(k);
+                    for (int k = 0; k < kPotionCount; ++k) {
+                      PotionLook pk = potionLook(kPotionKinds[k]);
                       drawPotion(cr, k * cell + cell / 2.0, cell / 2.0, 64 + pk.size * 10, pk);
                       sheet << pk.name << " " << k * cell << " 0 " << cell << " " << cell << "\n";
                       names += (k ? ", " : "") + pk.name + " " + pk.label;
@@ -708,8 +708,8 @@ void addUiJobs(std::vector<Job>& jobs) {
                     cairo_destroy(cr);
                     out.png("Drug/Drug", s);
                     out.text("Drug/Drug.sheet", sheet.str());
-                    out.note({"Drug/Drug", "sheet", 6, cell * 6, cell, "centre",
-                              "potion sheet, six 96×96 sprites named by potion id (spriteName): " + names});
+                    out.note({"Drug/Drug", "sheet", kPotionCount, cell * kPotionCount, cell, "centre",
+                              "potion sheet, one 96×96 sprite a potion, named by its id (spriteName): " + names});
                     cairo_surface_destroy(s);
                   }});
   jobs.push_back({"ui/boss", [](Output& out) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "enemies/BossKinds.h"
+#include "knapsack/PotionKinds.h"
 #include "tests/content/art_files.hpp"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(ArtSheets, PotionSheetNamesEveryPotionId) {
   auto entries = readSheet(resourceDir() / "Drug/Drug.sheet");
   std::set<std::string> names;
   for (const auto& e : entries) names.insert(e.name);
-  for (int id = 3001; id <= 3006; ++id) EXPECT_EQ(names.count(std::to_string(id)), 1u) << id;
+  for (const PotionKind& k : kPotionKinds) EXPECT_EQ(names.count(std::to_string(k.id)), 1u) << k.id;
 }
 
 // Atlas frames: each one whole inside its page and its canvas, none over

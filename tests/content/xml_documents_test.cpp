@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "enemies/EnemyKinds.h"
+#include "knapsack/PotionKinds.h"
 
 namespace {
 
@@ -204,15 +205,18 @@ TEST(XmlDocuments, NewGameStartsEmptyHandedButCanFollowTheTutorial) {
   EXPECT_GE(money - cheapest, h.attribute("CHM").as_int());
   EXPECT_LE(h.attribute("def").as_float(), 50.0f) << "the attribute window caps defence at 50";
 
-  // Potions 3001-3006: three health sizes then three mana sizes, growing.
+  // The potion list holds the potion table, with its types and no other
+  // potion; a bigger bottle of a type restores more.
   std::map<int, pugi::xml_node> byId;
   for (const auto& n : drugs.nodes) byId[n.node().attribute("id").as_int()] = n.node();
-  for (int id = 3001; id <= 3006; ++id) {
-    ASSERT_TRUE(byId.count(id)) << id;
-    EXPECT_STREQ(byId[id].attribute("type").value(), id <= 3003 ? "hp" : "mp") << id;
-    if (id != 3001 && id != 3004) {
-      EXPECT_GT(byId[id].attribute("value").as_int(), byId[id - 1].attribute("value").as_int()) << id;
-    }
+  for (const auto& [id, node] : byId) EXPECT_NE(FindPotionKind(id), nullptr) << id << " is in no row of PotionKinds.h";
+  for (const PotionKind& k : kPotionKinds) {
+    ASSERT_TRUE(byId.count(k.id)) << k.id;
+    EXPECT_STREQ(byId[k.id].attribute("type").value(), k.type) << k.id;
+    for (const PotionKind& smaller : kPotionKinds)
+      if (std::string(smaller.type) == k.type && smaller.size < k.size) {
+        EXPECT_GT(byId[k.id].attribute("value").as_int(), byId[smaller.id].attribute("value").as_int()) << k.id;
+      }
   }
 
   // Every slot starts empty; a nonzero count would restore a potion id 0.

@@ -40,6 +40,7 @@ const std::set<std::string> kContentTables = {
     "core/DesignScreen.h",
     "enemies/BossKinds.h",
     "enemies/EnemyKinds.h",
+    "knapsack/PotionKinds.h",
 };
 
 // Upward includes the design's singletons force: a file (or a whole folder)

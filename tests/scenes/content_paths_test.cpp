@@ -6,6 +6,7 @@
 
 #include "core/GameSetting.h"
 #include "enemies/EnemyBase.h"
+#include "knapsack/PotionKinds.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
 
@@ -34,7 +35,7 @@ TEST_F(ContentPaths, EveryFixedPathTheGameLoadsExists) {
     EXPECT_NE(r.FindTemplate(t), nullptr) << t;
   for (const char* s : {"button/2001", "button/2002", "button/2003", "button/2004", "button/null"})
     EXPECT_NE(r.FindSprite(s), nullptr) << s;
-  EXPECT_EQ(r.LoadAllSprites("Drug/Drug").size(), 6u);
+  EXPECT_EQ(r.LoadAllSprites("Drug/Drug").size(), static_cast<size_t>(kPotionCount));
   EXPECT_FALSE(r.LoadAllClips("Sound/button").empty());
   for (int id : ShippedEnemyIds()) {
     EXPECT_NE(r.FindTemplate("Prefabs/Enemy/" + std::to_string(id)), nullptr) << id;
