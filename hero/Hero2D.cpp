@@ -8,6 +8,7 @@
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/SkillKinds.h"
 #include "data/SkillManager2D.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -58,10 +59,11 @@ void Hero2D::Start() {
   SetStartInfo(*heroInfo);
   if (!SkillManager2D::share) throw std::runtime_error("the hero needs a SkillManager2D in the scene");
   int* costs[] = {&skill1CostMp, &skill2CostMp, &skill3CostMp};
-  for (int i = 0; i < 3; ++i) {
-    SkillInfo2D* s = SkillManager2D::share->GetSkillInfoById(2001 + i);
-    if (!s) throw std::runtime_error("the skill catalogue has no skill " + std::to_string(2001 + i));
-    *costs[i] = s->CMV;
+  for (int move = 1; move <= kHeroSkills; ++move) {
+    const int id = SkillOfHeroMove(move);
+    SkillInfo2D* s = SkillManager2D::share->GetSkillInfoById(id);
+    if (!s) throw std::runtime_error("the skill catalogue has no skill " + std::to_string(id));
+    *costs[move - 1] = s->CMV;
   }
   UpdateInfo();
 }

@@ -9,6 +9,7 @@
 
 #include "content/art/art.hpp"
 #include "content/art/potion.hpp"
+#include "data/SkillKinds.h"
 #include "enemies/BossKinds.h"
 
 namespace art {
@@ -686,11 +687,27 @@ void addUiJobs(std::vector<Job>& jobs) {
   }
   jobs.push_back({"button", [](Output& out) {
                     const int s = 96;
-                    one(out, "button/2001", s, s, "skill icon 2001: spinning strike", [](cairo_t* cr) { icon2001(cr, s); });
-                    one(out, "button/2002", s, s, "skill icon 2002: ground-slam sound wave",
-                        [](cairo_t* cr) { icon2002(cr, s); });
-                    one(out, "button/2003", s, s, "skill icon 2003: record burst", [](cairo_t* cr) { icon2003(cr, s); });
-                    one(out, "button/2004", s, s, "skill icon 2004: power chord", [](cairo_t* cr) { icon2004(cr, s); });
+                    // One icon for every skill of data/SkillKinds.h.
+                    struct Icon {
+                      int id;
+                      const char* what;
+                      void (*draw)(cairo_t*, int);
+                    };
+                    static const Icon icons[] = {{2001, "spinning strike", icon2001},
+                                                 {2002, "ground-slam sound wave", icon2002},
+                                                 {2003, "record burst", icon2003},
+                                                 {2004, "power chord", icon2004}};
+                    for (const SkillKind& k : kSkillKinds) {
+                      const Icon* icon =
+                          std::find_if(std::begin(icons), std::end(icons), [&](const Icon& i) { return i.id == k.id; });
+                      if (icon == std::end(icons)) {
+                        std::fprintf(stderr, "bb_artgen: no icon for skill %d (button in content/art/ui.cpp)\n", k.id);
+                        std::exit(1);
+                      }
+                      const std::string id = std::to_string(k.id);
+                      one(out, "button/" + id, s, s, "skill icon " + id + ": " + icon->what,
+                          [draw = icon->draw](cairo_t* cr) { draw(cr, s); });
+                    }
                     one(out, "button/null", s, s, "empty skill button: dashed outline and plus, clear inside", [](cairo_t* cr) { iconNull(cr, s); });
                   }});
   jobs.push_back({"Drug/Drug", [](Output& out) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "data/SkillKinds.h"
 #include "enemies/BossKinds.h"
 #include "knapsack/PotionKinds.h"
 #include "tests/content/art_files.hpp"
@@ -107,12 +108,13 @@ TEST(ArtSheets, AtlasFramesLieInsideTheirPagesWithoutOverlapping) {
 }
 
 TEST(ArtSheets, PathsTheCodeLoadsByNameExist) {
-  const char* fixed[] = {"button/2001", "button/2002", "button/2003", "button/2004", "button/null",
-                         "Drug/Drug",   "ui/joystick/center", "ui/joystick/center_drag", "ui/btn/btn_Shop",
+  const char* fixed[] = {"button/null", "Drug/Drug", "ui/joystick/center", "ui/joystick/center_drag", "ui/btn/btn_Shop",
                          "ui/enemyBar/enemyBar", "effect/shadow"};
   for (const char* p : fixed) EXPECT_TRUE(bbtest::pngSize(resourceDir() / (std::string(p) + ".png")).ok) << p;
   for (const BossKind& k : kBossKinds)
     EXPECT_TRUE(bbtest::pngSize(resourceDir() / ("ui/boss/" + std::to_string(k.id) + ".png")).ok) << k.id;
+  for (const SkillKind& k : kSkillKinds)
+    EXPECT_TRUE(bbtest::pngSize(resourceDir() / ("button/" + std::to_string(k.id) + ".png")).ok) << k.id;
   auto icon = bbtest::pngSize(resourceDir() / "icon.png");
   ASSERT_TRUE(icon.ok);
   EXPECT_GE(icon.w, 64);

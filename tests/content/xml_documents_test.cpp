@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "data/SkillKinds.h"
 #include "enemies/EnemyKinds.h"
 #include "knapsack/PotionKinds.h"
 
@@ -192,9 +193,15 @@ TEST(XmlDocuments, NewGameStartsEmptyHandedButCanFollowTheTutorial) {
   load(pack, "KnapsackInfo", "/Infos/grid");
   ASSERT_FALSE(hero.nodes.empty());
 
-  // The hero's own skills must be in the catalogue or their look-ups fail.
+  // The skills the hero casts must be in the catalogue or their look-ups
+  // fail; every skill of the catalogue has its row (its icon and multiple).
   const std::set<int> skillIds = intsOf(skills.nodes, "id");
-  for (int id : {2001, 2002, 2003}) EXPECT_TRUE(skillIds.count(id)) << id;
+  for (const SkillKind& k : kSkillKinds) {
+    if (k.heroSkill > 0) {
+      EXPECT_TRUE(skillIds.count(k.id)) << k.id;
+    }
+  }
+  for (int id : skillIds) EXPECT_NE(FindSkillKind(id), nullptr) << id << " is in no row of SkillKinds.h";
 
   // The tutorial buys a skill and then a health point with the starting coins.
   const pugi::xml_node h = hero.nodes.first().node();
