@@ -8,6 +8,7 @@
 #include "battle/QuitGuard.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/LevelStages.h"
 #include "data/SkillManager2D.h"
 #include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
@@ -202,7 +203,8 @@ void BuildBattle(engine::Scene& s) {
   auto& res = s.engine().resources;
   gm->isTest = false;  // the desktop program attaches a host of its own
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
-  for (const char* bg : {"map/bg_01", "map/bg_02", "map/bg_03", "map/bg_04"}) gm->mapSprites.push_back(res.LoadSprite(bg));
+  // A level's mapId is its stage's number.
+  for (const LevelStage& stage : kLevelStages) gm->mapSprites.push_back(res.LoadSprite(stage.background));
   for (const char* m : {"Music/battle_01", "Music/battle_02", "Music/battle_03", "Music/battle_boss"})
     gm->bgms.push_back(res.LoadClip(m));
   gm->readyGo = res.LoadClip("Sound/ui/ready_go");

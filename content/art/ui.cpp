@@ -9,6 +9,7 @@
 
 #include "content/art/art.hpp"
 #include "content/art/potion.hpp"
+#include "data/LevelStages.h"
 #include "data/SkillKinds.h"
 #include "enemies/BossKinds.h"
 
@@ -1057,7 +1058,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                         [](cairo_t* cr) { levelBadge(cr, s, hex(0x30a050), "GO", false, false, 0); });
                     one(out, "ui/select/lock", s, s, "locked ordinary level (LockSprite)",
                         [](cairo_t* cr) { levelBadge(cr, s, hex(0x30a050), "", true, false, 0); });
-                    for (int k = 0; k < 4; ++k) {
+                    for (int k = 0; k < kStageCount; ++k) {
                       for (int open = 0; open < 2; ++open) {
                         std::string p = "ui/select/boss_" + std::string(open ? "unlock_" : "lock_") + std::to_string(k);
                         one(out, p, s, s,
@@ -1066,7 +1067,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                             [k, open](cairo_t* cr) { levelBadge(cr, s, hex(0xc02828), "", !open, true, k); });
                       }
                     }
-                    for (int k = 0; k < 4; ++k) {
+                    for (int k = 0; k < kStageCount; ++k) {
                       one(out, "ui/select/stage_" + std::to_string(k), 200, 70, "stage button " + std::to_string(k),
                           [k](cairo_t* cr) {
                             pill(cr, 4, 4, 192, 60, hex(0x6a4ab0));

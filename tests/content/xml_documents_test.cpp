@@ -12,7 +12,9 @@
 
 #include <pugixml.hpp>
 
+#include "data/LevelStages.h"
 #include "data/SkillKinds.h"
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 #include "knapsack/PotionKinds.h"
 
@@ -107,7 +109,12 @@ std::set<int> intsOf(const pugi::xpath_node_set& nodes, const char* attr) {
   return out;
 }
 
-const std::set<int> kAllLevels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+// Every level of data/LevelStages.h.
+std::set<int> AllLevels() {
+  std::set<int> out;
+  for (int id = 0; id < kLevelCount; ++id) out.insert(id);
+  return out;
+}
 
 }  // namespace
 
@@ -133,9 +140,9 @@ TEST(XmlDocuments, LevelTablesCoverEveryLevelWithOnlyTheFirstOpen) {
   load(lock, "levelLock", "/Infos/Info");
   load(list, "level_01", "/levels/level");
   load(map, "MapInfo", "/Infos/Info");
-  EXPECT_EQ(intsOf(lock.nodes, "id"), kAllLevels);
-  EXPECT_EQ(intsOf(list.nodes, "id"), kAllLevels);
-  EXPECT_EQ(intsOf(map.nodes, "levelId"), kAllLevels);
+  EXPECT_EQ(intsOf(lock.nodes, "id"), AllLevels());
+  EXPECT_EQ(intsOf(list.nodes, "id"), AllLevels());
+  EXPECT_EQ(intsOf(map.nodes, "levelId"), AllLevels());
 
   // The two lists read their flags with opposite defaults; both must agree.
   for (const auto& n : lock.nodes) {
@@ -155,13 +162,12 @@ TEST(XmlDocuments, LevelTablesCoverEveryLevelWithOnlyTheFirstOpen) {
     EXPECT_EQ(std::string(n.node().attribute("course").value()) == "1", id == 0) << "only level 0 is the tutorial";
     EXPECT_GT(n.node().attribute("time").as_int(), 30) << "level " << id;
     EXPECT_GE(n.node().attribute("music").as_int(), 0);
-    EXPECT_GE(n.node().attribute("mapId").as_int(), 0);
+    EXPECT_EQ(n.node().attribute("mapId").as_int(), StageOfLevel(id)) << "level " << id << " fights on its stage's background";
   }
 }
 
 TEST(XmlDocuments, EveryLevelHasEnemiesAndBossesComeLast) {
-  const std::map<int, int> bossOf = {{2, 2001}, {5, 2002}, {8, 2003}, {11, 2004}};
-  for (int level : kAllLevels) {
+  for (int level : AllLevels()) {
     SCOPED_TRACE("level " + std::to_string(level));
     Loaded d;
     load(d, "EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
@@ -173,11 +179,11 @@ TEST(XmlDocuments, EveryLevelHasEnemiesAndBossesComeLast) {
       EXPECT_GT(n.node().attribute("thinkTime").as_float(), 0.0f);
       ids.push_back(n.node().attribute("enemyId").as_int());
     }
-    const auto boss = bossOf.find(level);
     for (std::size_t i = 0; i < ids.size(); ++i) {
       const bool last = i + 1 == ids.size();
-      if (boss != bossOf.end() && last) {
-        EXPECT_EQ(ids[i], boss->second);
+      if (IsBossLevel(level) && last) {
+        EXPECT_EQ(ids[i], kLevelStages[StageOfLevel(level)].boss);
+        EXPECT_NE(FindBossKind(ids[i]), nullptr) << ids[i] << " is in no row of BossKinds.h";
       } else {
         EXPECT_NE(FindOrdinaryEnemyKind(ids[i]), nullptr) << ids[i] << " is no ordinary kind";
       }

@@ -38,6 +38,7 @@ const std::map<std::string, std::set<std::string>> kSees = {
 // but the standard library.
 const std::set<std::string> kContentTables = {
     "core/DesignScreen.h",
+    "data/LevelStages.h",
     "data/SkillKinds.h",
     "enemies/BossKinds.h",
     "enemies/EnemyKinds.h",
