@@ -78,6 +78,8 @@ void SelectManager::ShowLevel(size_t i) {
   LevelEvent* map = _maps[i];
   auto* button = map->GetComponent<engine::Button>();
   if (i >= levelList.size()) {
+    // A level of the screen the document lost: said, and shown locked.
+    engine::Log::Error(engine::Log::Str("levelLock has no entry for the level-select button ", i, "; shown locked"));
     if (button) button->interactable = false;
     return;
   }
