@@ -59,7 +59,7 @@ void Boss::CheckHP(int value) {
   }
   if (hp <= 0) {
     isDie = true;
-    if (GameManager2D::share) GameManager2D::share->EarnMoney(addMoney);
+    GameManager2D::share->EarnMoney(addMoney);
   }
 }
 
@@ -102,7 +102,7 @@ void Boss::OnDie() {
     Play(dieSound);
     body->sprite = Frames(&AnimaSprites::anima_die).back();
     if (GameManager2D::share) GameManager2D::share->SetSlowMotion(0.2f);
-    if (Map::share) Map::share->SetBgColor(Map::kDarkened);
+    Map::share->SetBgColor(Map::kDarkened);
     isSound = true;
   }
   if (fadeStarted_) return;

@@ -22,14 +22,12 @@ void EnemyAI2D::CheckHP(int value) {
   if (mHP > 0) LoseHP(mHP, value);
   if (mHP <= 0) {
     isDie = true;
-    if (GameManager2D::share) {
-      GameManager2D::share->EarnMoney(mAddMoney);  // adds and shows, saturating
-    }
+    GameManager2D::share->EarnMoney(mAddMoney);  // adds and shows, saturating
     // The roll is drawn even without an item spawner, so a level plays the
     // same random sequence with or without drops.
     if (random().Range(0, 10) == 5) {
       // The chances of the little and middle drop are the stage's; big takes the rest.
-      const LevelStage& stage = kLevelStages[StageOfLevel(GameManager2D::share ? GameManager2D::share->curLevelId : 0)];
+      const LevelStage& stage = kLevelStages[StageOfLevel(GameManager2D::share->curLevelId)];
       const int item = RandItem(stage.dropSmall, stage.dropMiddle, 100 - stage.dropSmall - stage.dropMiddle);
       if (ItemManager::share) ItemManager::share->SpwanItem(transform().position(), item);
     }
