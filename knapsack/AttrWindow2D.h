@@ -16,13 +16,9 @@ class AttrWindow2D : public engine::Behaviour<AttrWindow2D, PendingPoints> {
  public:
   static inline AttrWindow2D* share = nullptr;
   static void BindMethods(engine::MethodTable<AttrWindow2D>& m);
-  static void Requires(engine::Requirements& r) {
-    r("_hp", &AttrWindow2D::_hp)("_mp", &AttrWindow2D::_mp)("_atk", &AttrWindow2D::_atk)("_def", &AttrWindow2D::_def)
-        ("addHp", &AttrWindow2D::addHp)("addMp", &AttrWindow2D::addMp)("addAtk", &AttrWindow2D::addAtk)
-        ("addDef", &AttrWindow2D::addDef)("costHPCoin", &AttrWindow2D::costHPCoin)
-        ("costMpCoin", &AttrWindow2D::costMpCoin)("costAtkCoin", &AttrWindow2D::costAtkCoin)
-        ("costDefCoin", &AttrWindow2D::costDefCoin);
-  }
+  /// Its texts; the profile it shows and saves, the director whose coins it
+  /// spends, the hero its points go to and the notice box it refuses through.
+  static void Requires(engine::Requirements& r);
 
   /// Current health, mana, attack and defence of the profile.
   engine::Text* _hp = nullptr;

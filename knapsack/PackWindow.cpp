@@ -34,13 +34,18 @@ std::string PackWindow::DocumentSlot(int gridId) {
   return std::string(kSlots) + " (" + XmlManager::CopyPath(kSlots) + ") slot " + std::to_string(gridId);
 }
 
+void PackWindow::Requires(engine::Requirements& r) {
+  r("drugItemPrefab", &PackWindow::drugItemPrefab)("grids", &PackWindow::grids)("packGrids", &PackWindow::packGrids)
+      ("GameManager2D::share", &GameManager2D::share);
+}
+
 void PackWindow::Awake() {
   _share = this;
   InitDrugInfo();
   InitGridInfo();
 }
 
-void PackWindow::Start() { courseFight_ = GameManager2D::share && GameManager2D::share->isCourse; }
+void PackWindow::Start() { courseFight_ = GameManager2D::share->isCourse; }
 
 bool PackWindow::IsTutorial() const {
   return courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);

@@ -37,9 +37,8 @@ class PackWindow : public engine::Behaviour<PackWindow, FightPack> {
  public:
   static inline PackWindow* _share = nullptr;
   static PackWindow* share() { return _share; }
-  static void Requires(engine::Requirements& r) {
-    r("drugItemPrefab", &PackWindow::drugItemPrefab)("grids", &PackWindow::grids)("packGrids", &PackWindow::packGrids);
-  }
+  /// Its item template and slots, and the director whose tutorial flag it keeps.
+  static void Requires(engine::Requirements& r);
 
   /// The item put into a slot: a PackItem on a root named "packItem", tagged "packItem".
   const engine::Template* drugItemPrefab = nullptr;
