@@ -37,7 +37,10 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
         ("winTitleSprite", &G::winTitleSprite)("loseTitleSprite", &G::loseTitleSprite)("comboCount", &G::comboCount)
         ("timeCount", &G::timeCount)("coinCount", &G::coinCount)("GameUI", &G::GameUI)("hitTween", &G::hitTween)
         ("_countText", &G::_countText);
+    RequiresOthers(r);
   }
+  /// The singletons the fight reads: the camera it steers and the profile's owner.
+  static void RequiresOthers(engine::Requirements& r);
 
   // --- Scene values ---------------------------------------------------------
   /// Copied into GameSetting::isTest when first enabled.
@@ -189,8 +192,6 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
 
   /// Half-width of the band around the camera where enemies need no arrow.
   static constexpr float kArrowReach = 4.0f;
-  /// The camera follows toward enemies on the right only below this x.
-  static constexpr float kArrowCameraLimit = 17.0f;
   /// Distance between two background tiles.
   static constexpr float kTileWidth = 8.53f;
 

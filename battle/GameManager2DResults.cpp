@@ -59,12 +59,12 @@ void GameManager2D::SaveMyMoneyToXml(XmlTransaction& t) {
   // Coins paid for attribute points not yet confirmed are saved as unspent:
   // a fight that ends with them pending gives them back.
   const int pending = attrPoints ? attrPoints->PendingCoins() : 0;
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
+  HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
 }
 
 void GameManager2D::SaveProgress(XmlTransaction& t) {
   SaveMyMoneyToXml(t);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  HeroInfoManager2D::share->SaveHeroInfoToXml(t);
   if (FightPack* p = pack.get()) p->SaveOnLeaving(t);
 }
 

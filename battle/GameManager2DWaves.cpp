@@ -87,7 +87,7 @@ void GameManager2D::EnemySpawn() {
     mWait = 15;
     // A narrow window would leave the boss beyond the edge: it comes out
     // inside the view, where the hero can reach it.
-    const float bx = MainCamera::share ? std::min(c + 5, MainCamera::share->ArenaMaxX()) : c + 5;
+    const float bx = std::min(c + 5, MainCamera::share->ArenaMaxX());
     enemy->transform().SetPosition({bx, -1.45f, 0});
   }
 }
