@@ -13,7 +13,7 @@
 #include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 
-namespace bbsound {
+namespace sound {
 
 namespace {
 
@@ -488,4 +488,4 @@ std::vector<std::string> writeEffects(const std::filesystem::path& root) {
   return written;
 }
 
-}  // namespace bbsound
+}  // namespace sound

@@ -9,7 +9,7 @@
 #include "content/sound/dsp.hpp"
 #include "content/sound/wav.hpp"
 
-namespace bbsound {
+namespace sound {
 
 namespace {
 
@@ -459,4 +459,4 @@ std::vector<std::string> writeMusic(const std::filesystem::path& root) {
   return written;
 }
 
-}  // namespace bbsound
+}  // namespace sound

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace bbsound {
+namespace sound {
 
 void normalise(Buffer& buf, float peak) {
   float m = 0;
@@ -66,4 +66,4 @@ void writeWav(const std::filesystem::path& root, const std::string& path, const 
   if (!f) throw std::runtime_error("short write " + file.string());
 }
 
-}  // namespace bbsound
+}  // namespace sound
