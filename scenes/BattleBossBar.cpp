@@ -1,4 +1,4 @@
-#include "scenes/BossBar.h"
+#include "scenes/BattleBossBar.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/KnapsackBuilder.h"
+#include "scenes/BattleKnapsack.h"
 
 #include <string>
 #include <vector>

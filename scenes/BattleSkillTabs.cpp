@@ -1,4 +1,4 @@
-#include "scenes/ShopSkillBuilder.h"
+#include "scenes/BattleSkillTabs.h"
 
 #include <string>
 

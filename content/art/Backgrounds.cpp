@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 #include "core/DesignScreen.h"
 #include "data/LevelStages.h"
 
@@ -399,7 +399,7 @@ void addBackgroundJobs(std::vector<Job>& jobs) {
     const Bg* look = std::find_if(std::begin(battle), std::end(battle),
                                   [&](const Bg& b) { return std::string(b.path) == stage.background; });
     if (look == std::end(battle)) {
-      std::fprintf(stderr, "bb_artgen: no painting for %s (addBackgroundJobs in content/art/backgrounds.cpp)\n",
+      std::fprintf(stderr, "bb_artgen: no painting for %s (addBackgroundJobs in content/art/Backgrounds.cpp)\n",
                    stage.background);
       std::exit(1);
     }

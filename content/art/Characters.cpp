@@ -6,8 +6,8 @@
 #include <functional>
 #include <sstream>
 
-#include "content/art/art.hpp"
-#include "content/art/rig.hpp"
+#include "content/art/Art.h"
+#include "content/art/Rig.h"
 #include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 
@@ -814,7 +814,7 @@ void addCharacterJobs(std::vector<Job>& jobs) {
   for (const OrdinaryEnemyKind& kind : kOrdinaryEnemyKinds) {
     auto look = std::find_if(looks.begin(), looks.end(), [&](const EnemyKind& e) { return e.id == kind.id; });
     if (look == looks.end()) {
-      std::fprintf(stderr, "bb_artgen: no look for ordinary enemy %d (enemyKinds in content/art/characters.cpp)\n", kind.id);
+      std::fprintf(stderr, "bb_artgen: no look for ordinary enemy %d (enemyKinds in content/art/Characters.cpp)\n", kind.id);
       std::exit(1);
     }
     jobs.push_back({"enemy/" + std::to_string(kind.id), [e = *look](Output& out) {
@@ -838,7 +838,7 @@ void addCharacterJobs(std::vector<Job>& jobs) {
   for (const BossKind& kind : kBossKinds) {
     auto look = std::find_if(bossArt.begin(), bossArt.end(), [&](const BossLook& b) { return b.id == kind.id; });
     if (look == bossArt.end()) {
-      std::fprintf(stderr, "bb_artgen: no look for boss %d (bossLooks in content/art/characters.cpp)\n", kind.id);
+      std::fprintf(stderr, "bb_artgen: no look for boss %d (bossLooks in content/art/Characters.cpp)\n", kind.id);
       std::exit(1);
     }
     const auto skills = std::count_if(look->extra.begin(), look->extra.end(),

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "content/art/art.hpp"
-#include "content/art/potion.hpp"
+#include "content/art/Art.h"
+#include "content/art/Potion.h"
 #include "enemies/BossKinds.h"
 
 namespace art {
@@ -476,7 +476,7 @@ void addEffectJobs(std::vector<Job>& jobs) {
     for (const BossEffectKind& e : boss.effects) {
       const std::string name = e.name ? std::string("effect/") + e.name : "";
       if (e.name && std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.name == name; })) {
-        std::fprintf(stderr, "bb_artgen: no art for %s of boss %d (addEffectJobs in content/art/effects.cpp)\n",
+        std::fprintf(stderr, "bb_artgen: no art for %s of boss %d (addEffectJobs in content/art/Effects.cpp)\n",
                      name.c_str(), boss.id);
         std::exit(1);
       }

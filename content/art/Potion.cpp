@@ -1,4 +1,4 @@
-#include "content/art/potion.hpp"
+#include "content/art/Potion.h"
 
 #include <cmath>
 

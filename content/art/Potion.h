@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 #include "knapsack/PotionKinds.h"
 
 namespace art {

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "content/art/art.hpp"
-#include "content/art/potion.hpp"
+#include "content/art/Art.h"
+#include "content/art/Potion.h"
 #include "data/LevelStages.h"
 #include "data/SkillKinds.h"
 #include "enemies/BossKinds.h"
@@ -702,7 +702,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                       const Icon* icon =
                           std::find_if(std::begin(icons), std::end(icons), [&](const Icon& i) { return i.id == k.id; });
                       if (icon == std::end(icons)) {
-                        std::fprintf(stderr, "bb_artgen: no icon for skill %d (button in content/art/ui.cpp)\n", k.id);
+                        std::fprintf(stderr, "bb_artgen: no icon for skill %d (button in content/art/Ui.cpp)\n", k.id);
                         std::exit(1);
                       }
                       const std::string id = std::to_string(k.id);
@@ -747,7 +747,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                       const Portrait* look =
                           std::find_if(std::begin(ps), std::end(ps), [&](const Portrait& p) { return p.id == k.id; });
                       if (look == std::end(ps)) {
-                        std::fprintf(stderr, "bb_artgen: no portrait for boss %d (ui/boss in content/art/ui.cpp)\n",
+                        std::fprintf(stderr, "bb_artgen: no portrait for boss %d (ui/boss in content/art/Ui.cpp)\n",
                                      k.id);
                         std::exit(1);
                       }

@@ -1,6 +1,6 @@
 // Recipes for every sound effect. Each recipe has its own seed so that
 // changing one clip never changes another.
-#include "content/sound/effects.hpp"
+#include "content/sound/Effects.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/sound/voices.hpp"
-#include "content/sound/wav.hpp"
+#include "content/sound/Voices.h"
+#include "content/sound/Wav.h"
 #include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 

@@ -1,4 +1,4 @@
-#include "content/sound/voices.hpp"
+#include "content/sound/Voices.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and cries, filtered-noise whooshes, impacts and bell-like tones.
 #pragma once
 
-#include "content/sound/dsp.hpp"
+#include "content/sound/Dsp.h"
 
 namespace sound {
 

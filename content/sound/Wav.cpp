@@ -1,4 +1,4 @@
-#include "content/sound/wav.hpp"
+#include "content/sound/Wav.h"
 
 #include <algorithm>
 #include <cstdint>

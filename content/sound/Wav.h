@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/sound/dsp.hpp"
+#include "content/sound/Dsp.h"
 
 namespace sound {
 

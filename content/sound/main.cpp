@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <future>
 
-#include "content/sound/effects.hpp"
-#include "content/sound/music.hpp"
+#include "content/sound/Effects.h"
+#include "content/sound/Music.h"
 
 int main(int argc, char** argv) {
   const char* out = nullptr;

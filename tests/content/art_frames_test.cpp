@@ -7,13 +7,13 @@
 
 #include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
-#include "tests/content/art_files.hpp"
+#include "tests/content/ArtFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using bbtest::contiguousFrames;
-using bbtest::resourceDir;
+using art_test::contiguousFrames;
+using art_test::resourceDir;
 
 struct MotionRule {
   std::string folder;        // under the resource root
@@ -70,7 +70,7 @@ TEST(ArtFrames, EnemyFoldersSplitIntoTheFiveMotions) {
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
     SCOPED_TRACE(k.id);
     const std::string folder = "enemy/" + std::to_string(k.id);
-    auto stems = bbtest::frameStems(folder);
+    auto stems = art_test::frameStems(folder);
     ASSERT_FALSE(stems.empty());
     for (const auto& s : stems) {
       std::string p = s.substr(0, 3);
@@ -92,16 +92,16 @@ TEST(ArtFrames, CharacterFramesShareACanvasAndAFeetPivot) {
   for (const BossKind& k : kBossKinds) {
     const int id = k.id;
     std::set<std::string> motions;
-    for (const auto& f : bbtest::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
+    for (const auto& f : art_test::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
       motions.insert("boss/" + std::to_string(id) + "/" + f.name.substr(0, f.name.find('/')));
     characters.push_back({motions.begin(), motions.end()});
   }
   for (const auto& folders : characters) {
     ASSERT_FALSE(folders.empty());
-    bbtest::AtlasFrame first;
+    art_test::AtlasFrame first;
     for (const auto& folder : folders) {
       SCOPED_TRACE(folder);
-      const auto frames = bbtest::folderFrames(folder);
+      const auto frames = art_test::folderFrames(folder);
       ASSERT_FALSE(frames.empty());
       for (const auto& f : frames) {
         ASSERT_TRUE(f.ok) << f.name;

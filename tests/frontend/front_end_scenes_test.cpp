@@ -89,7 +89,7 @@ TEST_F(FrontEndScenes, LevelSelectNumbersAndNamesEveryLevelAndItsFightButtonsPla
 TEST_F(FrontEndScenes, LevelNamesStayInsideTheMapClearOfTheButtons) {
   for (engine::Vector2 size : {engine::Vector2{854, 480}, engine::Vector2{1024, 768}, engine::Vector2{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    h.engine.SetWindow(std::make_unique<test_support::SizedWindow>(size));
+    h.engine.SetWindow(std::make_unique<testing_support::SizedWindow>(size));
     h.engine.scenes.LoadNow(GameSetting::level_select);
     h.Frames(2);
     auto* sm = h.scene().FindObjectOfType<SelectManager>();

@@ -16,8 +16,8 @@
 #include "knapsack/ShopWindow2D.h"
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
+#include "scenes/BattleSkillTabs.h"
 #include "scenes/BattleWindows.h"
-#include "scenes/ShopSkillBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "support/BattleFixture.h"
 
