@@ -3,6 +3,11 @@
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
 
+bool GameManager2D::HeroDown() {
+  const FightHero* h = share ? share->hero.get() : nullptr;
+  return h && h->IsDown();
+}
+
 void GameManager2D::OnHeroDie() {
   fightStopped_ = true;
   GameSetting::isGame = false;
@@ -17,7 +22,7 @@ void GameManager2D::OnHeroDie() {
 }
 
 void GameManager2D::OnReliveClick() {
-  if (RevivableHero* hero = revivedHero.get()) hero->OnRelive();
+  if (FightHero* h = hero.get()) h->OnRelive();
   fightStopped_ = false;
   GameSetting::isGame = true;
   SetJoystickEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/FightClock.h"
 #include "battle/MainCamera.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +11,7 @@ void HitFeel::Awake() { share = this; }
 
 void HitFeel::OnDestroy() {
   if (share == this) share = nullptr;
-  if (time().timeScale == kStopScale) time().timeScale = 1;
+  FightClock::End(time(), FightClock::HitStop);
 }
 
 void HitFeel::Landed(engine::Scene& /*scene*/, engine::GameObject& target, bool big) {
@@ -23,9 +24,9 @@ void HitFeel::Shake(bool big) {
 }
 
 void HitFeel::Land(engine::GameObject& target, bool big) {
-  // Only a running fight stops: a pause or slow motion keeps its own scale.
-  if (time().timeScale == 1 || time().timeScale == kStopScale) {
-    time().timeScale = kStopScale;
+  // Only a fight at full speed stops: under slow motion the blow adds none.
+  if (!FightClock::HeldAbove(time(), FightClock::HitStop)) {
+    FightClock::Begin(time(), FightClock::HitStop, stopScale);
     stopLeft_ = std::max(stopLeft_, big ? bigStopTime : stopTime);
   }
   // Enemies draw their frames on a child "body"; bosses on themselves.
@@ -49,7 +50,7 @@ void HitFeel::Update() {
   const float dt = time().unscaledDeltaTime;
   if (stopLeft_ > 0) {
     stopLeft_ -= dt;
-    if (stopLeft_ <= 0 && time().timeScale == kStopScale) time().timeScale = 1;
+    if (stopLeft_ <= 0) FightClock::End(time(), FightClock::HitStop);
   }
   for (Flash& f : flashes_) {
     f.left -= dt;

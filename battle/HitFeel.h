@@ -2,7 +2,7 @@
 // What a landed blow feels like, on top of its damage: the fight stops for a
 // blink (hit-stop), the struck body flashes, and big blows shake the view.
 // None of it touches health, damage or the fight's rules; the stop only
-// holds the game clock for a few hundredths of a second.
+// holds the game clock (a FightClock request) for a few hundredths of a second.
 //
 // One sits on the battle's director object; without one, Landed does nothing.
 #include <vector>
@@ -26,9 +26,10 @@ class HitFeel : public engine::Behaviour<HitFeel> {
   float shakeStrength = 0.07f;
   float shakeTime = 0.18f;
 
-  /// The time scale of a hit-stop: low enough to stand still, and told apart
-  /// from a pause (0) and slow motion (0.2), which it never overrides.
-  static constexpr float kStopScale = 0.001f;
+  /// The time scale of a hit-stop: a thousandth looks still, and the fight's
+  /// timings are tuned with it. The lowest request on the fight's clock, so a
+  /// pause or slow motion held meanwhile keeps its own scale.
+  float stopScale = 0.001f;
 
   /// A blow landed on `target` (big: a knock-down or a boss's blow).
   static void Landed(engine::Scene& scene, engine::GameObject& target, bool big);

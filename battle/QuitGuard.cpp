@@ -1,5 +1,6 @@
 #include "battle/QuitGuard.h"
 
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "engine/core/Time.h"
@@ -17,7 +18,7 @@ void QuitGuard::OnApplicationPause(bool paused) {
   if (!paused) return;
   SaveWhatLeavingSaves();
   // Only a running fight pauses: not the results, the revive window or the pause itself.
-  if (!GameSetting::isGame || time().timeScale == 0) return;
+  if (!GameSetting::isGame || FightClock::Stopped(time())) return;
   if (pausePanel) {
     pausePanel->SetActive(true);
     pausePanel->transform().SetAsLastSibling();

@@ -26,7 +26,7 @@
 #include "hero/AnimaSprites.h"
 #include "hero/HeroState.h"
 
-class Hero2D : public engine::Behaviour<Hero2D, RevivableHero> {
+class Hero2D : public engine::Behaviour<Hero2D, FightHero> {
  public:
   static inline Hero2D* share = nullptr;
   static void BindMethods(engine::MethodTable<Hero2D>& m);
@@ -167,6 +167,7 @@ class Hero2D : public engine::Behaviour<Hero2D, RevivableHero> {
   void CostHP(int value);
   void CostMP(int value);
   void OnRelive() override;
+  bool IsDown() const override { return isDie; }
 
  private:
   void ControlStep();

@@ -1,6 +1,6 @@
 #pragma once
-// The fight screen's control bar: the attack, jump and skill buttons only set
-// the hero's latches; the hero's physics step acts on them.
+// The fight screen's control bar: the attack and skill buttons only set the
+// hero's latches; the hero's physics step acts on them.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -18,9 +18,13 @@ class HeroControl2D : public engine::Behaviour<HeroControl2D> {
 
   void Awake() override { share = this; }
   void OnDestroy() override;
+  /// U, I, O and the pad's West, North, East press the skill buttons in slot
+  /// order, as the buttons' own keys 1, 2, 3 do.
+  void Update() override;
 
   void OnAtkClick();
-  /// The hero has no jump of its own; the button is there for the layout.
+  /// Does nothing: the hero has no jump of its own and the fight screen no
+  /// jump button; kept for callers by name.
   void OnJumpClick() {}
   void OnSkillClick(int skillId);
   /// Loads onto the first empty button, or unloads from every button holding

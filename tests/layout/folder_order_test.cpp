@@ -57,6 +57,12 @@ const Exception kExceptions[] = {
     {"hero/Hero2D.cpp", "knapsack/AttrWindow2D.h",
      "every change of health or mana shows in the attribute window (AttrWindow2D.share.SetAttr)"},
     {"frontend/", "battle/MessageToJava.h", "the host bridge lives with the battle; the menus send through it too"},
+    // The tutorial puts an owned skill back on a button when none holds one,
+    // so that its skill step can always be done.
+    {"battle/Course2D.cpp", "hero/HeroControl2D.h", "the skill buttons, through HeroControl2D.share"},
+    {"battle/Course2D.cpp", "hero/SkillShortcut2D.h", "the skill buttons, through HeroControl2D.share"},
+    {"battle/Course2D.cpp", "knapsack/SkillWindow2D.h", "the owned skills, through SkillWindow2D.share"},
+    {"battle/Course2D.cpp", "knapsack/SkillItem2D.h", "the owned skills, through SkillWindow2D.share"},
 };
 
 struct Include {
