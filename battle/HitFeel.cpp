@@ -14,8 +14,8 @@ void HitFeel::OnDestroy() {
   FightClock::End(time(), FightClock::HitStop);
 }
 
-void HitFeel::Landed(engine::Scene& /*scene*/, engine::GameObject& target, bool big) {
-  if (share) share->Land(target, big);
+void HitFeel::Landed(engine::Scene& /*scene*/, engine::GameObject& target, bool big, bool boss) {
+  if (share) share->Land(target, big, boss);
 }
 
 void HitFeel::Shake(bool big) {
@@ -23,11 +23,11 @@ void HitFeel::Shake(bool big) {
     MainCamera::share->Kick(share->shakeStrength * (big ? 1.0f : 0.5f), share->shakeTime);
 }
 
-void HitFeel::Land(engine::GameObject& target, bool big) {
+void HitFeel::Land(engine::GameObject& target, bool big, bool boss) {
   // Only a fight at full speed stops: under slow motion the blow adds none.
   if (!FightClock::HeldAbove(time(), FightClock::HitStop)) {
     FightClock::Begin(time(), FightClock::HitStop, stopScale);
-    stopLeft_ = std::max(stopLeft_, big ? bigStopTime : stopTime);
+    stopLeft_ = std::max(stopLeft_, (big ? bigStopTime : stopTime) * (boss ? bossWeight : 1.0f));
   }
   // Enemies draw their frames on a child "body"; bosses on themselves.
   engine::SpriteRenderer* sr = nullptr;
@@ -42,7 +42,7 @@ void HitFeel::Land(engine::GameObject& target, bool big) {
       sr->color = flashColor;
     }
   }
-  if (big) Shake(true);
+  if (big || boss) Shake(big);
 }
 
 // Real time, since the stop holds the scaled clock.

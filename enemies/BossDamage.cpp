@@ -32,7 +32,7 @@ void Boss::TakeBigDamage(int value) {
 
 void Boss::CheckHP(int value) {
   if (hp > 0) {
-    LoseHP(hp, value);
+    LoseHP(hp, value, isBigDamage);
     const float share = mStartHP > 0 ? hp / mStartHP : 0;
     if (share > 0.5f) {
       if (BossBar1) {
@@ -101,7 +101,7 @@ void Boss::OnDie() {
   if (!isSound) {
     Play(dieSound);
     body->sprite = Frames(&AnimaSprites::anima_die).back();
-    if (GameManager2D::share) GameManager2D::share->SetSlowMotion(0.2f);
+    GameManager2D::share->SetSlowMotion(0.2f);
     Map::share->SetBgColor(Map::kDarkened);
     isSound = true;
   }

@@ -5,6 +5,7 @@
 #include "core/GameSetting.h"
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
+#include "hero/HeroControl2D.h"
 
 namespace {
 constexpr float kPadDeadZone = 0.2f;
@@ -75,7 +76,11 @@ void Hero2D::SampleInput() {
   if (in.GetKeyUp(Key::W)) btnUpPressed = false;
   if (in.GetKey(Key::S)) btnDownPressed = true;
   if (in.GetKeyUp(Key::S)) btnDownPressed = false;
-  if (in.GetKeyDown(Key::J)) btnAtkPressed = true;
+  if (in.GetKeyDown(Key::J)) PressAttack();
   // The skills' keys and pad buttons press the skill buttons (HeroControl2D).
-  if (in.padConnected() && in.GetPadButtonDown(PadButton::South)) btnAtkPressed = true;
+  if (in.padConnected() && in.GetPadButtonDown(PadButton::South)) PressAttack();
+  // The attack button sets its press itself (HeroControl2D); a hold of any of the three counts.
+  btnAtkHeld = in.GetKey(Key::J) || (in.padConnected() && in.GetPadButton(PadButton::South)) ||
+               (HeroControl2D::share && HeroControl2D::share->AtkHeld());
+  atkHeldTime = btnAtkHeld ? atkHeldTime + time().deltaTime : 0;
 }

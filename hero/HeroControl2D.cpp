@@ -32,7 +32,7 @@ void HeroControl2D::Update() {
 }
 
 void HeroControl2D::OnAtkClick() {
-  if (Hero2D::share) Hero2D::share->btnAtkPressed = true;
+  if (Hero2D::share) Hero2D::share->PressAttack();
   CourseSteps::Report(CourseStep::Attack);
 }
 

@@ -1,7 +1,10 @@
 // The results' "Coins" is the purse the player holds, as the fight screen
 // shows it; what the fight's kills paid stands under it ("+10"). It showed
 // only the kills' pay (and once coins held minus coins at the start, "-24").
+#include <cmath>
+
 #include "battle/GameManager2D.h"
+#include "hero/Hero2D.h"
 #include "engine/input/Input.h"
 #include "KnapsackFixture.h"
 
@@ -13,12 +16,26 @@ struct ResultsCoins : KnapsackFixture {
   void Key(engine::Key k, bool down) {
     Frame([k, down](engine::Input& in) { in.SetKey(k, down); });
   }
-  /// Walks right into the one thug and strikes until the fight ends.
+  /// Walks up to the one thug, whichever side it came in on, and strikes
+  /// until the fight ends.
   void FightItOut() {
-    Key(engine::Key::D, true);
-    h.Frames(60);
-    Key(engine::Key::D, false);
-    for (int i = 0; i < 200 && GameSetting::isGame; ++i) {
+    for (int i = 0; i < 400 && GameSetting::isGame; ++i) {
+      engine::GameObject* enemies = scene().Find("Enemies");
+      if (!enemies || enemies->transform().childCount() == 0) {
+        h.Frames(1);
+        continue;
+      }
+      const float dx = enemies->transform().GetChild(0)->position().x - Hero2D::share->transform().position().x;
+      const engine::Key toward = dx < 0 ? engine::Key::A : engine::Key::D;
+      if (std::fabs(dx) > 1.2f) {
+        Key(toward, true);
+        h.Frames(4);
+        Key(toward, false);
+        continue;
+      }
+      // A tap toward it turns the hero round before the blow.
+      Key(toward, true);
+      Key(toward, false);
       Key(engine::Key::J, true);
       Key(engine::Key::J, false);
       h.Frames(16);
