@@ -382,21 +382,23 @@ void enemyCries(Emit& emit) {
   }
 }
 
-// A voice for every boss of enemies/BossKinds.h; a boss without one stops the build.
+// A voice for every boss character of enemies/BossKinds.h, so each boss
+// sounds like the one who fights (the monkey's swipe repeats per strike, the
+// ice diva's shards ring); a boss without one stops the build.
 void bosses(Emit& emit) {
   struct Voice {
-    int id;
+    BossCharacter character;
     Throat throat;
   };
   const Voice voices[] = {
-      {2001, {330, {400, 2000, 2800}, 0.05f}},  // quick, high chatter
-      {2002, {100, {520, 850, 2300}, 0.25f}},   // deep chant
-      {2003, {250, {800, 1250, 2700}, 0.0f}},   // clear high voice
-      {2004, {80, {480, 780, 2100}, 0.55f}},    // heavy growl
+      {BossCharacter::HouZi, {330, {400, 2000, 2800}, 0.05f}},    // quick, high chatter
+      {BossCharacter::HeShang, {100, {520, 850, 2300}, 0.25f}},   // deep chant
+      {BossCharacter::BinNv, {250, {800, 1250, 2700}, 0.0f}},     // clear high voice
+      {BossCharacter::PanZi, {80, {480, 780, 2100}, 0.55f}},      // heavy growl
   };
   for (const BossKind& kind : kBossKinds) {
-    const Voice* own =
-        std::find_if(std::begin(voices), std::end(voices), [&](const Voice& v) { return v.id == kind.id; });
+    const Voice* own = std::find_if(std::begin(voices), std::end(voices),
+                                    [&](const Voice& v) { return v.character == kind.character; });
     if (own == std::end(voices)) throw std::runtime_error("no voice for boss " + std::to_string(kind.id));
     // The voice's place picks its seeds and skill sounds.
     const int n = static_cast<int>(own - std::begin(voices));
