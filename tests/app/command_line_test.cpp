@@ -49,6 +49,7 @@ TEST(CommandLine, AutoplayTakesAnOptionalSkill) {
   }
 }
 
+// Unknown flags, missing values, numbers no run can use and empty paths.
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -62,14 +63,22 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
       {{"--autoplay", "1.5"}, "--autoplay takes a skill from 0 to 1"},
       {{"--autoplay", "--input", "in.txt"}, "--autoplay and --input both drive the hero"},
+      {{"--seconds", "nan"}, "--seconds takes a number of seconds up to 86400"},
+      {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
+      {{"--seconds", "1e30"}, "--seconds takes a number of seconds"},
+      {{"--frames", "99999999999"}, "--frames takes a frame count up to 5184000"},
+      {{"--data-dir", ""}, "--data-dir takes a path, not an empty text"},
+      {{"--input", ""}, "--input takes a path"},
+      {{"--resources", ""}, "--resources takes a path"},
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseOptions(c.args, error));
+    EXPECT_FALSE(ParseOptions(c.args, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
 }
 
+// Bad commands, and times and values no input can have, each named with its line.
 TEST(InputScriptFile, ReportsTheLineOfAMistake) {
   struct Case {
     const char* text;
@@ -82,57 +91,6 @@ TEST(InputScriptFile, ReportsTheLineOfAMistake) {
       {"f10 jump", "line 1: unknown command \"jump\""},
       {"1 pad down Triangle", "line 1: unknown pad button \"Triangle\""},
       {"2 press", "line 1: press takes the path of a UI object"},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
-    EXPECT_EQ(error, c.message);
-  }
-  std::string error;
-  EXPECT_TRUE(InputScript::Parse("0 key down D # walk\nf30 key up D\n1 host Video ReliveFromJava true\n", error))
-      << error;
-}
-
-TEST(CommandLine, TheProgramExitsWithTwoOnABadCommandLineOrFile) {
-  testing_support::TempDir tmp;
-  auto run = [&](const std::string& args) {
-    return testing_support::RunGame("--data-dir '" + tmp.path.string() + "' " + args);
-  };
-  EXPECT_EQ(run("--fly"), 2);
-  EXPECT_EQ(run("--input /nonexistent/script.txt"), 2);
-  EXPECT_EQ(run("--scene 42"), 2);
-  EXPECT_EQ(run("--resources /nonexistent/folder"), 2);
-  const auto script = tmp.path / "bad.txt";
-  std::ofstream(script) << "0 key down Banana\n";
-  EXPECT_EQ(run("--input '" + script.string() + "'"), 2);
-  EXPECT_EQ(run("--frames 1"), 0);
-}
-
-TEST(CommandLine, RejectsNumbersNoRunCanUseAndEmptyPaths) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* message;
-  } cases[] = {
-      {{"--seconds", "nan"}, "--seconds takes a number of seconds up to 86400"},
-      {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
-      {{"--seconds", "1e30"}, "--seconds takes a number of seconds"},
-      {{"--frames", "99999999999"}, "--frames takes a frame count up to 5184000"},
-      {{"--data-dir", ""}, "--data-dir takes a path, not an empty text"},
-      {{"--input", ""}, "--input takes a path"},
-      {{"--resources", ""}, "--resources takes a path"},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseOptions(c.args, error)) << c.args.back();
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
-  }
-}
-
-TEST(InputScriptFile, RejectsTimesAndValuesNoInputCanHave) {
-  struct Case {
-    const char* text;
-    const char* message;
-  } cases[] = {
       {"nan key down A", "line 1: bad time \"nan\""},
       {"inf key down A", "line 1: bad time \"inf\""},
       {"1e30 key down A", "line 1: bad time \"1e30\""},
@@ -160,6 +118,24 @@ TEST(InputScriptFile, RejectsTimesAndValuesNoInputCanHave) {
     EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
     EXPECT_EQ(error, c.message);
   }
+  std::string error;
+  EXPECT_TRUE(InputScript::Parse("0 key down D # walk\nf30 key up D\n1 host Video ReliveFromJava true\n", error))
+      << error;
+}
+
+TEST(CommandLine, TheProgramExitsWithTwoOnABadCommandLineOrFile) {
+  testing_support::TempDir tmp;
+  auto run = [&](const std::string& args) {
+    return testing_support::RunGame("--data-dir '" + tmp.path.string() + "' " + args);
+  };
+  EXPECT_EQ(run("--fly"), 2);
+  EXPECT_EQ(run("--input /nonexistent/script.txt"), 2);
+  EXPECT_EQ(run("--scene 42"), 2);
+  EXPECT_EQ(run("--resources /nonexistent/folder"), 2);
+  const auto script = tmp.path / "bad.txt";
+  std::ofstream(script) << "0 key down Banana\n";
+  EXPECT_EQ(run("--input '" + script.string() + "'"), 2);
+  EXPECT_EQ(run("--frames 1"), 0);
 }
 
 TEST(InputScriptFile, LoadRefusesFoldersDevicesAndHugeFiles) {
