@@ -6,12 +6,11 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/LevelLock.h"
 #include "data/XmlManager.h"
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "knapsack/AttrWindow2D.h"
-#include "knapsack/PackWindow.h"
 
 void GameManager2D::AddHitCount() {
   isHit = true;
@@ -60,14 +59,14 @@ void GameManager2D::SaveMyMoneyToXml() {
 void GameManager2D::SaveMyMoneyToXml(XmlTransaction& t) {
   // Coins paid for attribute points not yet confirmed are saved as unspent:
   // a fight that ends with them pending gives them back.
-  const int pending = AttrWindow2D::share ? AttrWindow2D::share->costedMoney : 0;
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
+  const int pending = attrPoints ? attrPoints->PendingCoins() : 0;
+  HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
 }
 
 void GameManager2D::SaveProgress(XmlTransaction& t) {
   SaveMyMoneyToXml(t);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
-  if (PackWindow* pack = PackWindow::share()) pack->SaveOnLeaving(t);
+  HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (FightPack* p = pack.get()) p->SaveOnLeaving(t);
 }
 
 void GameManager2D::SaveProgress() {
@@ -83,7 +82,8 @@ void GameManager2D::SetLevelState(int levelId, bool isLock) {
 }
 
 void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
-  t.SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+  LevelLock::Repair();  // a copy that lost its rows would drop the unlock
+  t.SetXml(LevelLock::kDoc, LevelLock::kPath, levelId, "lock", isLock ? "1" : "0");
 }
 
 // One commit for everything the end of a fight saves, so a crash keeps all of

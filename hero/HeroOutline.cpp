@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "enemies/DepthOrder.h"
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +14,13 @@ bool Intersect(const engine::Rect& a, const engine::Rect& b, engine::Rect& out) 
   if (x0 >= x1 || y0 >= y1) return false;
   out = {x0, y0, x1 - x0, y1 - y0};
   return true;
+}
+
+// A fighter's drawn body: its child "body", else its own renderer.
+engine::SpriteRenderer* BodyOf(engine::Transform& fighter) {
+  if (engine::Transform* b = fighter.Find("body"))
+    if (auto* sr = b->gameObject().GetComponent<engine::SpriteRenderer>()) return sr;
+  return fighter.gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
 engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
@@ -42,7 +48,7 @@ void HeroOutline::Update() {
   bool covered = false;
   if (hero->enabled() && hero->gameObject().activeInHierarchy() && hero->color.a > 0 && hero->VisibleBounds(me))
     for (engine::Transform* t : fighters->children()) {
-      engine::SpriteRenderer* body = depthorder::RendererOf(t->gameObject());
+      engine::SpriteRenderer* body = BodyOf(*t);
       engine::Rect them, both;
       if (!body || !body->enabled() || !body->gameObject().activeInHierarchy() || body->color.a <= 0) continue;
       if (body->sortingOrder < hero->sortingOrder || !body->VisibleBounds(them) || !Intersect(me, them, both)) continue;

@@ -12,7 +12,7 @@
 
 #include "enemies/EnemyKinds.h"
 #include "scenes/FightLayout.h"
-#include "tests/content/art_files.hpp"
+#include "tests/content/ArtFiles.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ float Luma(uint32_t p) {
 
 // The share of an enemy's solid pixels within `close` of the brightness of
 // the background behind them, over a spread of places in the band.
-float LostShare(const Picture& bg, const Picture& page, const bbtest::AtlasFrame& f, float close) {
+float LostShare(const Picture& bg, const Picture& page, const art_test::AtlasFrame& f, float close) {
   using namespace bandbrawl::fightlayout;
   // The street art grows with the view (as the battle lays it): picture
   // pixels per world unit, and the row of a world height.
@@ -67,17 +67,17 @@ float LostShare(const Picture& bg, const Picture& page, const bbtest::AtlasFrame
 }
 
 TEST(FightersOnFloors, EveryEnemyStandsOutOnEveryBattleBackground) {
-  for (const auto& stem : bbtest::pngStems(bbtest::resourceDir() / "map")) {
+  for (const auto& stem : art_test::pngStems(art_test::resourceDir() / "map")) {
     if (stem.rfind("bg_", 0) != 0) continue;
-    Picture bg(bbtest::resourceDir() / "map" / (stem + ".png"));
+    Picture bg(art_test::resourceDir() / "map" / (stem + ".png"));
     ASSERT_NE(bg.s, nullptr) << stem;
     for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
       const std::string folder = "enemy/" + std::to_string(k.id);
-      bbtest::AtlasFrame idle;
-      for (const auto& f : bbtest::folderFrames(folder))
+      art_test::AtlasFrame idle;
+      for (const auto& f : art_test::folderFrames(folder))
         if (f.name == "idl_00") idle = f;
       ASSERT_TRUE(idle.ok) << folder;
-      Picture page(bbtest::resourceDir() / (folder + "-" + std::to_string(idle.page) + ".png"));
+      Picture page(art_test::resourceDir() / (folder + "-" + std::to_string(idle.page) + ".png"));
       ASSERT_NE(page.s, nullptr) << folder;
       const float lost = LostShare(bg, page, idle, 0.08f);
       std::printf("%s %d %.3f\n", stem.c_str(), k.id, lost);

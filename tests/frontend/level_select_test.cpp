@@ -98,62 +98,123 @@ struct SelectScreen : testing_support::XmlStoreFixture {
   }
 };
 
-TEST_F(SelectScreen, ProgressPicksThePulsingLevelTheStagesAndTheBlinkingFightButton) {
+struct ProgressCase {
+  const char* name;
+  int open;  // levels 0 .. open-1 open, the rest locked
+  int progress, stage;
+  bool moreChanged;
+};
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+struct SelectProgress : SelectScreen, ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(SelectProgress, PicksThePulsingLevelTheStagesAndTheBlinkingFightButton) {
+  const ProgressCase& c = GetParam();
+  std::vector<std::string> locks(9, "0");
+  for (int i = 0; i < c.open; ++i) locks[static_cast<size_t>(i)] = "1";
+  Build(Locks(locks));
+  EXPECT_EQ(sm->progressIndex(), c.progress);
+  EXPECT_EQ(sm->currentStage(), c.stage);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(Clickable(i), i < c.open) << "level " << i;
+    EXPECT_EQ(Pulsing(i), c.open < 9 && i == c.open - 1) << "level " << i;
+  }
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(StageLit(k), k <= c.stage) << "stage " << k;
+    EXPECT_EQ(Blinking(k), k == c.stage) << "stage " << k;
+  }
+  EXPECT_EQ(sm->moreBtn->sprite, c.moreChanged ? &more : &moreDefault);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"startbutton"});
+  EXPECT_FALSE(GameSetting::isTest);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenLevels, SelectProgress,
+                         ::testing::Values(ProgressCase{"only_the_first", 1, 0, 0, false},
+                                           ProgressCase{"five_into_the_second_stage", 5, 4, 1, true},
+                                           ProgressCase{"all_nine", 9, 8, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "0" locks and "1" opens. Anything else in the player's copy (no lock, a
+// word, "00", "") would open a level the player never won: it takes the
+// shipped value, logged and written back; level 0, where every game starts,
+// is always open; a copy with no levels at all gets the shipped ones.
+TEST_F(SelectScreen, AnyLockButZeroOrOneTakesTheShippedValueAndLevelZeroIsAlwaysOpen) {
+  const std::string ship = Locks({"1", "1", "1", "0", "0", "0", "0", "0", "0"});
   struct Case {
-    int open;  // levels 0 .. open-1 open, the rest locked
-    int progress, stage;
-    bool moreChanged;
+    const char* what;
+    std::string copy;
+    std::vector<bool> open;
+    const char* logged;
+  } cases[] = {
+      {"bad locks", Locks({"-", "yes", "00", "", "1", "0", "0", "0", "0"}),
+       {true, true, true, false, true, false, false, false, false},
+       "level 0 has no lock; the shipped value 1 is used (and 3 more like it: level 1, level 2, level 3)"},
+      {"no levels", "<Infos/>", {true, true, true, false, false, false, false, false, false},
+       "has no levels; the shipped ones are used"},
+      {"level 0 locked", Locks({"0", "0", "0", "0", "0", "0", "0", "0", "0"}),
+       {true, false, false, false, false, false, false, false, false}, "level 0 is locked; it is opened"},
   };
-  for (const Case c : {Case{1, 0, 0, false}, Case{5, 4, 1, true}, Case{9, 8, 2, true}}) {
-    SCOPED_TRACE("open levels: " + std::to_string(c.open));
-    std::vector<std::string> locks(9, "0");
-    for (int i = 0; i < c.open; ++i) locks[static_cast<size_t>(i)] = "1";
-    Build(Locks(locks));
-    EXPECT_EQ(sm->progressIndex(), c.progress);
-    EXPECT_EQ(sm->currentStage(), c.stage);
-    for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(Clickable(i), i < c.open) << "level " << i;
-      EXPECT_EQ(Pulsing(i), c.open < 9 && i == c.open - 1) << "level " << i;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCopy("levelLock", c.copy);
+    testing_support::LogCapture log;
+    Build(ship);
+    ASSERT_EQ(sm->levelList.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Clickable(i), c.open[static_cast<size_t>(i)]) << "level " << i;
+    EXPECT_TRUE(log.Contains(c.logged));
+    // Written back: the next visit reads sound values and logs nothing.
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(XmlManager::CopyPath("levelLock").c_str()));
+    for (const pugi::xpath_node& n : saved.select_nodes("/Infos/Info")) {
+      const std::string lock = n.node().attribute("lock").value();
+      EXPECT_TRUE(lock == "0" || lock == "1") << lock;
     }
-    for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(StageLit(k), k <= c.stage) << "stage " << k;
-      EXPECT_EQ(Blinking(k), k == c.stage) << "stage " << k;
-    }
-    EXPECT_EQ(sm->moreBtn->sprite, c.moreChanged ? &more : &moreDefault);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"startbutton"});
-    EXPECT_FALSE(GameSetting::isTest);
+    testing_support::LogCapture again;
+    Build(ship);
+    EXPECT_FALSE(again.Contains("levelLock")) << "repaired once";
     TearDown();
     SetUp();
   }
 }
 
-TEST_F(SelectScreen, OnlyTheTextZeroLocks) {
-  // Absent, "1", a word and "00" all open; only "0" itself locks.
-  Build(Locks({"-", "1", "yes", "00", "0", "0", "0", "0", "0"}));
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Clickable(i)) << "level " << i;
-  EXPECT_FALSE(Clickable(4));
-  EXPECT_TRUE(Pulsing(3));
-  EXPECT_EQ(sm->levelList.size(), 9u);
+struct PictureCase {
+  const char* name;
+  std::string doc;
+  int buttons;
+  std::vector<int> pictures;  // per button: 1, 2, 3 the open picture of that place, 0 the editor's
+};
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+struct SelectPictures : SelectScreen, ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(SelectPictures, AnOpenLevelShowsThePictureOfItsPlaceInTheStageById) {
+  const PictureCase& c = GetParam();
+  Build(c.doc, c.buttons);
+  const engine::Sprite* byPlace[] = {&lockPic, &l1, &l2, &l3};
+  for (int i = 0; i < c.buttons; ++i)
+    EXPECT_EQ(Picture(i), byPlace[c.pictures[static_cast<size_t>(i)]]) << "button " << i;
 }
 
-TEST_F(SelectScreen, OpenPictureFollowsThePlaceInTheStageById) {
-  // Ids 6..14: 6 and 9 first place, 7 and 10 second, the rest (8, above 10) third.
-  Build(Locks(std::vector<std::string>(9, "1"), 6));
-  const std::vector<const engine::Sprite*> want = {&l1, &l2, &l3, &l1, &l2, &l3, &l3, &l3, &l3};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(Picture(i), want[static_cast<size_t>(i)]) << "id " << 6 + i;
-  TearDown();
-  SetUp();
-  Build("<Infos><Info id=\"-1\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/></Infos>", 2);
-  EXPECT_EQ(Picture(0), &l3) << "a negative id takes the third picture";
-  EXPECT_EQ(Picture(1), &lockPic) << "a locked level keeps the editor's picture";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ids, SelectPictures,
+    ::testing::Values(
+        // Ids 6..14: 6 and 9 first place, 7 and 10 second, the rest (8, above 10) third.
+        PictureCase{"ids_6_to_14", Locks(std::vector<std::string>(9, "1"), 6), 9, {1, 2, 3, 1, 2, 3, 3, 3, 3}},
+        // A negative id takes the third picture; a locked level keeps the editor's.
+        PictureCase{"negative_and_locked", "<Infos><Info id=\"-1\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/></Infos>", 2,
+                    {3, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectScreen, AShortOrDamagedDocumentStillBuildsTheRestOfTheScreen) {
+  testing_support::LogCapture log;
   Build("<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"x\" lock=\"1\"/><Info id=\"2\" lock=\"1\"/></Infos>", 9);
   EXPECT_TRUE(Clickable(0));
   EXPECT_FALSE(Clickable(1)) << "an id that is not a number cannot be started";
   EXPECT_TRUE(Clickable(2));
-  for (int i = 3; i < 9; ++i) EXPECT_FALSE(Clickable(i)) << "no element for level " << i;
+  for (int i = 3; i < 9; ++i) {
+    EXPECT_FALSE(Clickable(i)) << "no element for level " << i;
+    EXPECT_TRUE(log.Contains("levelLock has no entry for the level-select button " + std::to_string(i))) << i;
+  }
   EXPECT_TRUE(Pulsing(0));
   EXPECT_TRUE(Pulsing(2));
   EXPECT_TRUE(StageLit(0));

@@ -26,7 +26,7 @@
 
 namespace knapsack_test {
 
-using SizedWindow = test_support::SizedWindow;
+using SizedWindow = testing_support::SizedWindow;
 
 /// The shipped "KnapsackInfo" with some slots filled: {slot id, potion, count}.
 inline std::string Slots(std::initializer_list<std::array<int, 3>> filled) {
@@ -45,6 +45,8 @@ class KnapsackFixture : public ::testing::Test {
  protected:
   testing_support::EngineHarness h;
   std::function<void(engine::Input&)> feed;
+  /// Nobody spawns: the level's list is emptied once it is read.
+  bool noWaves = false;
 
   void SetUp() override {
     GameSetting::Reset();
@@ -79,6 +81,7 @@ class KnapsackFixture : public ::testing::Test {
   void Battle(int level = 1) {
     GameSetting::curLevelId = level;
     h.engine.scenes.LoadNow(3);
+    if (noWaves && GameManager2D::share) GameManager2D::share->mSpawnDataList.clear();
     h.Frames(2);
   }
   /// Level 0 on a new installation: the tutorial, with its first three steps
