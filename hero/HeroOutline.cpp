@@ -55,6 +55,9 @@ void HeroOutline::Update() {
       hidden = covered ? Union(hidden, both) : both;
       covered = true;
     }
+  // A corner of the hero behind someone hides nothing that matters: the
+  // outline (a draw as wide as what it covers) waits until a good part is.
+  covered = covered && hidden.width * hidden.height >= kHiddenShare * me.width * me.height;
   const engine::Sprite* ring = covered ? OutlineOf(hero->sprite) : nullptr;
   if (!ring) {
     if (outline->enabled()) outline->SetEnabled(false);

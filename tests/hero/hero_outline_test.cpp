@@ -26,6 +26,7 @@ TEST_F(HeroOutlineShown, OverTheFighterInFrontOnlyWhereItCoversTheHero) {
       {"in front, overlapping", 0.4f, -0.3f, true},
       {"in front, on the hero", 0.0f, -0.15f, true},
       {"behind, overlapping", 0.4f, 0.3f, false},
+      {"in front, over a corner of the hero only", 2.1f, -0.3f, false},
       {"in front, well clear", 3.5f, -0.3f, false},
   };
   for (const auto& c : cases) {
@@ -39,6 +40,12 @@ TEST_F(HeroOutlineShown, OverTheFighterInFrontOnlyWhereItCoversTheHero) {
     ASSERT_NE(ring, nullptr);
     auto* sr = ring->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(sr->enabled(), c.shown);
+    if (!c.shown && c.ahead < 3) {  // the corner case does touch the hero
+      engine::Rect hero, thug;
+      ASSERT_TRUE(Hero2D::share->GetComponent<engine::SpriteRenderer>()->VisibleBounds(hero));
+      ASSERT_TRUE(thug_->body->VisibleBounds(thug));
+      EXPECT_LT(thug.x, hero.x + hero.width);
+    }
     if (c.shown) {
       const engine::Sprite* frame = Hero2D::share->GetComponent<engine::SpriteRenderer>()->sprite;
       ASSERT_NE(sr->sprite, nullptr);
