@@ -492,15 +492,15 @@ void addEffectJobs(std::vector<Job>& jobs) {
                     }
                   }});
   jobs.push_back({"effect/drop_glow", [](Output& out) {
-                    const int w = 120, h = 44;
+                    const int w = 140, h = 50;
                     cairo_surface_t* s = newSurface(w, h);
                     cairo_t* cr = cairo_create(s);
                     cairo_translate(cr, w / 2.0, h / 2.0);
                     cairo_scale(cr, w / 2.0, h / 2.0);
                     cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-                    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.97, 0.75, 0.9);
-                    cairo_pattern_add_color_stop_rgba(g, 0.45, 1.0, 0.85, 0.35, 0.6);
-                    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.8, 0.2, 0);
+                    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.92, 0.5, 1.0);
+                    cairo_pattern_add_color_stop_rgba(g, 0.5, 1.0, 0.78, 0.2, 0.75);
+                    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.7, 0.1, 0);
                     cairo_set_source(cr, g);
                     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
                     cairo_fill(cr);
