@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Portable.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,7 @@ using K = engine::PlatformEvent::Kind;
 
 // Finite numbers only: "nan" and "inf" parse, but no input can use them.
 bool ReadNumber(const std::string& s, float& out) {
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto r = engine::FromChars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
@@ -45,7 +46,7 @@ bool IsSessionLine(const std::string& w) {
 
 std::string InputScript::Number(float v) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = engine::ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
@@ -84,7 +85,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       float a = 0, b = 0;
       if (what == "seed") {
         uint64_t s = 0;
-        auto r = w.size() == 2 ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), s)
+        auto r = w.size() == 2 ? engine::FromChars(w[1].data(), w[1].data() + w[1].size(), s)
                                : std::from_chars_result{nullptr, std::errc::invalid_argument};
         if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return fail("seed takes a whole number");
         script.seed = s;
