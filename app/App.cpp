@@ -219,6 +219,9 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   // The desktop's own host answers the game as a phone's would.
   DesktopHost& host = engine.service<DesktopHost>();
   host.answer = *answer;
+#ifdef __EMSCRIPTEN__
+  host.exitQuits = o.headless;  // a page stays open
+#endif
   if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile))
     return Fail("cannot write host events \"" + o.hostEventsFile + "\"");
   MessageToJava::AttachHost(&host);

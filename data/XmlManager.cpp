@@ -10,6 +10,7 @@
 #include "data/SaveJournal.h"
 #include "data/XmlTransaction.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SaveSync.h"
 
 namespace {
 std::string gFolder;
@@ -103,6 +104,8 @@ bool XmlManager::Commit(const std::vector<std::pair<std::string, std::shared_ptr
     gNextRetry = Now() + gRetryDelay;
     return false;
   }
+  // A browser keeps the folder in memory: the page copies it into lasting storage now.
+  engine::SavesCommitted(gFolder);
   gUnsaved.clear();
   if (gFailing) engine::Log::Info("saving works again in " + gFolder + ": " + names + " saved");
   gFailing = false;
