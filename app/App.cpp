@@ -21,6 +21,7 @@
 #include "app/Options.h"
 #include "app/QuitSignals.h"
 #include "app/SessionRecorder.h"
+#include "app/WebInspect.h"
 #include "battle/MessageToJava.h"
 #include "battle/LevelCheck.h"
 #include "core/GameSetting.h"
@@ -117,6 +118,7 @@ class Run {
   /// Writes what was asked for at the end and leaves the scene; the exit code.
   int Finish();
   bool headless() const { return options_.headless; }
+  engine::Engine* engine() { return engine_ ? &*engine_ : nullptr; }
 
  private:
   Options options_;
@@ -325,8 +327,13 @@ int Run::Finish() {
 // frames: it calls one frame at a time (requestAnimationFrame).
 void BrowserFrame(void* arg) {
   auto* run = static_cast<Run*>(arg);
-  if (run->Step()) return;
+  const double start = emscripten_get_now();
+  if (run->Step()) {
+    NoteFrameTime(emscripten_get_now() - start);
+    return;
+  }
   emscripten_cancel_main_loop();
+  AttachWebInspect(nullptr);
   const int code = run->Finish();
   delete run;
   MAIN_THREAD_EM_ASM({ if (Module["bbEnded"]) Module["bbEnded"]($0); }, code);
@@ -340,6 +347,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   if (const int code = run->Start(argc, argv, autoplay); code >= 0) return code;
 #ifdef __EMSCRIPTEN__
   if (!run->headless()) {
+    AttachWebInspect(run->engine());
     emscripten_set_main_loop_arg(BrowserFrame, run.release(), 0, false);
     return 0;
   }

@@ -242,10 +242,6 @@ float InputScript::FrameLength(long frame) const {
   return it == frameLengths_.end() ? kFixedFrame : it->second;
 }
 
-namespace {
-
-// The screen middle of a UI object in pixels, origin top-left, its canvas laid
-// out for the current screen.
 std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::string& path) {
   engine::Scene* scene = engine.scene();
   engine::GameObject* o = scene ? scene->FindByPath(path) : nullptr;
@@ -257,8 +253,6 @@ std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::strin
   const engine::Rect r = rt->worldRect();
   return engine::Vector2{r.x + r.width / 2, engine.screenSize().y - (r.y + r.height / 2)};
 }
-
-}  // namespace
 
 void InputScript::Apply(engine::Engine& engine) {
   for (engine::Key k : releases_) engine.Feed({.kind = K::KeyUp, .key = k});

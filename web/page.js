@@ -71,7 +71,12 @@
     canvas: canvas,
     arguments: gameArguments(),
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
+    // The game's log lines go to the console at their own level.
+    printErr: function (text) {
+      if (/^\[error\]/.test(text)) console.error(text);
+      else if (/^\[warning\]/.test(text)) console.warn(text);
+      else console.log(text);
+    },
     setStatus: function (text) {
       // The data package reports "Downloading data... (done/total)".
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
@@ -106,6 +111,19 @@
         try { screen.orientation.unlock(); } catch (e) {}
       }
     },
+  };
+
+  // A look into the running game (app/WebInspect.h), from the console or a test.
+  Module.bbInspect = {
+    dump: function () { return JSON.parse(Module.UTF8ToString(Module._bandbrawl_dump()) || 'null'); },
+    centre: function (path) {
+      var size = Module.lengthBytesUTF8(path) + 1, p = Module._malloc(size);
+      Module.stringToUTF8(path, p, size);
+      var at = Module.UTF8ToString(Module._bandbrawl_centre(p));
+      Module._free(p);
+      return at ? at.split(' ').map(Number) : null;
+    },
+    frames: function () { return JSON.parse(Module.UTF8ToString(Module._bandbrawl_frames())); },
   };
 
   canvas.addEventListener('webglcontextlost', function (e) {
