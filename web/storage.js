@@ -52,16 +52,18 @@ function bbSavesRestore(key, value) {
     saves.log.push('skipped stored entry "' + key + '"');
     return;
   }
+  // IDBFS stores a file's bytes as the typed array the file system held
+  // (an Int8Array for what the game wrote).
   var bytes = null;
   var contents = value && value.contents;
-  if (contents instanceof Uint8Array) bytes = contents;
+  var whole = ArrayBuffer.isView(contents);
+  if (whole) bytes = new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength);
   else if (contents instanceof ArrayBuffer) bytes = new Uint8Array(contents);
-  else if (ArrayBuffer.isView(contents)) bytes = new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength);
   else if (typeof contents === 'string') bytes = new TextEncoder().encode(contents);
   var isFile = value && typeof value.mode === 'number' && FS.isFile(value.mode);
   if (value && typeof value.mode === 'number' && FS.isDir(value.mode)) return;  // no folders of ours in there
   var path = prefix + name;
-  if (!isFile || !(contents instanceof Uint8Array)) {
+  if (!isFile || !whole) {
     var why = 'stored entry "' + key + '" is damaged (' + (isFile ? 'contents' : 'not a file') + ')';
     if (bytes) {
       FS.writeFile(path + '.bad', bytes);
