@@ -46,13 +46,18 @@ BB_EXPORT const char* bandbrawl_centre(const char* path) {
   gText.clear();
   if (gEngine && path)
     if (auto at = bandbrawl::CentreOf(*gEngine, path))
-      gText = engine::JsonWriter::FormatNumber(at->x) + " " + engine::JsonWriter::FormatNumber(at->y);
+      gText.append(engine::JsonWriter::FormatNumber(at->x)).append(1, ' ').append(engine::JsonWriter::FormatNumber(at->y));
   return gText.c_str();
 }
 
+// Appends, not "," + ...: GCC 12's -Wrestrict misfires on that in a Release build.
 BB_EXPORT const char* bandbrawl_frames() {
-  gText = "[";
-  for (double ms : bandbrawl::gFrames) gText += (gText.size() > 1 ? "," : "") + engine::JsonWriter::FormatNumber(ms);
-  gText += "]";
+  std::string out(1, '[');
+  for (double ms : bandbrawl::gFrames) {
+    if (out.size() > 1) out.push_back(',');
+    out.append(engine::JsonWriter::FormatNumber(ms));
+  }
+  out.push_back(']');
+  gText = std::move(out);
   return gText.c_str();
 }

@@ -257,6 +257,38 @@ try {
     check(after > before + 1, `D did not walk the hero (x ${before.toFixed(2)} to ${after.toFixed(2)})`);
   });
 
+  await test('a game controller walks the hero and attacks', async () => {
+    // A standard-mapping pad, as the Gamepad API hands one to the page.
+    const visitor = await browser.newContext(phone);
+    await visitor.addInitScript(() => {
+      const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+      navigator.getGamepads = () => [pad, null, null, null];
+      window.bbPad = (axisX, south) => {
+        pad.axes[0] = axisX;
+        pad.buttons[0] = { pressed: south, value: south ? 1 : 0 };
+        pad.timestamp++;
+      };
+    });
+    try {
+      const p = await open(visitor, server.url + '?scene=3&level=1', 'pad');
+      await firstTap(p);
+      await until(p, 'the battle', (d) => d.scene === 3 && find(d, 'Hero'));
+      const before = find(await dump(p), 'Hero').position[0];
+      await p.evaluate(() => window.bbPad(1, false));
+      await p.waitForTimeout(800);
+      await p.evaluate(() => window.bbPad(0, false));
+      const walked = find(await dump(p), 'Hero').position[0];
+      check(walked > before + 1, `the stick did not walk the hero (x ${before.toFixed(2)} to ${walked.toFixed(2)})`);
+      await p.evaluate(() => window.bbPad(0, true));
+      const d = await until(p, 'an attack', (d) => /atk/.test(field(d, 'Hero', 'AnimaController', 'curSpriteFrist')), 3000);
+      check(d, 'no attack');
+      await p.evaluate(() => window.bbPad(0, false));
+    } finally {
+      await visitor.close();
+    }
+  });
+
   await test('a second tab of the game is turned away', async () => {
     const second = await open(player, server.url, 'second tab', { wait: false });
     await second.waitForSelector('#message', { state: 'visible', timeout: 15000 });
@@ -285,8 +317,8 @@ try {
     check(/id="1"[^>]*lock="1"/.test(await savedFile(page, 'levelLock.xml')), 'level 1 is locked again after the reload');
     await firstTap(page);
     await tapUI(page, 'UI/start');
-    const d = await until(page, 'the level select', (d) => d.scene === 1 && find(d, 'UI/Tour/level1'));
-    check(field(d, 'UI/Tour/level1', 'LevelEvent', 'UnLock') === true, 'the level select does not show level 1 open');
+    await until(page, 'the level select showing level 1 open',
+                (d) => d.scene === 1 && field(d, 'UI/Tour/level1', 'LevelEvent', 'UnLock') === true, 10000);
   });
 
   await test('reloads at random moments keep every commit whole', async () => {
