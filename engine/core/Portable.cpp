@@ -50,8 +50,8 @@ struct Decimal {
 // "d1.d2d3...e<exp>" back into text strtod reads.
 std::string Scientific(const Decimal& d) {
   std::string s(1, d.digits[0]);
-  if (d.digits.size() > 1) s += "." + d.digits.substr(1);
-  return s + "e" + std::to_string(d.exp);
+  if (d.digits.size() > 1) s.append(1, '.').append(d.digits, 1);
+  return s.append(1, 'e').append(std::to_string(d.exp));
 }
 
 // Adds `step` (+1 or -1) to the last digit, carrying; keeps the digit count.
@@ -108,6 +108,7 @@ std::to_chars_result Put(char* first, char* last, const std::string& s) {
   return {first + s.size(), std::errc()};
 }
 
+// Appends throughout, not "." + ...: GCC 12's -Wrestrict misfires on that at -O3.
 template <class T>
 std::to_chars_result Shortest(char* first, char* last, T v) {
   std::string out = std::signbit(v) ? "-" : "";
@@ -128,13 +129,13 @@ std::to_chars_result Shortest(char* first, char* last, T v) {
       std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(a));
       out += buf;
     } else if (d.exp >= 0) {
-      out += d.digits.substr(0, static_cast<size_t>(d.exp + 1)) + "." + d.digits.substr(static_cast<size_t>(d.exp + 1));
+      out.append(d.digits, 0, static_cast<size_t>(d.exp + 1)).append(1, '.').append(d.digits, static_cast<size_t>(d.exp + 1));
     } else {
-      out += "0." + std::string(static_cast<size_t>(-d.exp - 1), '0') + d.digits;
+      out.append("0.").append(static_cast<size_t>(-d.exp - 1), '0').append(d.digits);
     }
   } else {
     out += d.digits.substr(0, 1);
-    if (n > 1) out += "." + d.digits.substr(1);
+    if (n > 1) out.append(1, '.').append(d.digits, 1);
     char exp[16];
     std::snprintf(exp, sizeof exp, "e%c%02d", d.exp < 0 ? '-' : '+', absExp);
     out += exp;

@@ -323,7 +323,7 @@ try {
 
   await test('reloads at random moments keep every commit whole', async () => {
     // Each commit's folder is noted (its digest) as the game finishes it, and
-    // which of them the browser has finished storing. After a reload the
+    // how many of them the browser has finished storing. After a reload the
     // folder must be one of the commits, at or after the last one stored.
     await player.addInitScript(() => {
       const digest = () => {
@@ -338,8 +338,13 @@ try {
       window.addEventListener('bandbrawl-saves', (e) => {
         const log = JSON.parse(localStorage.getItem('bb-commits') || '{"states":[],"stored":0}');
         if (e.detail.state === 'loaded') {
-          localStorage.setItem('bb-loaded', digest());
-          log.states.push(digest());  // the state every later commit starts from
+          const d = digest();
+          localStorage.setItem('bb-verdict', JSON.stringify({
+            round: sessionStorage.getItem('bb-round'), at: log.states.lastIndexOf(d), stored: log.stored,
+            midSync: sessionStorage.getItem('bb-mid-sync') === 'true',
+            bad: Module.FS.readdir('/save').filter((n) => n.endsWith('.bad')),
+          }));
+          log.states.push(d);  // where every later commit starts from
           log.stored = log.states.length;
         } else if (e.detail.state === 'committed') {
           log.states.push(digest());
@@ -350,32 +355,42 @@ try {
       });
     });
     const rounds = 10;
-    let torn = 0, behind = 0, reloadedMidSync = 0;
+    let torn = 0, behind = 0, midSync = 0;
     for (let round = 0; round < rounds; round++) {
       // The first level's fight opens with the built-in player's purchases: commits come quickly.
       await page.goto(server.url + `?autoplay=0.9&scene=3&level=0&seed=${round + 1}`);
       await page.waitForFunction(() => window.bbFirstFrame, null, { timeout: 30000 });
-      const commits = 1 + Math.floor(Math.random() * 3);
-      const delay = Math.floor(Math.random() * 40);
-      const midSync = await page.evaluate(([n, ms]) => new Promise((ok) => {
+      // The page reloads itself right after a commit (half the rounds at
+      // once, while the copy has surely begun) or a little later.
+      const commits = 1 + (round % 3);
+      const delay = round % 2 ? Math.floor(Math.random() * 30) : 0;
+      await page.evaluate(([r, n, ms]) => {
         let seen = 0;
+        const reload = () => {
+          sessionStorage.setItem('bb-round', String(r));
+          sessionStorage.setItem('bb-mid-sync', String(Module.bbSaves.syncing));
+          location.reload();
+        };
         window.addEventListener('bandbrawl-saves', (e) => {
-          if (e.detail.state === 'committed' && ++seen === n) setTimeout(() => ok(Module.bbSaves.syncing), ms);
+          if (e.detail.state === 'committed' && ++seen === n) setTimeout(reload, ms);
         });
-        setTimeout(() => ok(null), 12000);
-      }), [commits, delay]);
-      if (midSync) reloadedMidSync++;
-      const before = await page.evaluate(() => JSON.parse(localStorage.getItem('bb-commits')));
-      await page.reload();
-      await page.waitForFunction(() => window.bbFirstFrame, null, { timeout: 30000 });
-      const loaded = await page.evaluate(() => localStorage.getItem('bb-loaded'));
-      const at = before.states.lastIndexOf(loaded);
-      if (at < 0) torn++;
-      else if (at + 1 < before.stored) behind++;
-      const bad = await page.evaluate(() => Module.FS.readdir('/save').filter((n) => n.endsWith('.bad')));
-      check(bad.length === 0, `documents set aside after round ${round}: ${bad.join(', ')}`);
+        setTimeout(reload, 15000);
+      }, [round, commits, delay]);
+      let verdict = null;
+      for (const end = Date.now() + 40000; !verdict && Date.now() < end;) {
+        await new Promise((ok) => setTimeout(ok, 100));
+        verdict = await page.evaluate((r) => {
+          const v = JSON.parse(localStorage.getItem('bb-verdict') || 'null');
+          return v && v.round === String(r) ? v : null;
+        }, round).catch(() => null);  // the page is reloading
+      }
+      check(verdict, `round ${round} did not come back from its reload`);
+      if (verdict.midSync) midSync++;
+      if (verdict.at < 0) torn++;
+      else if (verdict.at + 1 < verdict.stored) behind++;
+      check(verdict.bad.length === 0, `documents set aside after round ${round}: ${verdict.bad.join(', ')}`);
     }
-    measured.push(`random reloads: ${rounds}, ${reloadedMidSync} of them while a copy into IndexedDB was under way`);
+    measured.push(`random reloads: ${rounds}, ${midSync} of them while a copy into IndexedDB was under way`);
     check(torn === 0, `${torn} reloads found a folder no commit left`);
     check(behind === 0, `${behind} reloads lost a save the browser had finished storing`);
   });
@@ -483,6 +498,52 @@ try {
     check(files.includes('SkillInfo.xml.bad'), `no SkillInfo.xml.bad (${files.join(' ')})`);
     check(said.some((t) => /HeroInfo\.xml" is damaged/.test(t)), 'the damaged entry was not logged');
     await visitor.close();
+  });
+
+  await test('a copy into storage that fails is tried again until it succeeds', async () => {
+    // The browser refuses writes for a while (a full quota): the copy's transaction aborts.
+    const visitor = await browser.newContext(phone);
+    await visitor.addInitScript(() => {
+      window.bbRefuseWrites = false;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        const request = put.apply(this, args);
+        if (window.bbRefuseWrites) this.transaction.abort();
+        return request;
+      };
+    });
+    const p = await visitor.newPage();
+    p.on('pageerror', (e) => problems.push(`failing storage: page error: ${e.message}`));
+    try {
+      await p.goto(server.url + '?scene=3&level=1');
+      await p.waitForFunction(() => window.bbFirstFrame, null, { timeout: 30000 });
+      await firstTap(p);
+      await until(p, 'the battle', (d) => d.scene === 3 && find(d, 'Hero'));
+      await p.waitForFunction(() => Module.bbSaves.state === 'ready' && !Module.bbSaves.syncing);
+      const failed = p.evaluate(() => new Promise((ok) => window.addEventListener('bandbrawl-saves', (e) => {
+        if (e.detail.state === 'failed') ok();
+      })));
+      // Leaving the window saves the fight's progress (and pauses it).
+      await p.evaluate(() => { window.bbRefuseWrites = true; window.dispatchEvent(new FocusEvent('blur')); });
+      await failed;
+      check(await p.evaluate(() => Module.bbSaves.state) === 'failing', 'the page did not notice the failure');
+      check(await p.evaluate(() => (Module.FS.stat('/save').mode & 0o222) === 0), 'the folder is still writable');
+      await p.evaluate(() => { window.bbRefuseWrites = false; });
+      await p.waitForFunction(() => Module.bbSaves.state === 'ready' && !Module.bbSaves.syncing, null, { timeout: 10000 });
+      check(await p.evaluate(() => (Module.FS.stat('/save').mode & 0o200) !== 0), 'the folder stayed read-only');
+      // What the browser keeps is now what the game last saved.
+      const same = await p.evaluate(() => new Promise((ok) => {
+        const r = indexedDB.open('/save');
+        r.onsuccess = () => {
+          const g = r.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/save/HeroInfo.xml');
+          g.onsuccess = () => ok(new TextDecoder().decode(g.result.contents) ===
+                                 Module.FS.readFile('/save/HeroInfo.xml', { encoding: 'utf8' }));
+        };
+      }));
+      check(same, 'the stored profile is not the saved one');
+    } finally {
+      await visitor.close();
+    }
   });
 
   await test('a failed download offers to try again', async () => {
