@@ -362,8 +362,8 @@ try {
       await page.waitForFunction(() => window.bbFirstFrame, null, { timeout: 30000 });
       // The page reloads itself right after a commit (half the rounds at
       // once, while the copy has surely begun) or a little later.
-      const commits = 1 + (round % 3);
-      const delay = round % 2 ? Math.floor(Math.random() * 30) : 0;
+      const commits = 1 + (round % 2);
+      const delay = Math.floor(round / 2) % 2 ? Math.floor(Math.random() * 30) : 0;
       await page.evaluate(([r, n, ms]) => {
         let seen = 0;
         const reload = () => {
