@@ -10,25 +10,30 @@
 
 namespace engine {
 
+namespace {
+// The standard's where the library has it (GCC's), ours where not (libc++ 13).
+template <class T>
+std::to_chars_result To(char* first, char* last, T v) {
 #if defined(__cpp_lib_to_chars)
-std::to_chars_result ToChars(char* first, char* last, float v) { return std::to_chars(first, last, v); }
-std::to_chars_result ToChars(char* first, char* last, double v) { return std::to_chars(first, last, v); }
-std::from_chars_result FromChars(const char* first, const char* last, float& v) {
-  return std::from_chars(first, last, v);
-}
-std::from_chars_result FromChars(const char* first, const char* last, double& v) {
-  return std::from_chars(first, last, v);
-}
+  return std::to_chars(first, last, v);
 #else
-std::to_chars_result ToChars(char* first, char* last, float v) { return portable::ShortestToChars(first, last, v); }
-std::to_chars_result ToChars(char* first, char* last, double v) { return portable::ShortestToChars(first, last, v); }
-std::from_chars_result FromChars(const char* first, const char* last, float& v) {
-  return portable::DecimalFromChars(first, last, v);
-}
-std::from_chars_result FromChars(const char* first, const char* last, double& v) {
-  return portable::DecimalFromChars(first, last, v);
-}
+  return portable::ShortestToChars(first, last, v);
 #endif
+}
+template <class T>
+std::from_chars_result From(const char* first, const char* last, T& v) {
+#if defined(__cpp_lib_to_chars)
+  return std::from_chars(first, last, v);
+#else
+  return portable::DecimalFromChars(first, last, v);
+#endif
+}
+}  // namespace
+
+std::to_chars_result ToChars(char* first, char* last, float v) { return To(first, last, v); }
+std::to_chars_result ToChars(char* first, char* last, double v) { return To(first, last, v); }
+std::from_chars_result FromChars(const char* first, const char* last, float& v) { return From(first, last, v); }
+std::from_chars_result FromChars(const char* first, const char* last, double& v) { return From(first, last, v); }
 
 namespace portable {
 namespace {
