@@ -24,6 +24,7 @@
 #include "app/WebInspect.h"
 #include "battle/MessageToJava.h"
 #include "battle/LevelCheck.h"
+#include "core/DesignScreen.h"
 #include "core/GameSetting.h"
 #include "data/DataFolderLock.h"
 #include "data/XmlManager.h"
@@ -195,6 +196,7 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   engine::EngineOptions eo;
   eo.headless = o.headless;
   eo.seed = seed;
+  eo.designSize = {DesignScreen::width, DesignScreen::height};
   // Headless runs keep the design screen unless a size is asked for.
   if (o.sized) eo.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   if (replay_ && script_->screen) eo.screenSize = *script_->screen;
@@ -215,6 +217,7 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   engine::Engine& engine = *engine_;
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (level) GameSetting::curLevelId = *level;
+  GameSetting::isDev = o.dev || (script_ && script_->dev);
   SetUpGame(engine);
   if (!engine.scenes.Has(sceneIndex)) return Fail("no scene " + std::to_string(sceneIndex));
 
@@ -254,7 +257,8 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
 
   if (!o.recordFile.empty()) {
     recorder_.emplace();
-    SessionRecorder::Session session{seed, sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder};
+    SessionRecorder::Session session{seed,       sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder,
+                                     GameSetting::isDev};
     if (!recorder_->Open(o.recordFile, session, error)) return Fail(error);
     recorder_->Attach(engine);
   }

@@ -23,16 +23,18 @@
 //
 // Lines without a time describe the session (a recording writes them first):
 //   seed <S> | scene <N> | level <ID> | screen <w> <h> | host-answer <answer>
+//   dev                   (the development keys answer, as with --dev)
 //   frames <N>            (the session ran N frames; a recording writes it last)
 //   document <Name.xml>   then the file's lines, each after "|", then "end"
 //                         ("end without newline" when the file has no last newline)
-// A replay takes all of them; a plain --input run only the screen.
+// A replay takes all of them; a plain --input run only the screen and dev.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DesignScreen.h"
 #include "engine/input/PlatformEvent.h"
 
 namespace engine {
@@ -57,6 +59,7 @@ class InputScript {
   std::optional<int> level;
   std::optional<engine::Vector2> screen;
   std::optional<std::string> hostAnswer;
+  bool dev = false;
   std::optional<long> frames;
   std::vector<Document> documents;
 
@@ -99,7 +102,7 @@ class InputScript {
   std::optional<engine::Vector2> lift_;  // a press's release, due next frame (top-left pixels)
   size_t next_ = 0;
   // The screen that points are pixels of; follows the resize lines.
-  engine::Vector2 pointScreen_{854.0f, 480.0f};
+  engine::Vector2 pointScreen_{DesignScreen::width, DesignScreen::height};
 };
 
 }  // namespace bandbrawl

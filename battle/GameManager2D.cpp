@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Dialogue.h"
+#include "battle/FightClock.h"
 #include "battle/LevelCheck.h"
 #include "battle/MainCamera.h"
 #include "core/GameSetting.h"
@@ -69,8 +70,15 @@ void GameManager2D::ShowLevelProblem() {
 
 void GameManager2D::BackToLevelSelect() { engine().scenes.LoadScene(GameSetting::level_select); }
 
+void GameManager2D::RequiresOthers(engine::Requirements& r) {
+  r("MainCamera::share", &MainCamera::share)("HeroInfoManager2D::share", &HeroInfoManager2D::share);
+}
+
 void GameManager2D::OnDestroy() {
   if (share == this) share = nullptr;
+  // A slow motion cut short by leaving the scene must not slow the next one.
+  if (slowMotions_ > 0) FightClock::End(time(), FightClock::SlowMotion);
+  slowMotions_ = 0;
 }
 
 void GameManager2D::Start() {
@@ -84,6 +92,7 @@ void GameManager2D::Start() {
 }
 
 void GameManager2D::Update() {
+  if (knapsackButton) knapsackButton->interactable = !HeroDown();
   if (!GameSetting::isGame) return;
   TimerManager();
   if (mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
@@ -184,30 +193,34 @@ void GameManager2D::OnCheckGoTips() {
   const float c = mCamera ? mCamera->position().x : 0.0f;
   // A narrow window keeps enemies closer in; the arrow band never reaches
   // past that, or an enemy held at the edge could never stop the camera.
-  const float reach = MainCamera::share ? std::min(kArrowReach, MainCamera::share->ArenaHalfWidth()) : kArrowReach;
-  const float limit = MainCamera::share ? MainCamera::share->MaxX() : kArrowCameraLimit;
+  const float reach = std::min(kArrowReach, MainCamera::share->ArenaHalfWidth());
+  const float limit = MainCamera::share->MaxX();
   for (engine::Transform* enemy : mEnemyParent->children()) {
     const float x = enemy->position().x;
     if (c - reach < x && x < c + reach) {
       SetGoTips(0);
     } else if (x < c - reach) {
-      if (MainCamera::share) MainCamera::share->canGo = false;
+      MainCamera::share->canGo = false;
       SetGoTips(-1);
     } else if (x > c + reach && c < limit) {
-      if (MainCamera::share) MainCamera::share->canGo = true;
+      MainCamera::share->canGo = true;
       SetGoTips(1);
     }
   }
 }
 
 void GameManager2D::SetSlowMotion(float t) {
-  time().timeScale = 0.2f;
+  ++slowMotions_;
+  FightClock::Begin(time(), FightClock::SlowMotion);
   StartCoroutine(ResetTime(t));
 }
 
 engine::Routine GameManager2D::ResetTime(float t) {
   co_await engine::WaitForSeconds{t};
-  time().timeScale = 1;
+  if (--slowMotions_ <= 0) {
+    slowMotions_ = 0;
+    FightClock::End(time(), FightClock::SlowMotion);
+  }
 }
 
 void GameManager2D::SetJoystickEnabled(bool on) {

@@ -10,8 +10,6 @@
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "knapsack/AttrWindow2D.h"
-#include "knapsack/PackWindow.h"
 
 void GameManager2D::AddHitCount() {
   isHit = true;
@@ -60,14 +58,14 @@ void GameManager2D::SaveMyMoneyToXml() {
 void GameManager2D::SaveMyMoneyToXml(XmlTransaction& t) {
   // Coins paid for attribute points not yet confirmed are saved as unspent:
   // a fight that ends with them pending gives them back.
-  const int pending = AttrWindow2D::share ? AttrWindow2D::share->costedMoney : 0;
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
+  const int pending = attrPoints ? attrPoints->PendingCoins() : 0;
+  HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
 }
 
 void GameManager2D::SaveProgress(XmlTransaction& t) {
   SaveMyMoneyToXml(t);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
-  if (PackWindow* pack = PackWindow::share()) pack->SaveOnLeaving(t);
+  HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (FightPack* p = pack.get()) p->SaveOnLeaving(t);
 }
 
 void GameManager2D::SaveProgress() {
@@ -114,13 +112,20 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
   if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
 }
 
+// The coins held, as the purse shows them; under them what this fight's kills paid.
+void GameManager2D::ShowResultCounts() {
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney);
+  // Appended: "+" + std::to_string(...) trips GCC 12's false -Wrestrict at -O3.
+  if (coinEarned) coinEarned->text = earnedMoney_ > 0 ? std::string("+").append(std::to_string(earnedMoney_)) : "";
+}
+
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
   GameSetting::isGame = false;
   ShowResults(winTitleSprite);
-  comboCount->text = std::to_string(hitCount_max);
-  timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(earnedMoney_);
+  ShowResultCounts();
   SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
@@ -131,9 +136,7 @@ void GameManager2D::OnGameWin() {
 void GameManager2D::OnGameLose() {
   fightStopped_ = true;
   ShowResults(loseTitleSprite);
-  comboCount->text = std::to_string(hitCount_max);
-  timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(earnedMoney_);
+  ShowResultCounts();
   GameSetting::isGame = false;
   SaveFightResult(false);
   PlayBGM(_gameLose, false);

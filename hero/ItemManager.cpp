@@ -1,10 +1,13 @@
 #include "hero/ItemManager.h"
 
+#include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "hero/Hero2D.h"
+
+void ItemManager::Requires(engine::Requirements& r) { r("items", &ItemManager::items)("Hero2D::share", &Hero2D::share); }
 
 void ItemManager::Awake() { share = this; }
 
@@ -25,5 +28,6 @@ engine::GameObject* ItemManager::SpawnRandomItem(engine::Vector3 pos) {
 }
 
 void ItemManager::Update() {
-  if (input().GetKeyDown(engine::Key::T) && Hero2D::share) SpwanItem(Hero2D::share->transform().position(), 2);
+  // Development key: a big health potion at the hero's feet.
+  if (GameSetting::isDev && input().GetKeyDown(engine::Key::T)) SpwanItem(Hero2D::share->transform().position(), 2);
 }

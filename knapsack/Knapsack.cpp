@@ -1,8 +1,10 @@
 #include "knapsack/Knapsack.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "engine/Engine.h"
+#include "knapsack/AttrWindow2D.h"
 
 void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
   m.Add("OnTurnSkillWindow", &Knapsack::OnTurnSkillWindow);
@@ -10,6 +12,13 @@ void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
   m.Add("OnTurnAttrWindow", &Knapsack::OnTurnAttrWindow);
   m.Add("OnTurnPackWindow", &Knapsack::OnTurnPackWindow);
   m.Add("CloseKnapsack", &Knapsack::CloseKnapsack);
+}
+
+void Knapsack::Requires(engine::Requirements& r) {
+  r("skillWindow", &Knapsack::skillWindow)("shopWindow", &Knapsack::shopWindow)("attrWindow", &Knapsack::attrWindow)
+      ("packWindow", &Knapsack::packWindow)("tabButtons", &Knapsack::tabButtons)("tabOn", &Knapsack::tabOn)
+      ("tabOff", &Knapsack::tabOff)("AttrWindow2D::share", &AttrWindow2D::share)
+      ("GameManager2D::share", &GameManager2D::share);
 }
 
 void Knapsack::Awake() { _share = this; }
@@ -39,30 +48,31 @@ void Knapsack::ShowTab(int tab) {
 
 void Knapsack::OnTurnSkillWindow() {
   ShowTab(0);
-  CourseSteps::Report(6);
+  CourseSteps::Report(CourseStep::SkillTab);
 }
 
 void Knapsack::OnTurnShopWindow() {
   ShowTab(1);
-  CourseSteps::Report(4);
+  CourseSteps::Report(CourseStep::ShopTab);
 }
 
 void Knapsack::OnTurnAttrWindow() {
   ShowTab(2);
-  CourseSteps::Report(8);
+  CourseSteps::Report(CourseStep::HeroTab);
 }
 
 void Knapsack::OnTurnPackWindow() {
   ShowTab(3);
-  CourseSteps::Report(11);
+  CourseSteps::Report(CourseStep::PackTab);
 }
 
 void Knapsack::CloseKnapsack() {
   if (tweenKanpsack) tweenKanpsack->PlayReverse();
-  time().timeScale = 1;
+  AttrWindow2D::share->CancelClick();  // as the close button does
+  FightClock::End(time(), FightClock::Knapsack);
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.
-  if (GameManager2D::share) GameManager2D::share->myJoystick->SetEnabled(true);
+  GameManager2D::share->myJoystick->SetEnabled(true);
 }
 
 bool Knapsack::isOpen() const { return tweenKanpsack && tweenKanpsack->forward() && tweenKanpsack->factor() > 0; }
