@@ -8,7 +8,9 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +29,9 @@
 #include "core/DesignScreen.h"
 #include "core/GameSetting.h"
 #include "data/DataFolderLock.h"
+#include "data/IOUntility.h"
+#include "data/PlayerDocuments.h"
+#include "data/SaveJournal.h"
 #include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -75,30 +80,55 @@ bool HasDisplay() {
 #endif
 }
 
-// Sets the data folder to the recording's start: its documents, and none that
-// the session did not have (the game seeds those from the shipped ones).
-bool WriteDocuments(const InputScript& script, const fs::path& dir, std::string& error) {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    const bool recorded = std::any_of(script.documents.begin(), script.documents.end(),
-                                      [&](const InputScript::Document& d) { return d.name == name; });
-    if (entry.is_regular_file() && entry.path().extension() == ".xml" && !recorded) fs::remove(entry.path(), ec);
-  }
-  for (const InputScript::Document& d : script.documents) {
-    std::ofstream out(dir / d.name, std::ios::binary | std::ios::trunc);
-    out << d.text;
-    if (!out) {
-      error = "cannot write \"" + (dir / d.name).string() + "\"";
+// Sets the data folder to the recording's start: its documents, and none of
+// the game's that the session did not have (the game seeds those from the
+// shipped ones). Only the game's own documents are touched, each replaced by
+// a rename that follows no link, and only where a plain file (or nothing) is.
+bool LayDocuments(const InputScript& script, const fs::path& dir, std::string& error) {
+  for (const InputScript::Document& d : script.documents)
+    if (!IsPlayerDocumentFile(d.name))
+      engine::Log::Warning("the recording's " + d.name + " is not one of the game's documents; it is left out");
+  for (const char* doc : kPlayerDocuments) {
+    const std::string name = std::string(doc) + ".xml";
+    const fs::path path = dir / name;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+      error = "cannot lay the recording's documents in \"" + dir.string() + "\": " + name + " there is not a file" +
+              (fs::is_symlink(st) ? " but a link" : "") + "; move it away first";
+      return false;
+    }
+    auto recorded = std::find_if(script.documents.begin(), script.documents.end(),
+                                 [&](const InputScript::Document& d) { return d.name == name; });
+    try {
+      if (recorded != script.documents.end())
+        IOUntility::CreateFile(path.string(), recorded->text);
+      else if (fs::exists(st) && !fs::remove(path, ec))
+        throw std::runtime_error("cannot remove \"" + path.string() + "\": " + ec.message());
+    } catch (const std::runtime_error& e) {
+      error = e.what();
       return false;
     }
   }
   return true;
 }
 
-// A folder of its own for a replay that was given none, gone when the replay ends.
+// A folder of its own for a replay that was given none: made fresh and
+// private (no folder planted under a guessed name is ever used), gone when
+// the replay ends.
 struct ReplayFolder {
   fs::path path;
+  bool Make(std::string& error) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "bandbrawl-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      error = "cannot make a folder for the replay in \"" + fs::path(pattern).parent_path().string() +
+              "\": " + std::strerror(errno);
+      return false;
+    }
+    path = pattern;
+    return true;
+  }
   ~ReplayFolder() {
     std::error_code ec;
     if (!path.empty()) fs::remove_all(path, ec);
@@ -185,8 +215,7 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
     if (script_->level) level = *script_->level;
     if (script_->hostAnswer) hostAnswer = *script_->hostAnswer;
     if (dataDir.empty()) {
-      std::error_code ec;
-      replayFolder_.path = fs::temp_directory_path(ec) / ("bandbrawl-replay-" + std::to_string(::getpid()));
+      if (!replayFolder_.Make(error)) return Fail(error);
       dataDir = replayFolder_.path.string();
     }
   }
@@ -209,7 +238,12 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   fs::create_directories(eo.dataDir, ec);
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
   if (!dataLock_.Acquire(eo.dataDir, error)) return Fail(error);
-  if (replay_ && !WriteDocuments(*script_, eo.dataDir, error)) return Fail(error);
+  if (replay_) {
+    // An unfinished save in the folder is finished first, then the
+    // recording's documents are laid over it: the replay plays the session.
+    SaveJournal::Recover(eo.dataDir);
+    if (!LayDocuments(*script_, eo.dataDir, error)) return Fail(error);
+  }
 
   const std::string playerFolder = eo.dataDir;
   saveBeforeExit_.emplace();
@@ -227,8 +261,7 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
 #ifdef __EMSCRIPTEN__
   host.exitQuits = o.headless;  // a page stays open
 #endif
-  if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile))
-    return Fail("cannot write host events \"" + o.hostEventsFile + "\"");
+  if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile, error)) return Fail(error);
   MessageToJava::AttachHost(&host);
   detach_.emplace();
 
@@ -296,7 +329,8 @@ bool Run::Step() {
     dt = script_->FrameLength(frames_);
   } else if (!fixedSteps_) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    dt = static_cast<float>(static_cast<double>(now - last_) / freq_);
+    // A suspended machine's frame is at most the longest a script may replay.
+    dt = static_cast<float>(std::min(static_cast<double>(now - last_) / freq_, double{InputScript::kLongestFrame}));
     last_ = now;
   }
   if (recorder_) recorder_->FrameLength(frames_, dt);
@@ -322,7 +356,8 @@ int Run::Finish() {
   }
   // Leaving the scene saves what it has earned, as a change of scene would.
   engine.Shutdown();
-  if (recorder_ && !recorder_->Close(frames_)) code = Fail("cannot write the recording \"" + o.recordFile + "\"");
+  std::string error;
+  if (recorder_ && !recorder_->Close(frames_, error)) code = Fail(error);
   return code;
 }
 
