@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "content/art/Art.h"
@@ -26,6 +27,28 @@ void fxFolder(Output& out, const std::string& path, int n, int w, int h, const s
     cairo_surface_destroy(s);
   }
   out.note({path, "folder", n, w, h, "centre", what});
+}
+
+// An ellipse filling a w x h picture, shading from its middle out by the
+// stops (offset 0..1, colour, alpha): shadows and lights on the ground.
+struct Stop {
+  double at;
+  Rgb c;
+  double a;
+};
+cairo_surface_t* softEllipse(int w, int h, std::initializer_list<Stop> stops) {
+  cairo_surface_t* s = newSurface(w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_translate(cr, w / 2.0, h / 2.0);
+  cairo_scale(cr, w / 2.0, h / 2.0);
+  cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  for (const Stop& k : stops) cairo_pattern_add_color_stop_rgba(g, k.at, k.c.r, k.c.g, k.c.b, k.a);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_destroy(cr);
+  return s;
 }
 
 void glowDisc(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
@@ -452,19 +475,7 @@ void addEffectJobs(std::vector<Job>& jobs) {
   jobs.push_back({"effect/shadow", [](Output& out) {
                     for (int big = 0; big < 2; ++big) {
                       int w = big ? 240 : 140, h = big ? 60 : 36;
-                      cairo_surface_t* s = newSurface(w, h);
-                      cairo_t* cr = cairo_create(s);
-                      cairo_translate(cr, w / 2.0, h / 2.0);
-                      cairo_scale(cr, w / 2.0, h / 2.0);
-                      cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-                      cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.55);
-                      cairo_pattern_add_color_stop_rgba(g, 0.6, 0, 0, 0, 0.4);
-                      cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0);
-                      cairo_set_source(cr, g);
-                      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-                      cairo_fill(cr);
-                      cairo_pattern_destroy(g);
-                      cairo_destroy(cr);
+                      cairo_surface_t* s = softEllipse(w, h, {{0, {0, 0, 0}, 0.55}, {0.6, {0, 0, 0}, 0.4}, {1, {0, 0, 0}, 0}});
                       std::string p = big ? "effect/shadow_boss" : "effect/shadow";
                       out.png(p, s);
                       out.note({p, "sprite", 1, w, h, "centre",
@@ -493,19 +504,8 @@ void addEffectJobs(std::vector<Job>& jobs) {
                   }});
   jobs.push_back({"effect/drop_glow", [](Output& out) {
                     const int w = 140, h = 50;
-                    cairo_surface_t* s = newSurface(w, h);
-                    cairo_t* cr = cairo_create(s);
-                    cairo_translate(cr, w / 2.0, h / 2.0);
-                    cairo_scale(cr, w / 2.0, h / 2.0);
-                    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-                    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.92, 0.5, 1.0);
-                    cairo_pattern_add_color_stop_rgba(g, 0.5, 1.0, 0.78, 0.2, 0.75);
-                    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.7, 0.1, 0);
-                    cairo_set_source(cr, g);
-                    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-                    cairo_fill(cr);
-                    cairo_pattern_destroy(g);
-                    cairo_destroy(cr);
+                    cairo_surface_t* s =
+                        softEllipse(w, h, {{0, {1.0, 0.92, 0.5}, 1.0}, {0.5, {1.0, 0.78, 0.2}, 0.75}, {1, {1.0, 0.7, 0.1}, 0}});
                     out.png("effect/drop_glow", s);
                     out.note({"effect/drop_glow", "sprite", 1, w, h, "centre",
                               "light on the ground under a potion drop once it can be picked up"});

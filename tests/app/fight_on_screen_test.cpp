@@ -2,13 +2,8 @@
 // shipped battle scene, played by the scripted boss fight, sampled each frame.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "app/InputScript.h"
-#include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -16,10 +11,7 @@
 #include "engine/ui/Text.h"
 #include "hero/Hero2D.h"
 #include "scenes/FightLayout.h"
-#include "scenes/GameSetup.h"
-#include "support/EngineHarness.h"
-
-namespace fs = std::filesystem;
+#include "support/ScriptedBattle.h"
 
 namespace {
 
@@ -29,37 +21,10 @@ struct Shape {
 };
 const Shape kShapes[] = {{"4x3", 1024, 768}, {"16x9", 1280, 720}, {"21x9", 2520, 1080}, {"design", 854, 480}};
 
-// The battle of level 2 at one window shape, with the boss fight's waves.
-struct Battle {
-  testing_support::EngineHarness::Folder folder;
-  std::unique_ptr<engine::Engine> engine;
-  std::optional<bandbrawl::InputScript> script;
-
-  Battle(const Shape& shape, const std::string& extraScript = "") {
-    engine::EngineOptions o = testing_support::HeadlessOptions();
-    o.dataDir = folder.path;
-    o.screenSize = {shape.w, shape.h};
-    fs::create_directories(folder.path);
-    fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", fs::path(folder.path) / "EnemyList.xml");
-    fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_SkillInfo.xml", fs::path(folder.path) / "SkillInfo.xml");
-    engine = std::make_unique<engine::Engine>(o);
-    bandbrawl::SetUpGame(*engine);
-    GameSetting::Reset();
-    GameSetting::curLevelId = 2;
-    std::ifstream in(BB_TEST_DATA_DIR "/scripts/boss_fight.txt");
-    std::stringstream text;
-    text << in.rdbuf() << extraScript;
-    std::string error;
-    script = bandbrawl::InputScript::Parse(text.str(), error);
-    EXPECT_TRUE(script) << error;
-    GameSetting::isDev = script && script->dev;
-    engine->onPlatformEvents = [this](engine::Engine& e) { script->Apply(e); };
-    engine->scenes.LoadNow(3);
-  }
-  ~Battle() { GameSetting::Reset(); }
-  engine::Scene& scene() { return *engine->scene(); }
-  engine::Camera& camera() { return *engine::Camera::main(scene()); }
-  void Frame() { engine->Frame(1.0f / 60); }
+// The boss fight at one window shape.
+struct Battle : testing_support::ScriptedBattle {
+  explicit Battle(const Shape& shape, const std::string& extraScript = "")
+      : ScriptedBattle({shape.w, shape.h}, extraScript) {}
 };
 
 struct FightOnScreen : ::testing::TestWithParam<Shape> {};

@@ -3,14 +3,9 @@
 // frame against every fighter's drawn body.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
-#include "app/InputScript.h"
-#include "core/GameSetting.h"
 #include "enemies/DepthOrder.h"
 #include "enemies/EnemyBase.h"
 #include "engine/Engine.h"
@@ -21,10 +16,7 @@
 #include "hero/AnimaSprites.h"
 #include "hero/Hero2D.h"
 #include "scenes/FightLayout.h"
-#include "scenes/GameSetup.h"
-#include "support/EngineHarness.h"
-
-namespace fs = std::filesystem;
+#include "support/ScriptedBattle.h"
 
 namespace {
 
@@ -38,44 +30,10 @@ bool Overlap(engine::Rect a, engine::Rect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The boss fight of level 2 at one shape, with `extra` lines after its script.
-struct Battle {
-  testing_support::EngineHarness::Folder folder;
-  std::unique_ptr<engine::Engine> engine;
-  std::optional<bandbrawl::InputScript> script;
-
-  // Without `enemies` and `own`, the boss fight's list, skills and script.
+struct Battle : testing_support::ScriptedBattle {
   Battle(const Shape& shape, const std::string& extra, int level = 2, const std::string& enemies = "",
-         const std::string& own = "") {
-    engine::EngineOptions o = testing_support::HeadlessOptions();
-    o.dataDir = folder.path;
-    o.screenSize = {shape.w, shape.h};
-    fs::create_directories(folder.path);
-    if (enemies.empty()) {
-      fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", fs::path(folder.path) / "EnemyList.xml");
-      fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_SkillInfo.xml", fs::path(folder.path) / "SkillInfo.xml");
-    } else {
-      std::ofstream(fs::path(folder.path) / "EnemyList.xml") << enemies;
-    }
-    engine = std::make_unique<engine::Engine>(o);
-    bandbrawl::SetUpGame(*engine);
-    GameSetting::Reset();
-    GameSetting::curLevelId = level;
-    std::stringstream text;
-    if (own.empty()) {
-      std::ifstream in(BB_TEST_DATA_DIR "/scripts/boss_fight.txt");
-      text << in.rdbuf();
-    }
-    text << own << extra;
-    std::string error;
-    script = bandbrawl::InputScript::Parse(text.str(), error);
-    EXPECT_TRUE(script) << error;
-    GameSetting::isDev = script && script->dev;
-    engine->onPlatformEvents = [this](engine::Engine& e) { script->Apply(e); };
-    engine->scenes.LoadNow(3);
-  }
-  ~Battle() { GameSetting::Reset(); }
-  engine::Scene& scene() { return *engine->scene(); }
+         const std::string& own = "")
+      : ScriptedBattle({shape.w, shape.h}, extra, level, enemies, own) {}
 };
 
 // How far above its feet a fighter's head reaches: the top of the visible
