@@ -12,6 +12,7 @@
 #include "autoplay/Hands.h"
 #include "autoplay/Player.h"
 #include "autoplay/Shopper.h"
+#include "autoplay/Sight.h"
 
 namespace engine {
 class Engine;
@@ -73,6 +74,7 @@ class Autoplay {
   int shopCoins_ = -1;
   bool shopCounted_ = false;
   View last_;
+  Sight sight_;
 };
 
 /// --autoplay --campaign: from the main menu, level after level through the
@@ -98,6 +100,7 @@ class Campaign {
   long nextPress_ = 0;
   std::unique_ptr<Autoplay> fight_;
   Hands hands_;
+  Sight sight_;
 };
 
 }  // namespace autoplay

@@ -132,6 +132,11 @@ size_t SdlPainter::pictureCount() const {
 
 void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) {
   if (count <= 0) return;
+  // Blending at alpha 0 leaves every pixel as it was (a closed dim over the
+  // whole screen cost a third of a frame on the software renderer).
+  bool seen = false;
+  for (int i = 0; i < count && !seen; ++i) seen = Channel(vertices[i].color.a) > 0;
+  if (!seen) return;
   if (sprite && sprite->frameSize.x > 0) {  // an atlas frame: only its kept part is in the picture
     cropped_.clear();
     CropToKept(*sprite, vertices, count, cropped_);
