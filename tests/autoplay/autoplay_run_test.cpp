@@ -23,14 +23,14 @@ struct FightRun {
   bool finished = false;
 };
 
-// Plays `level` (1 with `enemies` as its list of EnemyList elements, the
-// shipped list when empty) until the player is done or ten minutes of game
+// Plays `level` (level 1 with `enemies` as its list of EnemyList elements,
+// any other with the shipped lists) until the player is done or ten minutes of game
 // have gone; `watch` sees each frame before the player does.
 FightRun Play(const std::string& enemies, double skill, uint64_t seed, int level = 1,
               const std::function<void(engine::Engine&)>& watch = {}) {
   testing_support::EngineHarness h;
   std::filesystem::create_directories(h.folder.path);
-  if (!enemies.empty())
+  if (level == 1)
     std::ofstream(h.folder.path + "/EnemyList.xml") << "<Infos><level1>" << enemies << "</level1></Infos>";
   GameSetting::Reset();
   bandbrawl::SetUpGame(h.engine);
