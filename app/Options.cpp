@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 namespace bandbrawl {
@@ -36,13 +38,15 @@ const char* UsageText() {
          "  --autoplay [SKILL]  the built-in player plays (skill 0..1, default 0.6)\n"
          "  --campaign          with --autoplay: play level after level from the menu\n"
          "  --window WxH        window size in pixels (headless: the screen size)\n"
+         "  --renderer NAME     software, opengl, ... (default auto: SDL's software renderer\n"
+         "                      where GL would be drawn by the CPU)\n"
          "  --record FILE       write this session as an input script (input, frame lengths,\n"
          "                      seed, starting documents) that --replay plays back\n"
          "  --replay FILE       play a recorded session (with --headless: the same final state)\n"
          "  --host-events FILE  write every host event and answer as a JSON line\n"
          "  --host-answer A     what the intermission answers: grant, dismiss, fail or silent\n"
          "  --verbose           debug log\n"
-         "  --version           the version\n"
+         "  --version           the version, the libraries and the renderer a window would get\n"
          "  --help              this text\n";
 }
 
@@ -69,6 +73,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return std::nullopt;
+      static const char* const kDrivers[] = {"auto",     "software",   "opengl",     "opengles2", "opengles",
+                                             "direct3d", "direct3d11", "direct3d12", "metal"};
+      if (std::find(std::begin(kDrivers), std::end(kDrivers), o.renderer) == std::end(kDrivers)) {
+        error = "--renderer takes auto, software, opengl, opengles2, opengles, direct3d, direct3d11, direct3d12 or "
+                "metal, not \"" + o.renderer + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--help" || a == "-h") {

@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -68,6 +69,79 @@ Vector2 PadStickFrom(float axisX, float axisY, bool up, bool down, bool left, bo
   return v;
 }
 
+bool CpuRasteriser(std::string_view glRenderer) {
+  std::string name(glRenderer);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+namespace {
+
+// GL_RENDERER of the context current on this thread (the renderer just made),
+// empty when it is no GL renderer.
+std::string GlRendererName(const SDL_RendererInfo& info) {
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) return "";
+#ifdef _WIN32
+  using GetString = const unsigned char*(__stdcall*)(unsigned);
+#else
+  using GetString = const unsigned char* (*)(unsigned);
+#endif
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice) {
+  if (!asked.empty() && asked != "auto") SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, asked.c_str(), SDL_HINT_OVERRIDE);
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = hint && *hint;
+  // Vsync first; some drivers (the dummy one) refuse it, so try without.
+  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                          SDL_RENDERER_SOFTWARE};
+  SDL_Renderer* renderer = nullptr;
+  for (Uint32 t : tries)
+    if ((renderer = SDL_CreateRenderer(window, -1, t))) break;
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer, &info);
+  choice.name = (info.flags & SDL_RENDERER_SOFTWARE) ? "software" : info.name;
+  choice.why = chosen ? std::string("asked for ") + hint : "the platform's first";
+  if (choice.name == "software" && !chosen) choice.why = "no accelerated one";
+  const std::string gl = GlRendererName(info);
+  if (!gl.empty()) choice.why += ", GL on " + gl;
+  // GL drawn by the CPU costs three to four times SDL's own software renderer
+  // for the same frame; take that one unless a renderer was asked for.
+  if (!chosen && CpuRasteriser(gl)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    choice.name = "software";
+    choice.why = "GL on " + gl + " is drawn by the CPU";
+  }
+  return renderer;
+}
+
+RendererChoice ProbeRenderer(const std::string& asked) {
+  RendererChoice choice;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    choice.why = std::string("no display: ") + SDL_GetError();
+    return choice;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {
+    if (SDL_Renderer* r = CreateRenderer(window, asked, choice)) SDL_DestroyRenderer(r);
+    else choice.why = std::string("no renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+  } else {
+    choice.why = std::string("no window: ") + SDL_GetError();
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return choice;
+}
+
 namespace {
 
 void SetIcon(SDL_Window* window, Engine& engine, const std::string& path) {
@@ -120,19 +194,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   }
   SetIcon(w->window_, engine, options.iconSprite);
 
-  // Vsync first; some drivers (the dummy one) refuse it, so try without.
-  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
-                          SDL_RENDERER_SOFTWARE};
-  for (Uint32 t : tries)
-    if ((w->renderer_ = SDL_CreateRenderer(w->window_, -1, t))) break;
+  RendererChoice choice;
+  w->renderer_ = CreateRenderer(w->window_, options.renderer, choice);
   if (!w->renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(w->renderer_, &info);
-  w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  Log::Debug(Log::Str("renderer ", info.name, w->software_ ? " (software)" : ""));
+  w->software_ = choice.name == "software";
+  Log::Debug(Log::Str("renderer ", choice.name, " (", choice.why, ")"));
   // Smooth scaling costs nothing on a GPU; on the CPU nearest is far cheaper.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, w->software_ ? "0" : "1");
   w->painter_ = std::make_unique<SdlPainter>(w->renderer_);

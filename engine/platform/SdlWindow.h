@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 window: one resizable window (F11 or Alt+Enter toggles desktop
-// fullscreen), an accelerated renderer with vsync where there is one (the
-// software renderer otherwise), the platform's events turned into Input, and
+// fullscreen), an accelerated renderer with vsync where there is one (SDL's
+// software renderer otherwise, and in place of GL drawn by the CPU; see
+// CreateRenderer), the platform's events turned into Input, and
 // the scene drawn through an SdlPainter at the full output size (high-DPI
 // aware). After a scene change its first draw lets go of the pictures the new
 // scene has not asked for (Resources::InUse). The design view scales with the
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
@@ -32,6 +34,24 @@ Key KeyFromScancode(int scancode);
 /// (y up): each axis inside the dead zone reads 0, beyond it the rest of its
 /// travel is rescaled to 0..1; a held d-pad direction overrides its axis.
 Vector2 PadStickFrom(float axisX, float axisY, bool up, bool down, bool left, bool right);
+
+/// The renderer a window draws with ("software", "opengl", ...) and why.
+struct RendererChoice {
+  std::string name;
+  std::string why;
+};
+/// True for the GL_RENDERER name of a rasteriser that runs on the CPU (Mesa's
+/// llvmpipe and softpipe, SwiftShader).
+bool CpuRasteriser(std::string_view glRenderer);
+/// Makes the window's renderer: `asked` ("software", "opengl", ...; empty or
+/// "auto" for none) as SDL_RENDER_DRIVER would, else the platform's first
+/// accelerated one with vsync. Unless one was asked for (the flag or
+/// SDL_RENDER_DRIVER), GL drawn by the CPU is swapped for SDL's software
+/// renderer, several times cheaper a frame there. nullptr on failure (SDL_GetError).
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice);
+/// The choice a window opened now would get, from a hidden window (costs a
+/// renderer's creation); an empty name, and why, without a display.
+RendererChoice ProbeRenderer(const std::string& asked);
 
 class SdlWindow : public Window {
  public:

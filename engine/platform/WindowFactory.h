@@ -18,6 +18,8 @@ struct WindowOptions {
   std::string iconSprite = "icon";
   /// Shown under the game when the window is taller than wide (letterboxed).
   std::string uprightHint = "";
+  /// The SDL render driver asked for ("software", "opengl", ...); empty: chosen (see CreateRenderer).
+  std::string renderer = "";
 };
 
 /// The window, or nullptr with `error` set when no display can be opened.

@@ -621,3 +621,22 @@ TEST_F(WindowFixture, ANewSceneLetsGoOfPicturesItDoesNotUse) {
   EXPECT_EQ(engine->scenes.currentIndex(), 2);
   EXPECT_EQ(window->painter().pictureCount(), 2u) << "the kept picture and the one read ahead";
 }
+
+// GL drawn by the CPU is told from a GPU's by the renderer's name alone.
+TEST(RendererChoice, KnowsTheRasterisersThatRunOnTheCpu) {
+  struct Case {
+    const char* glRenderer;
+    bool cpu;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Google SwiftShader", true},
+      {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+      {"Mesa X11 Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::CpuRasteriser(c.glRenderer), c.cpu) << c.glRenderer;
+}
