@@ -219,6 +219,8 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
     wo.height = o.height;
     wo.uprightHint = "Turn your phone sideways";
     wo.renderer = o.renderer;
+    // A scripted run goes as fast as it draws (its frames are fixed steps).
+    wo.vsync = !script;
     auto window = engine::CreateWindow(engine, wo, error);
     if (!window) {
       std::fprintf(stderr, "bandbrawl: %s\n", error.c_str());

@@ -95,12 +95,12 @@ std::string GlRendererName(const SDL_RendererInfo& info) {
 
 }  // namespace
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice, bool vsync) {
   if (!asked.empty() && asked != "auto") SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, asked.c_str(), SDL_HINT_OVERRIDE);
   const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool chosen = hint && *hint;
   // Vsync first; some drivers (the dummy one) refuse it, so try without.
-  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u), SDL_RENDERER_ACCELERATED,
                           SDL_RENDERER_SOFTWARE};
   SDL_Renderer* renderer = nullptr;
   for (Uint32 t : tries)
@@ -120,6 +120,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, Rende
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     choice.name = "software";
     choice.why = "GL on " + gl + " is drawn by the CPU";
+    // Frames keep waiting for the display as GL's did (SDL's software
+    // renderer has no vsync of its own, so SDL waits out the refresh).
+    if (renderer && vsync) SDL_RenderSetVSync(renderer, 1);
   }
   return renderer;
 }
@@ -132,7 +135,7 @@ RendererChoice ProbeRenderer(const std::string& asked) {
   }
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {
-    if (SDL_Renderer* r = CreateRenderer(window, asked, choice)) SDL_DestroyRenderer(r);
+    if (SDL_Renderer* r = CreateRenderer(window, asked, choice, true)) SDL_DestroyRenderer(r);
     else choice.why = std::string("no renderer: ") + SDL_GetError();
     SDL_DestroyWindow(window);
   } else {
@@ -195,7 +198,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   SetIcon(w->window_, engine, options.iconSprite);
 
   RendererChoice choice;
-  w->renderer_ = CreateRenderer(w->window_, options.renderer, choice);
+  w->renderer_ = CreateRenderer(w->window_, options.renderer, choice, options.vsync);
   if (!w->renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;

@@ -47,8 +47,10 @@ bool CpuRasteriser(std::string_view glRenderer);
 /// "auto" for none) as SDL_RENDER_DRIVER would, else the platform's first
 /// accelerated one with vsync. Unless one was asked for (the flag or
 /// SDL_RENDER_DRIVER), GL drawn by the CPU is swapped for SDL's software
-/// renderer, several times cheaper a frame there. nullptr on failure (SDL_GetError).
-SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice);
+/// renderer, several times cheaper a frame there. With `vsync` presents wait
+/// for the display (on that swapped-in renderer, SDL's timed wait).
+/// nullptr on failure (SDL_GetError).
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice, bool vsync);
 /// The choice a window opened now would get, from a hidden window (costs a
 /// renderer's creation); an empty name, and why, without a display.
 RendererChoice ProbeRenderer(const std::string& asked);
