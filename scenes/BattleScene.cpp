@@ -9,7 +9,6 @@
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
 #include "data/SkillManager2D.h"
-#include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -233,10 +232,9 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  // Decoded while the loading bar runs, so the first fight frames do not wait on them.
-  def.preload = {"map",         "hero/idle", "hero/run",    "hero/atk1",   "hero/atk2",
-                 "hero/atk3",   "hero/damage", "hero/die", "hero/skill1", "hero/skill2", "hero/skill3"};
-  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
+  // Decoded while the loading bar runs, so the first fight frames do not wait
+  // on them; the loading scene adds the art of the level's enemies and boss.
+  def.preload = {"map", "hero"};
   return def;
 }
 

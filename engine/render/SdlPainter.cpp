@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -16,28 +18,22 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-// No pixel lets anything through (a background): a plain copy draws it the
-// same as blending, several times faster on the software renderer.
-bool Opaque(SDL_Surface* s) {
-  if (!s->format->Amask) return true;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      if (row[x * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_FreeSurface(rgba);
-  return opaque;
+}  // namespace
+
+namespace {
+
+std::vector<uint32_t> TextureFormats(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+  return {info.texture_formats, info.texture_formats + info.num_texture_formats};
 }
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) { RefreshSize(); }
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), decoder_(std::make_unique<PictureDecoder>(TextureFormats(renderer))) {
+  RefreshSize();
+}
 
 void SdlPainter::RefreshSize() {
   int w = 0, h = 0;
@@ -86,24 +82,27 @@ void SdlPainter::BeginFrame() {
   SDL_RenderClear(renderer_);
 }
 
+SdlPainter::Texture SdlPainter::MakeTexture(const std::string& file, DecodedPicture picture) {
+  Texture t;
+  t.opaque = picture.opaque;
+  if (picture.surface) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface);
+    if (!t.texture) picture.error = SDL_GetError();
+    SDL_FreeSurface(picture.surface);
+  }
+  if (t.texture) {
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
+  } else {
+    Log::Error(Log::Str("cannot load picture ", file, ": ", picture.error));
+  }
+  return t;
+}
+
 SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& height) {
   if (file != lastFile_) {
     auto it = pictures_.find(file);
-    if (it == pictures_.end()) {
-      Texture t;
-      if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-        t.opaque = Opaque(surface);
-        t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-      }
-      if (t.texture) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
-      } else {
-        Log::Error(Log::Str("cannot load picture ", file, ": ", IMG_GetError()));
-      }
-      it = pictures_.emplace(file, t).first;
-    }
+    if (it == pictures_.end()) it = pictures_.emplace(file, MakeTexture(file, decoder_->Take(file))).first;
     lastFile_ = file;
     lastPicture_ = it->second;
   }
@@ -111,6 +110,43 @@ SDL_Texture* SdlPainter::Picture(const std::string& file, int& width, int& heigh
   height = lastPicture_.height;
   return lastPicture_.texture;
 }
+
+void SdlPainter::Prefetch(const std::string& file) {
+  if (!pictures_.count(file)) decoder_->Request(file);
+}
+
+int SdlPainter::AdoptDecoded(double budgetSeconds) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  int made = 0;
+  std::string file;
+  DecodedPicture picture;
+  while (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq < budgetSeconds &&
+         decoder_->TakeReady(file, picture)) {
+    if (!pictures_.count(file)) {
+      pictures_.emplace(file, MakeTexture(file, picture));
+      ++made;
+    } else if (picture.surface) {
+      SDL_FreeSurface(picture.surface);
+    }
+  }
+  return made;
+}
+
+void SdlPainter::FinishPrefetches() {
+  std::string file;
+  DecodedPicture picture;
+  while (decoder_->pending() > 0) {
+    if (!decoder_->TakeReady(file, picture)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    if (!pictures_.count(file)) pictures_.emplace(file, MakeTexture(file, picture));
+    else if (picture.surface) SDL_FreeSurface(picture.surface);
+  }
+}
+
+size_t SdlPainter::picturesPending() const { return decoder_->pending(); }
 
 void SdlPainter::ReleasePictures(const std::function<bool(const std::string&)>& unused) {
   for (auto it = pictures_.begin(); it != pictures_.end();) {

@@ -640,3 +640,38 @@ TEST(RendererChoice, KnowsTheRasterisersThatRunOnTheCpu) {
   };
   for (const Case& c : cases) EXPECT_EQ(engine::CpuRasteriser(c.glRenderer), c.cpu) << c.glRenderer;
 }
+
+// Pictures read ahead become textures in the frames' draws, a few a frame,
+// and draw like any other; a block at alpha 0 draws nothing.
+TEST_F(WindowFixture, PreloadedPicturesBecomeTexturesAndDrawAsLoadedOnes) {
+  WriteHalves(dir / "wide.png", 64, 8);
+  const engine::Sprite* halves = engine->resources.LoadSprite("halves");
+  const engine::Sprite* wide = engine->resources.LoadSprite("wide");
+  engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                auto* cam = s.CreateObject("Main Camera");
+                                cam->tag = "MainCamera";
+                                cam->transform().SetLocalPosition({0, 0, -10});
+                                cam->AddComponent<engine::Camera>();
+                                Block(s, {0, 0, 0}, {1, 1, 1, 1}, 1)->sprite = halves;
+                                Block(s, {0, 0, 0}, {0, 0, 1, 0}, 2);  // clear: the halves show through
+                              }, {}});
+  engine->scenes.LoadNow(0);
+  window->Preload({halves, wide, halves});
+  EXPECT_GE(window->preloadsPending(), 1u);
+  for (int i = 0; i < 200 && window->preloadsPending() > 0; ++i) {
+    engine->Frame(1 / 60.f);
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(window->preloadsPending(), 0u);
+  EXPECT_EQ(window->painter().pictureCount(), 2u) << "each file once";
+  window->Preload({wide});
+  EXPECT_EQ(window->preloadsPending(), 0u) << "a picture with a texture is not read again";
+  const std::string file = (dir / "shot.png").string();
+  ASSERT_TRUE(window->Screenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  // The two-pixel picture spans screen x 327..527: white on its left half, green on its right.
+  EXPECT_EQ(PixelAt(shot, 400, 240), (Rgb{255, 255, 255}));
+  EXPECT_EQ(PixelAt(shot, 460, 240), (Rgb{0, 255, 0}));
+  SDL_FreeSurface(shot);
+}
