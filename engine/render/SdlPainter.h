@@ -19,6 +19,7 @@
 #include "engine/resources/PictureDecoder.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct _TTF_Font;
@@ -83,16 +84,23 @@ class SdlPainter : public Painter {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel's alpha is full: drawn without blending when the colour is too
+    SDL_Surface* pixels = nullptr;  // an opaque picture's pixels on the software renderer (StretchOnto)
   };
   struct Line {
     Texture image;
     uint64_t lastUsed = 0;
   };
   Texture MakeTexture(const std::string& file, DecodedPicture picture);
+  static void Forget(Texture& t);
+  /// The quad (a b c, a c d) of the last picture, when SDL would stretch it
+  /// through a temporary surface, drawn straight onto the window instead; false
+  /// when SDL is to draw it.
+  bool StretchOnto(const Vertex* quad, float u0, float v0, float du, float dv);
   _TTF_Font* FontAt(const Font& font, int pixelSize);
   const Line* LineFor(const Font& font, int pixelSize, std::string_view line, Color color);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::unique_ptr<PictureDecoder> decoder_;
   Vector2 size_;
   Vector2 output_;  // the whole output, bands included
@@ -106,6 +114,7 @@ class SdlPainter : public Painter {
   std::vector<Vertex> cropped_;
   std::vector<::SDL_Vertex> scratch_;
   std::vector<int> indices_;
+  std::vector<int> columns_;
 };
 
 }  // namespace engine
