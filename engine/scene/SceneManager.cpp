@@ -58,7 +58,10 @@ void SceneManager::EndOfFrame() {
           if (Window* w = engine_.window()) w->Preload(sprites);
         });
     }
-    op.progress_ = preload.empty() ? 0.9f : 0.9f * static_cast<float>(op.loaded_) / static_cast<float>(preload.size());
+    // Exactly 0.9 once every step is taken (0.9 * 3 / 3 rounds below it).
+    op.progress_ = op.loaded_ >= preload.size()
+                       ? 0.9f
+                       : 0.9f * static_cast<float>(op.loaded_) / static_cast<float>(preload.size());
     if (op.loaded_ >= preload.size() && op.allowSceneActivation && pending_ < 0) {
       auto keep = async_;  // the loading scene's routine may hold the last other reference
       async_.reset();
