@@ -197,6 +197,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   engine::Engine engine(std::move(eo));
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (level) GameSetting::curLevelId = *level;
+  GameSetting::isDev = o.dev || (script && script->dev);
   SetUpGame(engine);
   if (!engine.scenes.Has(sceneIndex)) return Fail("no scene " + std::to_string(sceneIndex));
 
@@ -239,7 +240,8 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   std::optional<SessionRecorder> recorder;
   if (!o.recordFile.empty()) {
     recorder.emplace();
-    SessionRecorder::Session session{seed, sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder};
+    SessionRecorder::Session session{seed,       sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder,
+                                     GameSetting::isDev};
     if (!recorder->Open(o.recordFile, session, error)) return Fail(error);
     recorder->Attach(engine);
   }

@@ -39,7 +39,7 @@ std::optional<engine::PadButton> PadButtonFromName(const std::string& n) {
 // Lines that describe the session rather than a moment of it.
 bool IsSessionLine(const std::string& w) {
   return w == "seed" || w == "scene" || w == "level" || w == "screen" || w == "host-answer" || w == "document" ||
-         w == "frames";
+         w == "frames" || w == "dev";
 }
 }  // namespace
 
@@ -101,6 +101,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
           return fail("screen takes a width and a height");
         script.screen = engine::Vector2{a, b};
         script.pointScreen_ = *script.screen;
+      } else if (what == "dev") {
+        if (w.size() != 1) return fail("dev takes nothing");
+        script.dev = true;
       } else if (what == "host-answer") {
         if (w.size() != 2) return fail("host-answer takes one word");
         script.hostAnswer = w[1];

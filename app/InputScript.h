@@ -23,10 +23,11 @@
 //
 // Lines without a time describe the session (a recording writes them first):
 //   seed <S> | scene <N> | level <ID> | screen <w> <h> | host-answer <answer>
+//   dev                   (the development keys answer, as with --dev)
 //   frames <N>            (the session ran N frames; a recording writes it last)
 //   document <Name.xml>   then the file's lines, each after "|", then "end"
 //                         ("end without newline" when the file has no last newline)
-// A replay takes all of them; a plain --input run only the screen.
+// A replay takes all of them; a plain --input run only the screen and dev.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -53,6 +54,7 @@ class InputScript {
   std::optional<int> level;
   std::optional<engine::Vector2> screen;
   std::optional<std::string> hostAnswer;
+  bool dev = false;
   std::optional<long> frames;
   std::vector<Document> documents;
 

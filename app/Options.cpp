@@ -45,6 +45,8 @@ const char* UsageText() {
          "  --replay FILE       play a recorded session (with --headless: the same final state)\n"
          "  --host-events FILE  write every host event and answer as a JSON line\n"
          "  --host-answer A     what the intermission answers: grant, dismiss, fail or silent\n"
+         "  --dev               the development keys: R a test blow, T a big health potion\n"
+         "                      at the hero's feet, Y a random potion, B saves the pack\n"
          "  --verbose           debug log\n"
          "  --version           the version, the libraries and the renderer a window would get\n"
          "  --help              this text\n";
@@ -84,6 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--dev") {
+      o.dev = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {

@@ -26,6 +26,8 @@ struct Options {
   int width = 1280, height = 720;
   bool sized = false;
   bool verbose = false;
+  /// --dev: the development keys answer.
+  bool dev = false;
   bool help = false;
   bool version = false;
   std::string hostEventsFile;  // one JSON line per host event and answer

@@ -24,6 +24,7 @@ bool SessionRecorder::Open(const std::string& path, const Session& s, std::strin
   if (s.level) Write("level " + std::to_string(*s.level));
   Write("screen " + InputScript::Number(s.screen.x) + " " + InputScript::Number(s.screen.y));
   Write("host-answer " + s.hostAnswer);
+  if (s.dev) Write("dev");
   // The documents in name order, so two recordings of one folder read the same.
   std::vector<fs::path> files;
   std::error_code ec;

@@ -26,6 +26,7 @@ class SessionRecorder {
     engine::Vector2 screen;
     std::string hostAnswer;
     std::string dataDir;
+    bool dev = false;
   };
   /// Opens `path` and writes the session; false (and `error`) if it cannot.
   bool Open(const std::string& path, const Session& session, std::string& error);

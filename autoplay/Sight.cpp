@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "battle/Course2D.h"
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
@@ -135,7 +136,7 @@ View Sight::Look(const engine::Engine& engine) {
   v.clock = gm->timerTime;
   v.coins = gm->myMoney;
   v.bestCombo = gm->hitCount_max;
-  v.fighting = GameSetting::isGame && engine.time.timeScale > 0 && !hero->isDie;
+  v.fighting = GameSetting::isGame && !FightClock::Stopped(engine.time) && !hero->isDie;
   if (gm->mTween && gm->mTween->forward() && gm->mTween->factor() > 0.99f && gm->GameResultTitle) {
     v.over = true;
     v.won = gm->GameResultTitle->sprite == gm->winTitleSprite;

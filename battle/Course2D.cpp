@@ -2,8 +2,13 @@
 
 #include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "hero/HeroControl2D.h"
+#include "hero/SkillShortcut2D.h"
 #include "knapsack/PackWindow.h"
+#include "knapsack/SkillItem2D.h"
+#include "knapsack/SkillWindow2D.h"
 
 void Course2D::Awake() {
   share = this;
@@ -24,14 +29,34 @@ void Course2D::Start() {
   }
   for (size_t i = 1; i < _tipBoxs.size(); ++i)
     if (_tipBoxs[i]) _tipBoxs[i]->SetActive(false);
+  if (!_tipBoxs.empty()) engine::Log::Debug("tutorial: box 0");
 }
 
-// After every slot has restored its saved content.
+// After every slot has restored its saved content and the owned skills
+// have gone back on their buttons.
 void Course2D::Update() {
   if (gifted_) return;
   gifted_ = true;
-  if (!GameManager2D::share || !GameManager2D::share->isCourse || giftDrugId == 0) return;
+  if (!GameManager2D::share || !GameManager2D::share->isCourse) return;
+  EnsureASkillToTap();
+  if (giftDrugId == 0) return;
   if (PackWindow* pack = PackWindow::share()) pack->PickItem(giftDrugId, 1);
+}
+
+// The skill step needs a skill on a button. A tutorial left halfway may have
+// unloaded every one (UnLoad tapped on Whirlwind instead of Load on Wave
+// Slash); an empty button answers no tap, so the tutorial could never go on.
+// The first owned skill goes back on the first button, as a new hero has it.
+void Course2D::EnsureASkillToTap() {
+  HeroControl2D* control = HeroControl2D::share;
+  if (!control || !SkillWindow2D::share || !SkillWindow2D::share->rect) return;
+  for (SkillShortcut2D* b : control->skillShortcuts)
+    if (b && !b->isEmpty) return;
+  for (engine::Transform* row : SkillWindow2D::share->rect->children())
+    if (auto* item = row->gameObject().GetComponent<SkillItem2D>(); item && item->_skillInfo && !item->isLocking) {
+      if (item->Load()) engine::Log::Info("tutorial: no skill was on a button; " + item->_skillInfo->name + " is back on one");
+      return;
+    }
 }
 
 void Course2D::OnDestroy() {
@@ -47,11 +72,12 @@ void Course2D::OnDestroy() {
 void Course2D::OnMoveJoy(engine::Joystick& joystick) {
   joystick.onMoveEnd.Remove(moveToken_);
   moveToken_ = 0;
-  OnCompele(0);
+  OnCompele(StepIndex(CourseStep::Walk));
 }
 
 void Course2D::OnCompele(int courseIndex) {
-  if (courseIndex >= 0 && courseIndex <= 2 && courseIndex < static_cast<int>(_courseObj.size()))
+  // The controls of the first steps come in one by one.
+  if (courseIndex >= 0 && courseIndex <= StepIndex(CourseStep::Skill) && courseIndex < static_cast<int>(_courseObj.size()))
     if (engine::GameObject* control = _courseObj[static_cast<size_t>(courseIndex)].get()) control->SetActive(true);
   if (courseIndex < 0 || courseIndex >= static_cast<int>(_tipBoxs.size())) return;
   auto& box = _tipBoxs[static_cast<size_t>(courseIndex)];
@@ -69,6 +95,7 @@ void Course2D::OnCompele(int courseIndex) {
     b->SetActive(!shown);
     shown = true;
   }
+  engine::Log::Debug(std::string("tutorial: box ").append(std::to_string(currentStep())));
 }
 
 int Course2D::currentStep() const {

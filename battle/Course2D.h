@@ -45,6 +45,7 @@ class Course2D : public engine::Behaviour<Course2D> {
   int currentStep() const;
 
  private:
+  void EnsureASkillToTap();
   engine::Ref<engine::Joystick> joystick_;
   int moveToken_ = 0;
   bool gifted_ = false;

@@ -39,7 +39,7 @@ void Dialogue::Show(engine::Color color, const std::string& t) {
 
 void Dialogue::Hide() {
   tweener->PlayReverse();
-  CourseSteps::Report(5);
+  CourseSteps::Report(CourseStep::CloseNotice);
 }
 
 void Dialogue::DumpFields(engine::FieldWriter& f) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Dialogue.h"
+#include "battle/FightClock.h"
 #include "battle/LevelCheck.h"
 #include "battle/MainCamera.h"
 #include "core/GameSetting.h"
@@ -71,6 +72,9 @@ void GameManager2D::BackToLevelSelect() { engine().scenes.LoadScene(GameSetting:
 
 void GameManager2D::OnDestroy() {
   if (share == this) share = nullptr;
+  // A slow motion cut short by leaving the scene must not slow the next one.
+  if (slowMotions_ > 0) FightClock::End(time(), FightClock::SlowMotion);
+  slowMotions_ = 0;
 }
 
 void GameManager2D::Start() {
@@ -84,6 +88,7 @@ void GameManager2D::Start() {
 }
 
 void GameManager2D::Update() {
+  if (knapsackButton) knapsackButton->interactable = !HeroDown();
   if (!GameSetting::isGame) return;
   TimerManager();
   if (mEnemyParent->childCount() <= 4 && !mSpawnDataList.empty()) EnemySpawn();
@@ -201,13 +206,17 @@ void GameManager2D::OnCheckGoTips() {
 }
 
 void GameManager2D::SetSlowMotion(float t) {
-  time().timeScale = 0.2f;
+  ++slowMotions_;
+  FightClock::Begin(time(), FightClock::SlowMotion);
   StartCoroutine(ResetTime(t));
 }
 
 engine::Routine GameManager2D::ResetTime(float t) {
   co_await engine::WaitForSeconds{t};
-  time().timeScale = 1;
+  if (--slowMotions_ <= 0) {
+    slowMotions_ = 0;
+    FightClock::End(time(), FightClock::SlowMotion);
+  }
 }
 
 void GameManager2D::SetJoystickEnabled(bool on) {

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenComponents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
@@ -136,8 +137,11 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   engine::Text* comboCount = nullptr;
   /// Results panel: seconds left.
   engine::Text* timeCount = nullptr;
-  /// Results panel: coins.
+  /// Results panel: coins held.
   engine::Text* coinCount = nullptr;
+  /// Results panel, under the coins: what the kills paid in this fight ("+129"),
+  /// empty when they paid nothing. Optional.
+  engine::Text* coinEarned = nullptr;
   /// Music after a revive.
   const engine::AudioClip* _gameing = nullptr;
   /// Music of a win.
@@ -146,6 +150,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::AudioClip* _gameLose = nullptr;
   /// Forward when the fight stops for results or revive, backward when it resumes.
   engine::tween::TweenComponent* GameUI = nullptr;
+  /// The knapsack button: off while the hero dies or lies dead. Optional.
+  engine::Button* knapsackButton = nullptr;
   /// The results panel's continue button: "next" after a win, "back" after a loss.
   engine::Image* continueImage = nullptr;
   const engine::Sprite* nextSprite = nullptr;
@@ -253,6 +259,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void OnPasueRestartClick();
   void OnPauseMenuClick();
   void OnOpenKnapsackClick();
+  /// The hero is dying or dead and not revived: no knapsack, no potions.
+  static bool HeroDown();
   void OnCloseKnapsackClick();
   void OnToggleMusicClick();
   void OnToggleSoundClick();
@@ -266,10 +274,13 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void SetJoystickEnabled(bool on);
   const engine::Sprite* SoundPicture(bool on) const;
   void ShowResults(const engine::Sprite* title);
+  void ShowResultCounts();
   HeroInfo emptyHeroInfo_;
   // Coins paid by kills in this fight, which the results show: spending in
   // the knapsack does not make them fewer.
   long long earnedMoney_ = 0;
+  // Slow motions under way: the last one to end gives the clock back.
+  int slowMotions_ = 0;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
   std::string levelProblem_;

@@ -4,6 +4,8 @@
 #include "core/Tilvo.h"
 #include "hero/Hero2D.h"
 
+bool GameManager2D::HeroDown() { return Hero2D::share && Hero2D::share->isDie; }
+
 void GameManager2D::OnHeroDie() {
   fightStopped_ = true;
   GameSetting::isGame = false;

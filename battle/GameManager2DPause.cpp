@@ -1,46 +1,51 @@
 // Pause, the knapsack button and the audio switches of the battle director.
 #include "battle/CourseSteps.h"
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
+#include "knapsack/AttrWindow2D.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 void GameManager2D::OnPauseClick() {
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::Pause);
   SetJoystickEnabled(false);
   MessageToJava::PauseToJava();
 }
 
 void GameManager2D::OnPauseCloseClick() {
-  time().timeScale = 1;
+  FightClock::End(time(), FightClock::Pause);
   SetJoystickEnabled(true);
   MessageToJava::ResumeToJava();
 }
 
 void GameManager2D::OnPasueRestartClick() {
   engine().scenes.LoadScene(GameSetting::level_play);
-  time().timeScale = 1;
+  FightClock::EndAll(time());
   SaveProgress();
   MessageToJava::RestartToJava();
 }
 
 void GameManager2D::OnPauseMenuClick() {
   engine().scenes.LoadScene(GameSetting::level_mainMenu);
-  time().timeScale = 1;
+  FightClock::EndAll(time());
   SaveProgress();
 }
 
 void GameManager2D::OnOpenKnapsackClick() {
-  CourseSteps::Report(3);
-  time().timeScale = 0;
+  if (HeroDown()) return;  // a dying hero drinks nothing and buys nothing
+  CourseSteps::Report(CourseStep::OpenKnapsack);
+  FightClock::Begin(time(), FightClock::Knapsack);
   SetJoystickEnabled(false);
   if (!isCourse) MessageToJava::ShopToJava();
 }
 
 void GameManager2D::OnCloseKnapsackClick() {
-  time().timeScale = 1;
+  // Points raised and neither confirmed nor cancelled: closing cancels them.
+  if (AttrWindow2D::share) AttrWindow2D::share->CancelClick();
+  FightClock::End(time(), FightClock::Knapsack);
   SetJoystickEnabled(true);
   if (isCourse) {
     XmlManager::SetXml("MapInfo", "/Infos/Info", "course", "0");

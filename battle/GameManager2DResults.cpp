@@ -114,13 +114,20 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
   if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
 }
 
+// The coins held, as the purse shows them; under them what this fight's kills paid.
+void GameManager2D::ShowResultCounts() {
+  comboCount->text = std::to_string(hitCount_max);
+  timeCount->text = std::to_string(static_cast<int>(timerTime));
+  coinCount->text = std::to_string(myMoney);
+  // Appended: "+" + std::to_string(...) trips GCC 12's false -Wrestrict at -O3.
+  if (coinEarned) coinEarned->text = earnedMoney_ > 0 ? std::string("+").append(std::to_string(earnedMoney_)) : "";
+}
+
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
   GameSetting::isGame = false;
   ShowResults(winTitleSprite);
-  comboCount->text = std::to_string(hitCount_max);
-  timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(earnedMoney_);
+  ShowResultCounts();
   SaveFightResult(true);
   PlayBGM(_gameWin, false);
   SetJoystickEnabled(false);
@@ -131,9 +138,7 @@ void GameManager2D::OnGameWin() {
 void GameManager2D::OnGameLose() {
   fightStopped_ = true;
   ShowResults(loseTitleSprite);
-  comboCount->text = std::to_string(hitCount_max);
-  timeCount->text = std::to_string(static_cast<int>(timerTime));
-  coinCount->text = std::to_string(earnedMoney_);
+  ShowResultCounts();
   GameSetting::isGame = false;
   SaveFightResult(false);
   PlayBGM(_gameLose, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/FightClock.h"
 #include "battle/MainCamera.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -10,11 +11,11 @@ void HitFeel::Awake() { share = this; }
 
 void HitFeel::OnDestroy() {
   if (share == this) share = nullptr;
-  if (time().timeScale == kStopScale) time().timeScale = 1;
+  FightClock::End(time(), FightClock::HitStop);
 }
 
-void HitFeel::Landed(engine::Scene& /*scene*/, engine::GameObject& target, bool big) {
-  if (share) share->Land(target, big);
+void HitFeel::Landed(engine::Scene& /*scene*/, engine::GameObject& target, bool big, bool boss) {
+  if (share) share->Land(target, big, boss);
 }
 
 void HitFeel::Shake(bool big) {
@@ -22,11 +23,11 @@ void HitFeel::Shake(bool big) {
     MainCamera::share->Kick(share->shakeStrength * (big ? 1.0f : 0.5f), share->shakeTime);
 }
 
-void HitFeel::Land(engine::GameObject& target, bool big) {
-  // Only a running fight stops: a pause or slow motion keeps its own scale.
-  if (time().timeScale == 1 || time().timeScale == kStopScale) {
-    time().timeScale = kStopScale;
-    stopLeft_ = std::max(stopLeft_, big ? bigStopTime : stopTime);
+void HitFeel::Land(engine::GameObject& target, bool big, bool boss) {
+  // Only a fight at full speed stops: under slow motion the blow adds none.
+  if (!FightClock::HeldAbove(time(), FightClock::HitStop)) {
+    FightClock::Begin(time(), FightClock::HitStop, stopScale);
+    stopLeft_ = std::max(stopLeft_, (big ? bigStopTime : stopTime) * (boss ? bossWeight : 1.0f));
   }
   // Enemies draw their frames on a child "body"; bosses on themselves.
   engine::SpriteRenderer* sr = nullptr;
@@ -41,7 +42,7 @@ void HitFeel::Land(engine::GameObject& target, bool big) {
       sr->color = flashColor;
     }
   }
-  if (big) Shake(true);
+  if (big || boss) Shake(big);
 }
 
 // Real time, since the stop holds the scaled clock.
@@ -49,7 +50,7 @@ void HitFeel::Update() {
   const float dt = time().unscaledDeltaTime;
   if (stopLeft_ > 0) {
     stopLeft_ -= dt;
-    if (stopLeft_ <= 0 && time().timeScale == kStopScale) time().timeScale = 1;
+    if (stopLeft_ <= 0) FightClock::End(time(), FightClock::HitStop);
   }
   for (Flash& f : flashes_) {
     f.left -= dt;

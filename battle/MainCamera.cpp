@@ -1,5 +1,6 @@
 #include "battle/MainCamera.h"
 
+#include "battle/GameManager2D.h"
 #include "core/Tags.h"
 #include <algorithm>
 #include <cmath>
@@ -128,14 +129,9 @@ void MainCamera::Shake() {
   if (mTransform) engine::tween::DOShakePosition(*mTransform, 0.5f, 0.2f, 10, 90, false);
 }
 
+// One slow motion in the fight: the director's.
 void MainCamera::SlowMotion(float t) {
-  time().timeScale = 0.2f;
-  StartCoroutine(ResetTime(t));
-}
-
-engine::Routine MainCamera::ResetTime(float duration) {
-  co_await engine::WaitForSeconds{duration};
-  time().timeScale = 1;
+  if (GameManager2D::share) GameManager2D::share->SetSlowMotion(t);
 }
 
 void MainCamera::DumpFields(engine::FieldWriter& f) const {

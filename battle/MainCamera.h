@@ -60,8 +60,8 @@ class MainCamera : public engine::Behaviour<MainCamera> {
   void DumpFields(engine::FieldWriter& f) const override;
 
   void Shake();
+  /// The director's slow motion (GameManager2D::SetSlowMotion).
   void SlowMotion(float time);
-  engine::Routine ResetTime(float duration);
 
  private:
   /// Holds every enemy that has walked into view inside it (ArenaMinX/MaxX).

@@ -1,5 +1,6 @@
 #include "battle/QuitGuard.h"
 
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,7 @@ void QuitGuard::OnApplicationPause(bool paused) {
   if (!paused) return;
   SaveWhatLeavingSaves();
   // Only a running fight pauses: not the results, the revive window or the pause itself.
-  if (!GameSetting::isGame || time().timeScale == 0 || !GameManager2D::share) return;
+  if (!GameSetting::isGame || FightClock::Stopped(time()) || !GameManager2D::share) return;
   if (pausePanel) {
     pausePanel->SetActive(true);
     pausePanel->transform().SetAsLastSibling();

@@ -8,6 +8,7 @@ void GameSetting::Reset() {
   curLevelId = 0;
   isGame = false;
   isTest = true;
+  isDev = false;
   NextSceneId = 0;
   MaxGroundHeight = -0.5f;
   MinGroundHeight = -2.0f;

@@ -17,6 +17,10 @@ class GameSetting {
   static inline bool isGame = false;
   /// While set, nothing reaches the host.
   static inline bool isTest = true;
+  /// The development keys answer (R a test blow, T a big potion at the
+  /// hero's feet, Y a random potion, B saves the pack): --dev, a script's
+  /// "dev" line, or a test.
+  static inline bool isDev = false;
   /// The scene the loading screen opens next.
   static inline int NextSceneId = 0;
   /// The ground band the hero walks in (world y).

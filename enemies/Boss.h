@@ -92,6 +92,7 @@ class Boss : public engine::Behaviour<Boss, EnemyBase> {
   void OnResetRandAtk() { isRandAtk = false; }
   void FinishCloseAtk();
   void SetDrict(int i) override;
+  bool HeavyBody() const override { return true; }
 
   // --- Damage and death (BossDamage.cpp) ----------------------------------------
   void TakeDamage(int value);

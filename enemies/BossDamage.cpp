@@ -38,7 +38,7 @@ void Boss::TakeBigDamage(int value) {
 
 void Boss::CheckHP(int value) {
   if (hp > 0) {
-    LoseHP(hp, value);
+    LoseHP(hp, value, isBigDamage);
     const float share = mStartHP > 0 ? hp / mStartHP : 0;
     if (share > 0.5f) {
       if (BossBar1) {

@@ -41,6 +41,10 @@ class EnemyAI2D : public engine::Behaviour<EnemyAI2D, EnemyBase> {
   float atk_dis = 1.3f;
   /// Attack frame at which the blow lands.
   int atk_index = 4;
+  /// Units a normal hit shoves the body back on the reel's first step, on top
+  /// of its slide of 0.03 a step, halving every step after: a blow is seen to
+  /// land (about 0.2 units more than the slide alone).
+  float hitShove = 0.1f;
   float mHP = 0;
   float mAtk = 0;
   /// Seconds of each think pause.
@@ -89,4 +93,6 @@ class EnemyAI2D : public engine::Behaviour<EnemyAI2D, EnemyBase> {
   void CheckHP(int value);
   /// The state machine's switch to ATK: a new attack may land a new blow.
   void BeginAttack();
+  // Physics steps the reel of the last normal hit has run.
+  int reelSteps_ = 0;
 };

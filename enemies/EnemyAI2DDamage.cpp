@@ -1,4 +1,5 @@
 // Blows taken, the knock-back flight, getting up, death and the coins it pays.
+#include <algorithm>
 #include <string>
 
 #include "battle/GameManager2D.h"
@@ -20,6 +21,7 @@ DropSizes DropSizesFor(int levelId) {
 void EnemyAI2D::TakeDamage(int value) {
   if (isDamage || isDie) return;
   isDamage = true;
+  reelSteps_ = 0;
   CheckHP(value);
 }
 
@@ -30,7 +32,7 @@ void EnemyAI2D::TakeBigDamage(int value) {
 }
 
 void EnemyAI2D::CheckHP(int value) {
-  if (mHP > 0) LoseHP(mHP, value);
+  if (mHP > 0) LoseHP(mHP, value, isBigDamage);
   if (mHP <= 0) {
     isDie = true;
     if (GameManager2D::share) {
@@ -59,7 +61,8 @@ void EnemyAI2D::OnDamage() {
     Knocked();
     return;
   }
-  if (Reel(0.03f)) {
+  const float shove = hitShove / static_cast<float>(1 << std::min(reelSteps_++, 16));
+  if (Reel(0.03f + shove)) {
     isDamage = false;
     state = EnemyAIState::IDLE;
   }

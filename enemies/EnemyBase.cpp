@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/GameManager2D.h"
+#include "battle/HitFeel.h"
 #include "core/GameSetting.h"
 #include "core/TweenType.h"
 #include "enemies/DepthOrder.h"
@@ -114,9 +115,10 @@ void EnemyBase::Recover() {
   isDamage = false;
 }
 
-void EnemyBase::LoseHP(float& hp, int value) {
+void EnemyBase::LoseHP(float& hp, int value, bool big) {
   hp = std::max(hp - static_cast<float>(value), 0.0f);  // health never reads below nothing
   if (GameManager2D::share) GameManager2D::share->AddHitCount();
+  HitFeel::Landed(scene(), gameObject(), big || hp <= 0, HeavyBody());
   const engine::Vector3 p = transform().position();
   // Not "-" + to_string: GCC 12's -Wrestrict misfires on that at -O2.
   Tips::DrawText(scene(), std::string(1, '-').append(std::to_string(value)), {p.x, p.y + 0.5f}, TweenType::ToJump);

@@ -69,6 +69,8 @@ class EnemyBase : public engine::Component, public EnemyInfoReceiver {
 
   /// Turns the body: 1 right, -1 left.
   virtual void SetDrict(int i);
+  /// Blows on it are felt heavier (a boss's body).
+  virtual bool HeavyBody() const { return false; }
   /// Puts the body in front of or behind the neighbours it overlaps (on screen only).
   void CheckOverlap();
   /// Thrown backwards and up; once per flight. Also freezes decisions.
@@ -92,8 +94,9 @@ class EnemyBase : public engine::Component, public EnemyInfoReceiver {
   bool AirborneStep();
   /// The part of getting up that both share: flags cleared, the player unfrozen.
   void Recover();
-  /// A blow's hit points off `hp`, counted, shown over the head and on the bar.
-  void LoseHP(float& hp, int value);
+  /// A blow's hit points off `hp`, counted, shown over the head and on the
+  /// bar, and felt (hit-stop, flash): `big` for a knock-down.
+  void LoseHP(float& hp, int value, bool big);
   /// Reels from a normal hit: faces the hero and backs off by `push`; true when the reel is over.
   bool Reel(float push);
   /// A heavy hit: the death frames held at the last one, and the flight.

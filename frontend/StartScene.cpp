@@ -32,7 +32,7 @@ void StartScene::Start() {
   else
     bgMusic->Stop();
   ShowMusic();
-  time().timeScale = 1;
+  time().EndAllRequests();  // time scale 1, whatever a fight left held
   GameSetting::isTest = false;
 }
 

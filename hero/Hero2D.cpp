@@ -205,13 +205,11 @@ void Hero2D::ControlStep() {
     }
   }
 
-  if (btnAtkPressed) {
-    isSound = isEffect = isMakeAtk = false;
-    isAtk = true;
-    atkIndex += 1;
-    atksList.push_back(atkIndex);
+  if (btnAtkPressed || HoldWantsPress()) {
+    for (int n = btnAtkPressed ? 1 + morePresses_ : 1; n > 0; --n) CountAtkPress();
     btnAtkPressed = false;
   }
+  morePresses_ = 0;  // taken, or dropped with the latch (a skill drops presses)
 
   struct Skill {
     bool& pressed;

@@ -10,11 +10,13 @@
 //   keys  W A S D move, J attack, U I O skills 1-3 (no cooldown or mana
 //         check: the skill buttons' own hot keys do those), R test blow
 //   pad   South attack, West skill 1, North skill 2, East skill 3
+//   attack held (J, South or the attack button) keeps the combo going
 //   keys 1 2 3 are the skill buttons' hot keys (set in scenes/BattleHero.cpp)
 #include <vector>
 
 #include "data/HeroInfo.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
@@ -79,6 +81,8 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   bool btnUpPressed = false;
   bool btnDownPressed = false;
   bool btnAtkPressed = false;
+  /// Latch: an attack input is held down (J, the pad's South, the attack button).
+  bool btnAtkHeld = false;
   bool btnSkill1Pressed = false;
   bool btnSkill2Pressed = false;
   bool btnSkill3Pressed = false;
@@ -102,16 +106,27 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   float z_rotation = 0;
   float curAnimaRate = 0;
   float anima_speed = 10;
-  /// Frames per second of a blow's wind-up, the frames before its strike: the
-  /// first blow lands soon after the press. The rest of the blow is held
-  /// longer, so that each blow lasts as long as at its own rate.
+  /// Frames per second of the combo's first blow's wind-up, the frames before
+  /// its strike: it lands soon after the press. The rest of the blow is held
+  /// longer, so that it lasts as long as at its own rate. Blows 2 and 3 keep
+  /// their own rates, so each lands after the foe's reaction to the last.
   float windUpSpeed = 40;
+  /// Seconds the attack input has been held; held this long (a thumb's tap
+  /// is shorter) it keeps the combo going, one press for each blow in turn.
+  float atkHeldTime = 0;
+  float holdRepeatTime = 0.25f;
+  /// Units/s a chained blow steps in toward the foe the blow before struck,
+  /// until it stands comboKeep away, so that knock-back does not carry the
+  /// foe out of the next blow's reach.
+  float comboStepSpeed = 3;
+  float comboKeep = 1.0f;
   SpriteArray curSprites;
   engine::Joystick* myJoystick = nullptr;
   engine::Transform* thisT = nullptr;
   engine::Rigidbody2D* _rigidbody = nullptr;
   engine::Transform* hitPos = nullptr;
-  /// [0] swing, [1] heavy swing, [2] spark, [3] skill-2 wave, [4] skill-3 projectile.
+  /// [0] swing, [1] heavy swing, [2] spark, [3] skill-2 wave, [4] skill-3
+  /// projectile, [5] (if set) the skill-1 ring showing its reach.
   std::vector<const engine::Template*> hitEffects;
   engine::GameObject* shadow = nullptr;
   engine::AudioSource* _audioSource = nullptr;
@@ -148,6 +163,10 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   void GetUp();
 
   // --- Combo ------------------------------------------------------------------
+  /// One press of the attack (key, pad or button): sets btnAtkPressed; a press
+  /// made before the physics step took the last one (a mash through a
+  /// hit-stop, when no step runs) is kept for the step too.
+  void PressAttack();
   void OnAtk();
   void MakeAtk(int value);
   void MakeAtk(float value);
@@ -184,7 +203,20 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   void Spawn(const engine::Template* t, engine::Vector3 pos, engine::Vector3 euler) const;
   const engine::Template* Effect(size_t i) const;
   const SpriteArray& Frames(SpriteArray AnimaSprites::*array) const;
+  /// A consumed press: starts a combo, counts for the next blow it allows,
+  /// or waits for the next combo once the last blow has struck.
+  void CountAtkPress();
+  /// A held attack presses for the blow after the one in play, once that has struck.
+  bool HoldWantsPress() const;
+  /// Steps toward the foe the previous blow struck, during the wind-up.
+  void StepIn(int strikeFrame);
   HeroInfo blankInfo_;
-  // Strikes made in this combo: a press beyond them arms the next blow.
-  int strikesMade_ = 0;
+  // The blow in play (1-3), 0 between combos.
+  int curBlow_ = 0;
+  // Presses made after the last blow struck: they open the next combo.
+  int nextComboPresses_ = 0;
+  // Presses beyond the one btnAtkPressed holds, not yet taken by a step.
+  int morePresses_ = 0;
+  // The nearest foe the last strike hit, and the one this blow steps toward.
+  engine::Ref<engine::GameObject> struckTarget_, stepTarget_;
 };

@@ -2,8 +2,10 @@
 // physics step acts on them.
 #include <cmath>
 
+#include "core/GameSetting.h"
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
+#include "hero/HeroControl2D.h"
 
 namespace {
 constexpr float kPadDeadZone = 0.2f;
@@ -16,7 +18,8 @@ void Hero2D::SampleInput() {
   using engine::PadButton;
   const engine::Input& in = input();
 
-  if (in.GetKeyDown(Key::R)) CheckHP(static_cast<int>(_hp));  // test key: a blow of the current health
+  // Development key: a blow of the current health.
+  if (GameSetting::isDev && in.GetKeyDown(Key::R)) CheckHP(static_cast<int>(_hp));
 
   // The on-screen joystick leads; the pad's stick (or d-pad) steers while it rests.
   engine::Vector2 axis = myJoystick ? myJoystick->axis() : engine::Vector2{};
@@ -73,15 +76,11 @@ void Hero2D::SampleInput() {
   if (in.GetKeyUp(Key::W)) btnUpPressed = false;
   if (in.GetKey(Key::S)) btnDownPressed = true;
   if (in.GetKeyUp(Key::S)) btnDownPressed = false;
-  if (in.GetKeyDown(Key::J)) btnAtkPressed = true;
-  if (in.GetKeyDown(Key::U)) btnSkill1Pressed = true;
-  if (in.GetKeyDown(Key::I)) btnSkill2Pressed = true;
-  if (in.GetKeyDown(Key::O)) btnSkill3Pressed = true;
-
-  if (in.padConnected()) {
-    if (in.GetPadButtonDown(PadButton::South)) btnAtkPressed = true;
-    if (in.GetPadButtonDown(PadButton::West)) btnSkill1Pressed = true;
-    if (in.GetPadButtonDown(PadButton::North)) btnSkill2Pressed = true;
-    if (in.GetPadButtonDown(PadButton::East)) btnSkill3Pressed = true;
-  }
+  if (in.GetKeyDown(Key::J)) PressAttack();
+  // The skills' keys and pad buttons press the skill buttons (HeroControl2D).
+  if (in.padConnected() && in.GetPadButtonDown(PadButton::South)) PressAttack();
+  // The attack button sets its press itself (HeroControl2D); a hold of any of the three counts.
+  btnAtkHeld = in.GetKey(Key::J) || (in.padConnected() && in.GetPadButton(PadButton::South)) ||
+               (HeroControl2D::share && HeroControl2D::share->AtkHeld());
+  atkHeldTime = btnAtkHeld ? atkHeldTime + time().deltaTime : 0;
 }

@@ -22,6 +22,10 @@ void Hero2D::OnSkill1() {
     return;
   }
   if (i == 3 || i == 7) {
+    if (!isEffect) {
+      Spawn(Effect(5), transform().position(), {0, 0, 0});  // the reach, drawn on the floor
+      isEffect = true;
+    }
     MakeAtk(heroInfo->atk);
     PlaySound(At(skillSounds, 0));
     return;

@@ -1,6 +1,7 @@
 #include "hero/HeroControl2D.h"
 
 #include "battle/CourseSteps.h"
+#include "engine/input/Input.h"
 #include "hero/Hero2D.h"
 #include "hero/SkillShortcut2D.h"
 
@@ -14,13 +15,28 @@ void HeroControl2D::OnDestroy() {
   if (share == this) share = nullptr;
 }
 
+void HeroControl2D::Update() {
+  using engine::Key;
+  using engine::PadButton;
+  static constexpr Key kKeys[] = {Key::U, Key::I, Key::O};
+  static constexpr PadButton kPad[] = {PadButton::West, PadButton::North, PadButton::East};
+  const engine::Input& in = input();
+  for (size_t i = 0; i < 3 && i < skillShortcuts.size(); ++i) {
+    const bool pressed = in.GetKeyDown(kKeys[i]) || (in.padConnected() && in.GetPadButtonDown(kPad[i]));
+    // Through the button, as its own key: only a button on screen, with a
+    // loaded skill off cooldown and the mana for it.
+    SkillShortcut2D* b = skillShortcuts[i];
+    if (pressed && b && b->isActiveAndEnabled()) b->OnClick();
+  }
+}
+
 void HeroControl2D::OnAtkClick() {
-  if (Hero2D::share) Hero2D::share->btnAtkPressed = true;
-  CourseSteps::Report(1);
+  if (Hero2D::share) Hero2D::share->PressAttack();
+  CourseSteps::Report(CourseStep::Attack);
 }
 
 void HeroControl2D::OnSkillClick(int skillId) {
-  CourseSteps::Report(2);
+  CourseSteps::Report(CourseStep::Skill);
   Hero2D* hero = Hero2D::share;
   if (!hero) return;
   switch (skillId) {

@@ -1,9 +1,12 @@
 #pragma once
-// The fight screen's control bar: the attack, jump and skill buttons only set
-// the hero's latches; the hero's physics step acts on them.
+// The fight screen's control bar: the attack and skill buttons only set the
+// hero's latches; the hero's physics step acts on them. The attack and skill
+// buttons act when the finger lands, not when it lifts.
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
 
 class SkillShortcut2D;
 
@@ -15,12 +18,22 @@ class HeroControl2D : public engine::Behaviour<HeroControl2D> {
 
   /// The skill buttons, in slot order.
   std::vector<SkillShortcut2D*> skillShortcuts;
+  /// The attack button, read for a thumb held on it; may be unset.
+  engine::Ref<engine::Button> atkButton;
 
   void Awake() override { share = this; }
   void OnDestroy() override;
+  /// U, I, O and the pad's West, North, East press the skill buttons in slot
+  /// order, as the buttons' own keys 1, 2, 3 do.
+  void Update() override;
 
+  /// Bound to the press on the attack button (not its release): the blow
+  /// starts as the thumb lands.
   void OnAtkClick();
-  /// The hero has no jump of its own; the button is there for the layout.
+  /// A finger is on the attack button.
+  bool AtkHeld() const { return atkButton && atkButton->pressed(); }
+  /// Does nothing: the hero has no jump of its own and the fight screen no
+  /// jump button; kept for callers by name.
   void OnJumpClick() {}
   void OnSkillClick(int skillId);
   /// Loads onto the first empty button, or unloads from every button holding

@@ -1,5 +1,6 @@
 #include "hero/ItemManager.h"
 
+#include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -25,5 +26,7 @@ engine::GameObject* ItemManager::SpawnRandomItem(engine::Vector3 pos) {
 }
 
 void ItemManager::Update() {
-  if (input().GetKeyDown(engine::Key::T) && Hero2D::share) SpwanItem(Hero2D::share->transform().position(), 2);
+  // Development key: a big health potion at the hero's feet.
+  if (GameSetting::isDev && input().GetKeyDown(engine::Key::T) && Hero2D::share)
+    SpwanItem(Hero2D::share->transform().position(), 2);
 }

@@ -98,7 +98,7 @@ void AttrWindow2D::BuyPoint(int which) {
 
 void AttrWindow2D::AddHPClick() {
   BuyPoint(0);
-  CourseSteps::Report(9);
+  CourseSteps::Report(CourseStep::HealthPlus);
 }
 void AttrWindow2D::AddMPClick() { BuyPoint(1); }
 void AttrWindow2D::AddAtkClick() { BuyPoint(2); }
@@ -121,7 +121,7 @@ void AttrWindow2D::Update() {
 }
 
 void AttrWindow2D::OkClick() {
-  CourseSteps::Report(10);
+  CourseSteps::Report(CourseStep::ConfirmPoints);
   // The points are bought from here on: the coins saved next no longer count them as unspent.
   costedMoney = 0;
   info->hp += static_cast<float>(hpPoint);

@@ -4,9 +4,9 @@
 // and saves them, cancel gives the coins back. Holding a "+" repeats the
 // purchase every 20 frames (frames, so it works at time scale 0).
 //
-// Coins paid for points not yet confirmed stay the player's: the director
-// saves them as unspent, and the end of a fight refunds them (CancelClick),
-// so closing the knapsack without confirm or cancel never loses a coin.
+// Coins paid for points not yet confirmed stay the player's: closing the
+// knapsack cancels the points as CANCEL does, and a save while they are
+// pending (quitting with the knapsack open) counts their coins as unspent.
 #include "data/HeroInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"

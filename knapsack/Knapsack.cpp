@@ -1,8 +1,10 @@
 #include "knapsack/Knapsack.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "engine/Engine.h"
+#include "knapsack/AttrWindow2D.h"
 
 void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
   m.Add("OnTurnSkillWindow", &Knapsack::OnTurnSkillWindow);
@@ -39,27 +41,28 @@ void Knapsack::ShowTab(int tab) {
 
 void Knapsack::OnTurnSkillWindow() {
   ShowTab(0);
-  CourseSteps::Report(6);
+  CourseSteps::Report(CourseStep::SkillTab);
 }
 
 void Knapsack::OnTurnShopWindow() {
   ShowTab(1);
-  CourseSteps::Report(4);
+  CourseSteps::Report(CourseStep::ShopTab);
 }
 
 void Knapsack::OnTurnAttrWindow() {
   ShowTab(2);
-  CourseSteps::Report(8);
+  CourseSteps::Report(CourseStep::HeroTab);
 }
 
 void Knapsack::OnTurnPackWindow() {
   ShowTab(3);
-  CourseSteps::Report(11);
+  CourseSteps::Report(CourseStep::PackTab);
 }
 
 void Knapsack::CloseKnapsack() {
   if (tweenKanpsack) tweenKanpsack->PlayReverse();
-  time().timeScale = 1;
+  if (AttrWindow2D::share) AttrWindow2D::share->CancelClick();  // as the close button does
+  FightClock::End(time(), FightClock::Knapsack);
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.
   if (GameManager2D::share) GameManager2D::share->myJoystick->SetEnabled(true);

@@ -1,6 +1,8 @@
 #include "knapsack/PackItem.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/FightClock.h"
+#include "battle/GameManager2D.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -36,7 +38,8 @@ PackGrid* PackItem::Slot() const {
 
 void PackItem::ScaleTo(float s) {
   if (tweenScale) tweenScale->SetEnabled(false);  // the settle wins over a lift still shrinking back
-  engine::tween::DOScale(transform(), {s, s, 1}, kSettleSeconds);
+  // Real time: a potion drunk in the open knapsack settles while the fight stands.
+  engine::tween::DOScale(transform(), {s, s, 1}, kSettleSeconds).SetUpdate(true);
 }
 
 void PackItem::Update() {
@@ -48,12 +51,13 @@ void PackItem::Update() {
   }
   canDrag = true;
   if (tweenScale) tweenScale->PlayForward();
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
   isCountPress = false;
 }
 
 void PackItem::OnPointerDown(engine::PointerEventData&) {
-  time().timeScale = 0;
+  if (GameManager2D::HeroDown()) return;  // no drinking while the hero dies or lies dead
+  FightClock::Begin(time(), FightClock::PotionDrag);
   isDraged = false;
   timerCount = 0;
   isCountPress = true;
@@ -67,10 +71,11 @@ void PackItem::OnPointerExit(engine::PointerEventData&) {
 void PackItem::OnPointerUp(engine::PointerEventData&) {
   isCountPress = false;
   timerCount = 0;
-  time().timeScale = 1;
-  if (isDraged) return;
+  // Back to what held before the press: still stopped with the knapsack open.
+  FightClock::End(time(), FightClock::PotionDrag);
+  if (isDraged || GameManager2D::HeroDown()) return;
   if (CourseSteps::DrinkWaits()) return;
-  CourseSteps::Report(14);
+  CourseSteps::Report(CourseStep::DrinkPotion);
   PackGrid* slot = Slot();
   if (!slot) return;
   const bool onBar = slot->CompareTag(Tags::ShortCut);
@@ -84,16 +89,16 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
 
 void PackItem::OnBeginDrag(engine::PointerEventData&) {
   PackGrid* slot = Slot();
-  if (!slot) return;
+  if (!slot || GameManager2D::HeroDown()) return;
   tempItemCount = slot->itemCount;
   oldParent = &slot->transform();
   if (engine::GameObject* bar = scene().Find("ShortCut")) transform().SetParent(&bar->transform(), true);
   slot->Remove();
   if (Knapsack* k = Knapsack::share(); k && k->isOpen()) k->CloseKnapsack();
   isRaycastLocationValid = false;
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
   isDraged = true;
-  CourseSteps::Report(12);
+  CourseSteps::Report(CourseStep::DragPotion);
 }
 
 void PackItem::SetDraggedPosition(const engine::PointerEventData& e) {
@@ -106,15 +111,16 @@ void PackItem::SetDraggedPosition(const engine::PointerEventData& e) {
 void PackItem::OnDrag(engine::PointerEventData& e) {
   if (!canDrag) return;
   SetDraggedPosition(e);
-  time().timeScale = 0;
+  FightClock::Begin(time(), FightClock::PotionDrag);
 }
 
 void PackItem::OnEndDrag(engine::PointerEventData& e) {
+  if (!isDraged) return;  // the drag never began (the hero was down)
   timerCount = 0;
   isCountPress = false;
   if (tweenScale) tweenScale->PlayReverse();
   isRaycastLocationValid = true;
-  time().timeScale = 1;
+  FightClock::End(time(), FightClock::PotionDrag);
 
   engine::GameObject* target = e.pointerCurrentRaycast.get();
   // An occupied bar slot hit beside its potion counts as a drop on that potion.
@@ -135,7 +141,7 @@ void PackItem::OnEndDrag(engine::PointerEventData& e) {
   } else {
     AutoAddToShortCut();
   }
-  CourseSteps::Report(13);
+  CourseSteps::Report(CourseStep::DropPotion);
 }
 
 void PackItem::DropOnItem(PackItem& other) {

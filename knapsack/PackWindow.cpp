@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/GameManager2D.h"
+#include "core/GameSetting.h"
 #include "core/Tags.h"
 #include "data/RecordReader.h"
 #include "data/XmlManager.h"
@@ -216,6 +217,7 @@ void PackWindow::SaveOnLeaving(XmlTransaction& t) {
 }
 
 void PackWindow::Update() {
+  if (!GameSetting::isDev) return;  // development keys
   if (input().GetKeyDown(engine::Key::Y)) PickItem(random().Range(3001, 3007), 1);
   if (input().GetKeyDown(engine::Key::B)) SetAllItemToXml();
 }

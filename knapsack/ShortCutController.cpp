@@ -1,7 +1,19 @@
 #include "knapsack/ShortCutController.h"
 
+#include "battle/GameManager2D.h"
 #include "engine/tween/Tween.h"
 #include "knapsack/PackItem.h"
+
+void ShortCutController::Update() {
+  const bool down = GameManager2D::HeroDown();
+  if (down == faded_) return;
+  faded_ = down;
+  for (const engine::Ref<PackGrid>& slot : packGrids)
+    if (slot)
+      if (engine::Transform* t = slot->transform().Find("packItem(Clone)"))
+        if (auto* item = t->gameObject().GetComponent<PackItem>(); item && item->spriteImage)
+          item->spriteImage->color.a = down ? 0.4f : 1.0f;
+}
 
 void ShortCutController::AddItem(PackItem& item, int count) {
   for (size_t i = 0; i < packGrids.size(); ++i) {

@@ -31,4 +31,9 @@ class ShortCutController : public engine::Behaviour<ShortCutController> {
 
   /// Places `item` with `count` potions on the bar.
   void AddItem(PackItem& item, int count);
+  /// The bar's potions show faded while the hero is down and cannot drink.
+  void Update() override;
+
+ private:
+  bool faded_ = false;
 };

@@ -46,14 +46,21 @@ void SkillItem2D::OnLockClick() {
     if (skills && !skills->SetSKillLockState(id, false)) ShowUnsaved();
     return;
   }
+  if (Load()) CourseSteps::Report(CourseStep::LoadSkill);
+}
+
+bool SkillItem2D::Load() {
+  if (!_skillInfo) return false;
+  const int id = _skillInfo->id;
+  HeroControl2D* control = HeroControl2D::share;
   if (!control || !control->SetSkillToShortcut(id, true)) {
     // Every button is taken: nothing was placed, so nothing is saved.
     if (Dialogue::share) Dialogue::share->Show({1, 0, 0, 1}, "Skill Buttons Full!");
-    return;
+    return false;
   }
   ShowLoaded(true);
-  if (skills && !skills->SetSKillLockState(id, true)) ShowUnsaved();
-  CourseSteps::Report(7);
+  if (SkillManager2D* skills = SkillManager2D::share; skills && !skills->SetSKillLockState(id, true)) ShowUnsaved();
+  return true;
 }
 
 void SkillItem2D::ShowUnsaved() {

@@ -34,6 +34,9 @@ class SkillItem2D : public engine::Behaviour<SkillItem2D> {
   /// Fills the row; a skill saved as loaded goes back on a free skill button.
   void SetSkillInfo(SkillInfo2D* skillInfo);
   void OnLockClick();
+  /// Puts the row's skill on the first free skill button and saves it, as
+  /// Load does; false (and "Skill Buttons Full!") when none is free.
+  bool Load();
 
   /// "Point : ATK*3\nCoolTime : 8\nCostMoney : 300".
   static std::string Description(int id, int coolTime, int price);

@@ -1,5 +1,6 @@
 #include "scenes/BattleHero.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -124,8 +125,12 @@ engine::Slider* Bar(engine::Scene& s, const std::string& name, engine::Transform
   return slider;
 }
 
-engine::Button* ButtonOn(engine::Image* image) {
+// A fight button acts as the finger lands (a blow a quarter second late,
+// after the lift, reads as lag); the Button only tints it and tells a hold.
+engine::Button* PressOn(engine::Image* image, std::function<void()> onPress) {
   image->gameObject().AddComponent<EJRefence>();  // a held button does not steer
+  auto* trigger = image->gameObject().AddComponent<engine::EventTrigger>();
+  trigger->onPointerDown.Add([onPress = std::move(onPress)](engine::PointerEventData&) { onPress(); });
   return image->gameObject().AddComponent<engine::Button>();
 }
 
@@ -141,7 +146,7 @@ SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int sl
   mask->fillOrigin = engine::Image::RadialTop;
   auto* shortcut = icon->gameObject().AddComponent<SkillShortcut2D>();
   shortcut->hotKey = hotKey;
-  ButtonOn(icon)->onClick.Add([shortcut] { shortcut->OnClick(); });
+  PressOn(icon, [shortcut] { shortcut->OnClick(); });
   return shortcut;
 }
 
@@ -164,7 +169,7 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
                       .AddComponent<HeroControl2D>();
   engine::Image* atk = ui::Picture(s, "atk", fight, anchor::BottomRight, {-56, 50}, "ui/btn/attack");
   atk->transform().SetLocalScale({kAttackScale, kAttackScale, 1});
-  ButtonOn(atk)->onClick.Add([control] { control->OnAtkClick(); });
+  control->atkButton = PressOn(atk, [control] { control->OnAtkClick(); });
   const Vector2 slots[] = {{-262, 46}, {-198, 46}, {-134, 46}};
   const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};
   for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i], keys[i]));

@@ -169,6 +169,9 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   gm.comboCount = row("comboCount", "Best combo", 40);
   gm.timeCount = row("timeCount", "Time left", 0);
   gm.coinCount = row("coinCount", "Coins", -40);
+  // What the kills paid, small under the coins held.
+  gm.coinEarned = ui::Label(s, "coinEarned", p, anchor::Centre, {110, -66}, {120, 20}, 16, "", engine::TextAnchor::MiddleRight);
+  gm.coinEarned->color = {0.55f, 0.95f, 0.45f, 1};
   engine::Button* next =
       ui::PictureButton(s, "continue", p, anchor::Bottom, {0, 50}, "ui/btn/next", [&gm] { gm.OnGaemResultContinueClick(); });
   auto& res = s.engine().resources;

@@ -8,6 +8,7 @@
 
 #include "battle/ChatSystem.h"
 #include "battle/Course2D.h"
+#include "battle/CourseSteps.h"
 #include "battle/CourseTip.h"
 #include "battle/GameManager2D.h"
 #include "engine/render/Camera.h"
@@ -66,16 +67,22 @@ Finder PotionIn(std::function<std::vector<engine::Ref<PackGrid>>()> slots) {
   };
 }
 
-// The button of the list row whose skill is `skillId`, in the list under `rect`.
+// The button of the list row whose skill is `skillId`, in the list under
+// `rect`; with no such row, of the first row when `orFirst` is set.
 template <class Row>
-Finder RowButton(std::function<engine::Transform*()> rect, int skillId, int (*idOf)(const Row&)) {
-  return [rect, skillId, idOf]() -> engine::GameObject* {
+Finder RowButton(std::function<engine::Transform*()> rect, int skillId, int (*idOf)(const Row&), bool orFirst = false) {
+  return [rect, skillId, idOf, orFirst]() -> engine::GameObject* {
     engine::Transform* list = rect();
     if (!list) return nullptr;
-    for (engine::Transform* c : list->children())
-      if (auto* row = c->gameObject().GetComponent<Row>(); row && idOf(*row) == skillId)
-        if (engine::Transform* b = c->Find("button")) return &b->gameObject();
-    return nullptr;
+    engine::GameObject* first = nullptr;
+    for (engine::Transform* c : list->children()) {
+      auto* row = c->gameObject().GetComponent<Row>();
+      engine::Transform* b = row ? c->Find("button") : nullptr;
+      if (!b) continue;
+      if (idOf(*row) == skillId) return &b->gameObject();
+      if (!first) first = &b->gameObject();
+    }
+    return orFirst ? first : nullptr;
   };
 }
 
@@ -84,6 +91,32 @@ template <class Row>
 const Row* RowOf(const engine::GameObject* button) {
   engine::Transform* row = button ? button->transform().parent() : nullptr;
   return row ? row->gameObject().GetComponent<Row>() : nullptr;
+}
+
+// A control inside a knapsack tab. While its tab is not shown the box points
+// at the tab to open first, and while the knapsack is shut at its button:
+// steps done out of order, or a drag that closed the knapsack, left boxes
+// waiting for a control nobody could see. A notice up ("Coins Shortage!")
+// covers the tabs, so it is closed first.
+Step OnTab(engine::Scene& s, Step step, Finder tab, const char* tabName, Finder knapsack, Finder notice) {
+  const Finder control = step.control;
+  auto shown = [&s](const engine::GameObject* o) { return CourseTip::OnScreen(o, s.engine().screenSize()); };
+  step.control = [control, tab, knapsack, notice, shown]() -> engine::GameObject* {
+    if (engine::GameObject* n = notice(); shown(n)) return n;
+    if (engine::GameObject* c = control(); shown(c)) return c;
+    Knapsack* k = Knapsack::share();
+    if (k && k->isOpen()) return tab ? tab() : nullptr;
+    return knapsack();
+  };
+  const std::string own = step.text;
+  const std::string openTab = std::string("Open the ") + tabName + " tab first.";
+  step.say = [own, openTab, tab, knapsack, notice, say = step.say](const engine::GameObject* c) {
+    if (c && c == notice()) return std::string("Tap the notice to close it.");
+    if (c && tab && c == tab()) return openTab;
+    if (c && c == knapsack()) return std::string("Open the knapsack first.");
+    return say ? say(c) : own;
+  };
+  return step;
 }
 
 std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
@@ -109,10 +142,12 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
   constexpr int kSkill = 2002;
   const Finder buy = RowButton<ShopItem2D>([] { return ShopWindow2D::share ? ShopWindow2D::share->rect : nullptr; },
                                            kSkill, [](const ShopItem2D& r) { return r.skillId; });
+  // Wave Slash not bought (its coins went on points first): any owned skill
+  // teaches loading as well.
   const Finder load = RowButton<SkillItem2D>(
       [] { return SkillWindow2D::share ? SkillWindow2D::share->rect : nullptr; }, kSkill,
-      [](const SkillItem2D& r) { return r._skillInfo ? r._skillInfo->id : 0; });
-  return {
+      [](const SkillItem2D& r) { return r._skillInfo ? r._skillInfo->id : 0; }, true);
+  std::vector<Step> steps = {
       {"Drag the joystick to walk, then let go.", [stick] { return stick.get(); }},
       {"Tap the attack button to strike.", Fixed(s, "UI/Fight/atk")},
       {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skill1")},
@@ -129,8 +164,9 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
       {"Tap Load to put Wave Slash on a skill button.", load,
        [](const engine::GameObject* c) {
          const SkillItem2D* row = RowOf<SkillItem2D>(c);
-         return std::string(row && row->isLocking ? "Tap UnLoad, then Load, to put Wave Slash on a skill button."
-                                                  : "Tap Load to put Wave Slash on a skill button.");
+         const std::string name = row && row->_skillInfo ? row->_skillInfo->name : "Wave Slash";
+         return row && row->isLocking ? "Tap UnLoad, then Load, to put " + name + " on a skill button."
+                                      : "Tap Load to put " + name + " on a skill button.";
        }},
       {"Open the Hero tab.", window("tab_attr")},
       {"Tap + to buy a point of health.", window("AttrWindow/hp/plus")},
@@ -145,6 +181,28 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
                                               : "Well done! Open the knapsack once more.");
        }},
   };
+  // Boxes whose control lies in a tab: the tab first, the knapsack before it.
+  using S = CourseStep;
+  const struct {
+    S step;
+    Finder tab;
+    const char* name;
+  } inTabs[] = {
+      {S::ShopTab, nullptr, ""},
+      {S::CloseNotice, window("tab_shop"), "Shop"},
+      {S::SkillTab, nullptr, ""},
+      {S::LoadSkill, window("tab_skill"), "Skills"},
+      {S::HeroTab, nullptr, ""},
+      {S::HealthPlus, window("tab_attr"), "Hero"},
+      {S::ConfirmPoints, window("tab_attr"), "Hero"},
+      {S::PackTab, nullptr, ""},
+      {S::DragPotion, window("tab_pack"), "Pack"},
+  };
+  for (const auto& t : inTabs) {
+    Step& step = steps.at(static_cast<size_t>(StepIndex(t.step)));
+    step = OnTab(s, step, t.tab, t.name, knapsack, notice);
+  }
+  return steps;
 }
 
 engine::GameObject* TipBox(engine::Scene& s, engine::Transform* overlay, int index, const Step& step) {

@@ -2,7 +2,7 @@
 // Where the fight screen puts things. The fight fills a band across the
 // middle of the screen; the HUD keeps to a strip above it (bars, clock,
 // coins, pause, boss bar, knapsack button, potion bar) and a strip below it
-// (joystick, jump, skills, attack). The interface is laid out at a height of
+// (joystick, skills, attack). The interface is laid out at a height of
 // 480 design pixels whatever the window, so the strips and the band keep
 // their heights at every shape and only their widths change.
 //

@@ -1,6 +1,7 @@
 #pragma once
 // The hero's effect templates: "Prefabs/Hero/swing", "swing_heavy",
-// "spark_hit", "skill2" and "skill3" (the hero's hitEffects, in that order).
+// "spark_hit", "skill2", "skill3" and "skill1" (the hero's hitEffects, in
+// that order; "skill1" is the whirlwind's floor ring).
 #include <vector>
 
 namespace engine {
@@ -11,7 +12,7 @@ struct Template;
 namespace bandbrawl {
 
 void RegisterHeroTemplates(engine::Engine& engine);
-/// The five templates in hitEffects order (registered first).
+/// The six templates in hitEffects order (registered first).
 std::vector<const engine::Template*> HeroEffectTemplates(engine::Engine& engine);
 
 }  // namespace bandbrawl

@@ -216,10 +216,13 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
   BuildShortCutBar(s, fight, *pack);
 
   // Top strip, left of the potion bar; picked-up potions fly into it.
-  ui::PictureButton(s, "btn_Shop", fight, anchor::TopRight, fightlayout::kShopButtonAt, "ui/btn/btn_Shop", [tween, &gm] {
-    gm.OnOpenKnapsackClick();
-    tween->PlayForward();
-  })->gameObject().GetComponent<engine::RectTransform>()->SetSize(fightlayout::kShopButtonSize);
+  gm.knapsackButton = ui::PictureButton(s, "btn_Shop", fight, anchor::TopRight, fightlayout::kShopButtonAt,
+                                        "ui/btn/btn_Shop", [tween, &gm] {
+                                          if (GameManager2D::HeroDown()) return;
+                                          gm.OnOpenKnapsackClick();
+                                          tween->PlayForward();
+                                        });
+  gm.knapsackButton->gameObject().GetComponent<engine::RectTransform>()->SetSize(fightlayout::kShopButtonSize);
   return knapsack;
 }
 

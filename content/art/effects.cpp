@@ -184,6 +184,36 @@ void addEffectJobs(std::vector<Job>& jobs) {
                                [s](cairo_t* cr, double t, int) { sparkBurst(cr, t, s.c, s.rays, s.rays * 7, 72); });
                     }});
   }
+  jobs.push_back({"effect/hero_skill1", [](Output& out) {
+                    fxFolder(out, "effect/hero_skill1", 8, 940, 220,
+                             "hero skill-1 floor ring: the whirlwind's reach, rolling out along the ground to 4.5 "
+                             "units either side; centred on the hero's feet",
+                             [](cairo_t* cr, double t, int) {
+                               double grow = 1 - (1 - t) * (1 - t), fade = t < 0.6 ? 1.0 : 1 - (t - 0.6) / 0.4;
+                               double rx = 120 + 330 * grow;
+                               for (int k = 0; k < 3; ++k) {  // a bright front and two echoes behind it
+                                 double r = rx - k * 28;
+                                 if (r <= 0) continue;
+                                 cairo_save(cr);
+                                 cairo_scale(cr, 1, 0.2);  // the floor seen from the side
+                                 cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+                                 cairo_restore(cr);
+                                 setRgb(cr, mix(hex(0x60d0ff), {1, 1, 1}, k == 0 ? 0.5 : 0.1), fade * (0.9 - k * 0.3));
+                                 cairo_set_line_width(cr, 9 - k * 3);
+                                 cairo_stroke(cr);
+                               }
+                               cairo_save(cr);  // a faint sheen on the swept floor
+                               cairo_scale(cr, 1, 0.2);
+                               cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, rx * 0.4, 0, 0, rx);
+                               cairo_pattern_add_color_stop_rgba(g, 0, 0.4, 0.8, 1, 0);
+                               cairo_pattern_add_color_stop_rgba(g, 1, 0.4, 0.8, 1, 0.25 * fade);
+                               cairo_set_source(cr, g);
+                               cairo_arc(cr, 0, 0, rx, 0, 2 * kPi);
+                               cairo_fill(cr);
+                               cairo_pattern_destroy(g);
+                               cairo_restore(cr);
+                             });
+                  }});
   jobs.push_back({"effect/hero_skill2", [](Output& out) {
                     fxFolder(out, "effect/hero_skill2", 10, 420, 320,
                              "hero skill-2 effect (hitEffects[3]): sound-wave eruption from the ground, faces right; "

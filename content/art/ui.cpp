@@ -169,18 +169,6 @@ void symArrow(cairo_t* cr, double cx, double cy, double s, double dir) {
   inkFill(cr, kWhite);
 }
 
-void symUp(cairo_t* cr, double cx, double cy, double s) {
-  cairo_move_to(cr, cx, cy - s * 0.38);
-  cairo_line_to(cr, cx + s * 0.34, cy + s * 0.02);
-  cairo_line_to(cr, cx + s * 0.13, cy + s * 0.02);
-  cairo_line_to(cr, cx + s * 0.13, cy + s * 0.34);
-  cairo_line_to(cr, cx - s * 0.13, cy + s * 0.34);
-  cairo_line_to(cr, cx - s * 0.13, cy + s * 0.02);
-  cairo_line_to(cr, cx - s * 0.34, cy + s * 0.02);
-  cairo_close_path(cr);
-  inkFill(cr, kWhite);
-}
-
 void symNote(cairo_t* cr, double cx, double cy, double s, Rgb c) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -465,10 +453,6 @@ void addUiJobs(std::vector<Job>& jobs) {
                     one(out, "ui/btn/attack", 150, 150, "attack button", [](cairo_t* cr) {
                       disc(cr, 75, 73, 70, hex(0x3050c0));
                       symGuitar(cr, 75, 73, 90);
-                    });
-                    one(out, "ui/btn/jump", 100, 100, "jump button", [](cairo_t* cr) {
-                      disc(cr, 50, 48, 46, hex(0x30a050));
-                      symUp(cr, 50, 48, 56);
                     });
                     one(out, "ui/btn/skill_ring", 110, 110,
                         "frame around a skill button (the icon comes from button/<id>)", [](cairo_t* cr) {

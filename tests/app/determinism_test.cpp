@@ -29,6 +29,7 @@ struct Determinism : ::testing::Test {
     const fs::path data = tmp.path / ("data-" + tag);
     fs::create_directories(data);
     fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", data / "EnemyList.xml");
+    fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_SkillInfo.xml", data / "SkillInfo.xml");
     const fs::path dump = tmp.path / ("dump-" + tag + ".json");
     const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BB_BINARY +
                             "' --headless --scene 3 --level 2 --seed " + std::to_string(seed) +

@@ -40,6 +40,7 @@ struct Battle {
     o.screenSize = {shape.w, shape.h};
     fs::create_directories(folder.path);
     fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_EnemyList.xml", fs::path(folder.path) / "EnemyList.xml");
+    fs::copy_file(BB_TEST_DATA_DIR "/scripts/boss_fight_SkillInfo.xml", fs::path(folder.path) / "SkillInfo.xml");
     engine = std::make_unique<engine::Engine>(o);
     bandbrawl::SetUpGame(*engine);
     GameSetting::Reset();
@@ -50,6 +51,7 @@ struct Battle {
     std::string error;
     script = bandbrawl::InputScript::Parse(text.str(), error);
     EXPECT_TRUE(script) << error;
+    GameSetting::isDev = script && script->dev;
     engine->onPlatformEvents = [this](engine::Engine& e) { script->Apply(e); };
     engine->scenes.LoadNow(3);
   }
@@ -65,7 +67,7 @@ struct FightOnScreen : ::testing::TestWithParam<Shape> {};
 // fighter's centre above its top, through throws, knock-downs, the enemies'
 // deaths and the hero's own (the test key R strikes a blow of its health).
 TEST_P(FightOnScreen, TheBossAndEveryBodyStayInView) {
-  Battle b(GetParam(), "30.0 key tap R\n");
+  Battle b(GetParam(), "dev\n30.0 key tap R\n");
   int bossFrames = 0, bossOut = 0, above = 0;
   bool heroDied = false;
   for (int f = 0; f < 34 * 60; ++f) {

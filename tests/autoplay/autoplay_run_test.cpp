@@ -49,9 +49,11 @@ FightRun Play(const std::string& enemies, double skill, uint64_t seed, int level
   return r;
 }
 
-std::string Enemy(int id, int hp, int atk) {
+std::string Enemy(int id, int hp, int atk, float thinkTime = 2) {
+  std::string think = std::to_string(thinkTime);
+  think.erase(think.find_last_not_of('0') + 1);
   return "<Info enemyId=\"" + std::to_string(id) + "\" hp=\"" + std::to_string(hp) + "\" atk=\"" +
-         std::to_string(atk) + "\" thinkTime=\"2\" addMoney=\"10\"/>";
+         std::to_string(atk) + "\" thinkTime=\"" + think + "\" addMoney=\"10\"/>";
 }
 
 TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat) {
@@ -65,7 +67,7 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
   const Case cases[] = {
       {"nobody to fight", "", true, "cleared", 0},
       {"one plain thug", Enemy(1001, 40, 5), true, "cleared", -1},
-      {"one sturdy thug that hits hard", Enemy(1001, 400, 30), true, "cleared", 1},
+      {"one sturdy thug that hits hard and thinks fast", Enemy(1001, 400, 30, 0.5f), true, "cleared", 1},
       {"three that cannot be hurt enough and hit hard", Enemy(1003, 99999, 150) + Enemy(1003, 99999, 150) +
                                                             Enemy(1003, 99999, 150), false, nullptr, 1},
   };

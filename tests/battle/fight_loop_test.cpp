@@ -75,29 +75,31 @@ TEST_F(FightLoop, CoinsHaveNoLowerBound) {
   EXPECT_EQ(moneyText->text, "5");
 }
 
-// The results' coins are what the kills paid: a fight that bought a skill
-// and some points showed a negative number ("-24") to a winning player.
-TEST_F(FightLoop, TheResultsCountTheCoinsTheKillsPaidWhateverWasSpent) {
+// The results' coins are the coins held, what the fight screen shows; what
+// the kills paid stands under them, and nothing when they paid nothing.
+TEST_F(FightLoop, TheResultsShowTheCoinsHeldAndWhatTheKillsPaid) {
   struct Case {
     bool won;
     std::vector<int> kills;
     int spent, refunded;
-    const char* shown;
+    const char* held;
+    const char* earned;
   } cases[] = {
-      {true, {10, 15}, 349, 0, "25"},
-      {false, {10}, 0, 0, "10"},
-      {true, {}, 30, 30, "0"},
-      {false, {40, 60}, 100, 20, "100"},
+      {true, {10, 15}, 349, 0, "76", "+25"},  // each fight starts from the coins the last one saved
+      {false, {10}, 0, 0, "86", "+10"},
+      {true, {}, 30, 30, "86", ""},
+      {false, {40, 60}, 100, 20, "106", "+100"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
+    SCOPED_TRACE(c.held);
     Build(1);
     h.Frames(1);
     director->CostMoney(c.spent);
     director->AddMoney(c.refunded);  // points cancelled in the knapsack
     for (int k : c.kills) director->EarnMoney(k);
     if (c.won) director->OnGameWin(); else director->OnGameLose();
-    EXPECT_EQ(director->coinCount->text, c.shown);
+    EXPECT_EQ(director->coinCount->text, c.held);
+    EXPECT_EQ(director->coinEarned->text, c.earned);
   }
 }
 

@@ -41,8 +41,12 @@ TEST_F(EnemyDamage, ANormalHitByNameCountsShowsItsNumberAndReelsAwayFromTheHero)
   ASSERT_GT(steps, 0);
   EXPECT_FALSE(ai->isDamage);
   EXPECT_EQ(ai->transform().localScale().x, -1);
-  // 0.03 per reaction step, away from the hero on its left.
-  EXPECT_NEAR(ai->transform().position().x - x0, 0.03f * static_cast<float>(steps), 1e-4f);
+  // Away from the hero on its left: 0.03 per reaction step, and a shove that
+  // starts at hitShove and halves every step, so that the blow is seen.
+  float pushed = 0;
+  for (int k = 0; k < steps; ++k) pushed += 0.03f + ai->hitShove / static_cast<float>(1 << k);
+  EXPECT_NEAR(ai->transform().position().x - x0, pushed, 1e-4f);
+  EXPECT_GT(pushed, 0.03f * static_cast<float>(steps) + 0.15f);
 
   // A float from a blow is a whole number of hit points.
   ai->gameObject().SendMessage("TakeDamage", engine::Arg(2.9f));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "support/HeroFixture.h"
 
 using testing_support::DamageReceiver;
@@ -81,30 +85,36 @@ TEST_F(HeroCombo, ASecondPressWaitsForHalfOfBlowOneThenStrikesOnItsOwn) {
   EXPECT_EQ(enemy->got[1].index, 4);
 }
 
-// A press made before the blow in play has struck is kept for the next blow:
-// two quick presses strike twice; three skip blow 2 as the combo allows, and
-// blows 1 and 3 strike.
-TEST_F(HeroCombo, PressesFasterThanTheBlowsAreKeptForTheNextBlowAndMaySkipOne) {
+// Presses made faster than the blows go wait for the blows in turn: none is
+// skipped, each strikes once, and the fourth press makes blow 3 the knock-down.
+TEST_F(HeroCombo, PressesFasterThanTheBlowsWaitForTheirBlowsInTurn) {
   struct Case {
     int presses;
-    bool blow2Plays;
-  } cases[] = {{2, true}, {3, false}};
+    std::vector<std::string> messages;
+  } cases[] = {{2, {"TakeDamage", "TakeDamage"}},
+               {3, {"TakeDamage", "TakeDamage", "TakeDamage"}},
+               {4, {"TakeDamage", "TakeDamage", "TakeBigDamage"}},
+               {7, {"TakeDamage", "TakeDamage", "TakeBigDamage"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.presses << " presses before blow 1 strikes");
     DamageReceiver* enemy = nullptr;
     BuildHero([&](engine::Scene& s) { enemy = Receiver(s, {1, 0}); });
+    std::vector<const engine::Sprite*> blows;
+    auto note = [&] {
+      if (hero->isAtk && (blows.empty() || blows.back() != hero->curSprites.front())) blows.push_back(hero->curSprites.front());
+    };
     for (int i = 0; i < c.presses; ++i) {
       Press();
       Step(1);
+      note();
     }
-    const auto blows = RunCombo();
-    ASSERT_EQ(enemy->got.size(), 2u);
-    EXPECT_EQ(enemy->got[0].blow, frames->anima_atk1.front());
-    EXPECT_EQ(enemy->got[1].blow, c.presses == 2 ? frames->anima_atk2.front() : frames->anima_atk3.front());
-    const bool saw2 = std::find(blows.begin(), blows.end(), frames->anima_atk2.front()) != blows.end();
-    const bool saw3 = std::find(blows.begin(), blows.end(), frames->anima_atk3.front()) != blows.end();
-    EXPECT_EQ(saw2, c.blow2Plays);
-    EXPECT_EQ(saw3, c.presses >= 3);
+    StepUntil([&] { return note(), !hero->isAtk; });
+    EXPECT_EQ(enemy->messages(), c.messages);
+    const std::vector<const engine::Sprite*> inTurn(
+        {frames->anima_atk1.front(), frames->anima_atk2.front(), frames->anima_atk3.front()});
+    EXPECT_EQ(blows, std::vector<const engine::Sprite*>(inTurn.begin(), inTurn.begin() + std::min(c.presses, 3)));
+    for (size_t i = 0; i < enemy->got.size(); ++i) EXPECT_EQ(enemy->got[i].blow, inTurn[i]) << "strike " << i;
+    EXPECT_EQ(Count("heavy(Clone)"), c.presses >= 4 ? 1 : 0);
   }
 }
 

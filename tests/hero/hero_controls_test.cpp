@@ -195,14 +195,12 @@ TEST_F(HeroControls, ThePadDrivesTheSameLatchesAsTheKeys) {
   nextFrameInput.push_back([](engine::Input& pad) {
     pad.SetPadStick({-1, 0.5f});
     pad.SetPadButton(engine::PadButton::South, true);
-    pad.SetPadButton(engine::PadButton::North, true);
   });
   Step(1);
   EXPECT_TRUE(hero->btnLeftPressed);
   EXPECT_TRUE(hero->btnUpPressed);
   EXPECT_EQ(hero->horizonDistance, -4);
-  EXPECT_TRUE(hero->btnAtkPressed);
-  EXPECT_TRUE(hero->btnSkill2Pressed);
+  EXPECT_TRUE(hero->btnAtkPressed);  // the skills' buttons go through the skill buttons (keys_and_pad_test)
 }
 
 // Found by the built-in player: a stick swept from up straight to down (or

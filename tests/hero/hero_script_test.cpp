@@ -30,7 +30,10 @@ TEST(HeroScript, TheHeroWalksRightThenRunsIntoBlowThree) {
   const size_t at = hero.find("\"position\":[");
   ASSERT_NE(at, std::string::npos);
   const float x = std::stof(hero.substr(at + 12));
-  EXPECT_NEAR(x, -2 + 4 * 1.0f, 0.1f) << "a second of walking at 4 units/s";
+  // A second of walking at 4 units/s; then the blows after the first step in
+  // toward the thug coming up, whom blow 1 struck, no nearer than a unit.
+  EXPECT_GT(x, -2 + 4 * 1.0f - 0.1f);
+  EXPECT_LT(x, -2 + 4 * 1.0f + 0.5f);
 
   for (const char* field : {"\"heroState\":\"Atk\"", "\"atksList\":[1,2,3]", "\"curSprites\":\"hero/atk3/00\"",
                             "\"anima_speed\":18", "\"isGround\":true", "\"_hp\":200"})

@@ -97,8 +97,8 @@ TEST_F(AttrWindow, ConfirmAppliesThePointsAndSavesProfileAndCoins) {
   EXPECT_NE(saved.find("money=\"40\""), std::string::npos) << saved;
 }
 
-// Closing the knapsack with points bought but neither confirmed nor
-// cancelled, then leaving the fight: the coins come back, the points do not apply.
+// Points bought but neither confirmed nor cancelled when the fight ends with
+// the knapsack still open: the coins come back, the points do not apply.
 TEST_F(AttrWindow, PendingPointsLeftWhenTheFightEndsAreRefunded) {
   struct Case {
     const char* name;
@@ -117,10 +117,60 @@ TEST_F(AttrWindow, PendingPointsLeftWhenTheFightEndsAreRefunded) {
     OpenKnapsack();
     Plus("hp");
     Plus("hp");
-    Tap("UI/Knapsack/frame/window/close");
     EXPECT_EQ(director().myMoney, 40);
     c.end(director());
     h.Frames(2);
+    const std::string saved = Doc("HeroInfo");
+    EXPECT_NE(saved.find("money=\"100\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("hp=\"200\""), std::string::npos) << saved;
+  }
+}
+
+// Closing the knapsack with points raised but not confirmed cancels them, as
+// CANCEL does: the coins back at once, the "+" gone, nothing applied; the HUD
+// showed 360 coins and "+1" still pending after a close.
+TEST_F(AttrWindow, ClosingTheKnapsackCancelsPointsNotConfirmed) {
+  struct Case {
+    const char* name;
+    std::function<void()> close;
+  };
+  const std::vector<Case> cases = {
+      {"by its close button", [this] { Tap("UI/Knapsack/frame/window/close"); }},
+      {"by dragging a potion out of the pack",
+       [this] {
+         Tap(std::string(kWindow) + "/tab_pack");
+         const engine::Vector2 from = Centre(std::string(kWindow) + "/PackWindow/grid1");
+         Down(from);
+         h.Frames(6);
+         for (int i = 1; i <= 4; ++i)
+           Frame([&](engine::Input& in) { in.PointerMove({from.x + 40.0f * static_cast<float>(i), from.y + 30}); });
+         Up({from.x + 160, from.y + 30});
+         h.Frames(40);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Leave();
+    Profile(100);
+    WriteDoc("KnapsackInfo", Slots({{1, 3001, 1}}));
+    Battle();
+    OpenKnapsack();
+    Tap(std::string(kWindow) + "/tab_attr");
+    Plus("hp");
+    Plus("hp");
+    ASSERT_EQ(director().myMoney, 40);
+    c.close();
+    EXPECT_FALSE(Knapsack::share()->isOpen());
+    EXPECT_EQ(director().myMoney, 100) << "the coins are back";
+    EXPECT_EQ(director().myMoney_text->text, "100");
+    EXPECT_EQ(AttrWindow2D::share->hpPoint, 0);
+    EXPECT_EQ(AttrWindow2D::share->addHp->text, "");
+    EXPECT_EQ(AttrWindow2D::share->costedMoney, 0);
+    OpenKnapsack();
+    Tap(std::string(kWindow) + "/tab_attr");
+    Tap(Attr("confirm"));
+    EXPECT_EQ(AttrWindow2D::share->info->hp, 200) << "a later OK applies nothing";
+    director().OnGameLose();
     const std::string saved = Doc("HeroInfo");
     EXPECT_NE(saved.find("money=\"100\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("hp=\"200\""), std::string::npos) << saved;

@@ -2,6 +2,7 @@
 // flown into the knapsack button, and spawned by the enemies' and bosses' rolls.
 #include <algorithm>
 
+#include "core/GameSetting.h"
 #include "battle/EnemySpawnData.h"
 #include "enemies/Boss.h"
 #include "enemies/EnemyAI2D.h"
@@ -66,6 +67,7 @@ TEST_F(Drops, EnemiesWalkingOverADropLeaveIt) {
 }
 
 TEST_F(Drops, KeyTDropsTheBigHealthPotionAtTheHerosFeet) {
+  GameSetting::isDev = true;  // a development key
   Battle();
   Frame([](engine::Input& in) { in.SetKey(engine::Key::T, true); });
   Frame([](engine::Input& in) { in.SetKey(engine::Key::T, false); });

@@ -56,12 +56,35 @@ TEST_F(PotionDrag, ATapDrinksOnePotionAndTheLastTakesTheItem) {
   Hold(1, 1);
   EXPECT_EQ(Hero2D::share->_hp, 150);
   EXPECT_EQ(Slot(1)->itemCount, 1);
-  EXPECT_EQ(h.engine.time.timeScale, 1) << "the release lets time run, the knapsack open or not";
+  EXPECT_EQ(h.engine.time.timeScale, 0) << "the knapsack is still open: the fight stays stopped";
   Hold(1, 1);
   h.Frames(1);
   EXPECT_EQ(Hero2D::share->_hp, 200);
   EXPECT_TRUE(Slot(1)->isNull);
   EXPECT_EQ(Item(1), nullptr);
+}
+
+// Drinking from the open knapsack gives the fight back what held before the
+// press: stopped, the clock and the enemies still, until the knapsack closes.
+TEST_F(PotionDrag, DrinkingFromTheOpenKnapsackLeavesTheFightStopped) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3001, 2}}));
+  Battle();
+  h.Frames(240);  // the first enemies walk in
+  Hurt(100);
+  OpenPack();
+  const float clock = director().timerTime;
+  const long steps = h.engine.time.fixedStepCount;
+  Hold(1, 1);
+  EXPECT_EQ(Hero2D::share->_hp, 150);
+  h.Frames(300);
+  EXPECT_EQ(director().timerTime, clock) << "the clock stood still behind the knapsack";
+  EXPECT_EQ(h.engine.time.fixedStepCount, steps) << "nobody moved";
+  EXPECT_EQ(Hero2D::share->_hp, 150) << "nobody struck the hero";
+  EXPECT_FALSE(director().myJoystick->enabled()) << "the joystick stays off with the knapsack open";
+  Tap(std::string(kWindow) + "/close");
+  h.Frames(2);
+  EXPECT_EQ(h.engine.time.timeScale, 1) << "closed, the fight runs";
+  EXPECT_LT(director().timerTime, clock);
 }
 
 TEST_F(PotionDrag, FourFramesDrinkWithoutLiftingFiveLiftAndStillDrink) {
@@ -168,6 +191,25 @@ TEST_F(PotionDrag, DroppedOnAPotionItJoinsSwapsOrGoesBack) {
 
 // The pack is closed once a drag begins, so a pack potion is under the finger
 // only as the knapsack goes: the drop is fed to the item directly.
+// The bar's potion is drawn smaller than its slot: a drop on the slot beside
+// it joins that stack, as a drop on the potion itself does. The slot's edge
+// used to count as the empty bar slot, and the potion took it as a second item.
+TEST_F(PotionDrag, DroppedOnABarSlotBesideItsPotionItJoinsTheStack) {
+  WriteDoc("KnapsackInfo", Slots({{1, 3002, 2}, {101, 3002, 1}}));
+  Battle();
+  OpenPack();
+  const engine::Rect slot = Obj(SlotPath(101))->GetComponent<engine::RectTransform>()->worldRect();
+  const engine::Rect item = Item(101)->GetComponent<engine::RectTransform>()->worldRect();
+  const engine::Vector2 edge{slot.x + 3, slot.y + slot.height / 2};
+  ASSERT_LT(edge.x, item.x) << "the point is on the slot, off its potion";
+  Drag(1, edge);
+  EXPECT_EQ(Slot(101)->itemCount, 3);
+  int items = 0;
+  for (engine::Transform* c : Slot(101)->transform().children()) items += c->gameObject().GetComponent<PackItem>() ? 1 : 0;
+  EXPECT_EQ(items, 1) << "one potion in the slot";
+  EXPECT_TRUE(Slot(1)->isNull);
+}
+
 TEST_F(PotionDrag, DroppedOnAPackPotionOfItsKindItGoesBack) {
   WriteDoc("KnapsackInfo", Slots({{1, 3002, 2}, {2, 3002, 4}}));
   Battle();

@@ -150,6 +150,45 @@ TEST(CourseOverlayAgain, TheBoxesSayWhatToPressWhenTheSkillIsOwnedAndLoadedAlrea
   GameSetting::Reset();
 }
 
+// A box whose control lies in a tab not shown points at that tab, and with
+// the knapsack shut at the knapsack button; it showed no arrow and no hint.
+TEST(CourseOverlayTabs, ABoxWaitingForAControlOnAnotherTabPointsAtTheTabToOpenFirst) {
+  testing_support::EngineHarness h;
+  bandbrawl::SetUpGame(h.engine);
+  h.engine.SetWindow(std::make_unique<SizedWindow>(engine::Vector2{854, 480}));
+  GameSetting::curLevelId = 0;
+  h.engine.scenes.LoadNow(3);
+  h.Frames(2);
+  auto tip = [](int step) { return Course2D::share->_tipBoxs.at(static_cast<size_t>(step))->GetComponent<CourseTip>(); };
+  auto press = [&](const std::string& path) {
+    h.scene().FindByPath(path)->GetComponent<engine::Button>()->onClick.Invoke();
+    h.Frames(30);
+  };
+  const std::string w = "UI/Knapsack/frame/window/";
+  for (int step = 0; step <= 2; ++step) CourseSteps::Report(step);
+  h.Frames(1);
+  press("UI/Fight/btn_Shop");
+  press(w + "tab_shop");
+  ASSERT_EQ(Course2D::share->currentStep(), 5);
+  press(w + "tab_attr");  // away from the shop before buying
+  CourseTip* buy = tip(5);
+  ASSERT_NE(buy->target(), nullptr);
+  EXPECT_EQ(buy->target()->name, "tab_shop");
+  EXPECT_EQ(buy->text->text, "Open the Shop tab first.");
+  EXPECT_NE(buy->side(), CourseTip::Side::None) << "with its arrow";
+  press(w + "tab_shop");
+  EXPECT_EQ(buy->text->text, "Buy Wave Slash.") << "back on the tab, the box says what to do there";
+
+  // The knapsack closed by the drag out of the pack, the health step waiting.
+  for (int step = 5; step <= 8; ++step) CourseSteps::Report(step);
+  Knapsack::share()->CloseKnapsack();
+  h.Frames(30);
+  ASSERT_EQ(Course2D::share->currentStep(), 9);
+  EXPECT_EQ(tip(9)->target()->name, "btn_Shop");
+  EXPECT_EQ(tip(9)->text->text, "Open the knapsack first.");
+  GameSetting::Reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, CourseOverlay,
                          ::testing::Values(Shape{"FourToThree", {1024, 768}}, Shape{"Design", {854, 480}},
                                            Shape{"Phone", {2340, 1080}}, Shape{"TwentyOneToNine", {2520, 1080}}),

@@ -104,6 +104,7 @@ class BattleFixture : public XmlStoreFixture {
     d.comboCount = text("comboCount");
     d.timeCount = text("timeCount");
     d.coinCount = text("coinCount");
+    d.coinEarned = text("coinEarned");
     d.GameUI = tween("GameUI");
     d.hitTween = tween("hitTween");
     d._countText = text("hitCount");
