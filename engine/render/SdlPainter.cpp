@@ -31,7 +31,7 @@ std::vector<uint32_t> TextureFormats(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), decoder_(std::make_unique<PictureDecoder>(TextureFormats(renderer))) {
+    : renderer_(renderer), formats_(TextureFormats(renderer)), decoder_(std::make_unique<PictureDecoder>(formats_)) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   RefreshSize();
@@ -86,30 +86,37 @@ void SdlPainter::BeginFrame() {
 SdlPainter::Texture SdlPainter::MakeTexture(const std::string& file, DecodedPicture picture) {
   Texture t;
   t.opaque = picture.opaque;
-  if (picture.surface) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface);
+  if (SDL_Surface* s = picture.surface) {
+    // An opaque picture on the software renderer is made a streaming texture
+    // (the same pixels; there, a lock hands out the very pixels it draws
+    // from), so that StretchOnto can read it without a copy of its own.
+    const Uint32 format = s->format->format;
+    if (software_ && t.opaque && !s->format->palette && !SDL_HasColorKey(s) &&
+        std::find(formats_.begin(), formats_.end(), format) != formats_.end()) {
+      t.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+      if (t.texture && SDL_UpdateTexture(t.texture, nullptr, s->pixels, s->pitch) == 0) {
+        t.streaming = true;
+      } else if (t.texture) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+      }
+    }
+    if (!t.texture) t.texture = SDL_CreateTextureFromSurface(renderer_, s);
     if (!t.texture) picture.error = SDL_GetError();
+    SDL_FreeSurface(s);
   }
+  if (picture.fromWorker) decoder_->Release();
   if (t.texture) {
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    Uint32 format = 0;
-    SDL_QueryTexture(t.texture, &format, nullptr, &t.width, &t.height);
-    // An opaque picture's pixels stay at hand, as the texture holds them, for
-    // StretchOnto; on the software renderer only (backgrounds, mostly).
-    if (software_ && t.opaque && format == picture.surface->format->format && !SDL_MUSTLOCK(picture.surface)) {
-      t.pixels = picture.surface;
-      picture.surface = nullptr;
-    }
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &t.width, &t.height);
   } else {
     Log::Error(Log::Str("cannot load picture ", file, ": ", picture.error));
   }
-  if (picture.surface) SDL_FreeSurface(picture.surface);
   return t;
 }
 
 void SdlPainter::Forget(Texture& t) {
   if (t.texture) SDL_DestroyTexture(t.texture);
-  if (t.pixels) SDL_FreeSurface(t.pixels);
   t = {};
 }
 
@@ -212,7 +219,7 @@ void SdlPainter::DrawTriangles(const Sprite* sprite, const Vertex* vertices, int
   // instead of rasterising two triangles (several times faster).
   scratch_.clear();
   indices_.clear();
-  if (texture && lastPicture_.pixels && count == 6 && StretchOnto(vertices, u0, v0, du, dv)) return;
+  if (texture && lastPicture_.streaming && count == 6 && StretchOnto(vertices, u0, v0, du, dv)) return;
   auto add = [&](const Vertex& v) {
     SDL_Vertex o;
     o.position = {v.position.x, size_.y - v.position.y};
@@ -319,10 +326,11 @@ bool SdlPainter::StretchOnto(const Vertex* q, float u0, float v0, float du, floa
   if (!out || SDL_MUSTLOCK(out) || out->format->BytesPerPixel != 4) return false;
   // Inside the window SDL stretches straight onto it already.
   if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= out->w && dst.y + dst.h <= out->h) return false;
-  SDL_Surface* pic = t.pixels;
   // What SDL's blit makes of a pixel: the same, the alpha byte dropped, or
   // red and blue swapped too.
-  const Uint32 from = pic->format->format, to = out->format->format;
+  Uint32 from = 0;
+  SDL_QueryTexture(t.texture, &from, nullptr, nullptr, nullptr);
+  const Uint32 to = out->format->format;
   const bool swap = from == SDL_PIXELFORMAT_ABGR8888 && to == SDL_PIXELFORMAT_RGB888;
   const Uint32 keep = from == to ? 0xffffffffu : 0x00ffffffu;
   if (from != to && !swap && !(from == SDL_PIXELFORMAT_ARGB8888 && to == SDL_PIXELFORMAT_RGB888)) return false;
@@ -333,12 +341,15 @@ bool SdlPainter::StretchOnto(const Vertex* q, float u0, float v0, float du, floa
   if (cx0 >= cx1 || cy0 >= cy1) return true;
   const Uint32 incx = (static_cast<Uint32>(src.w) << 16) / static_cast<Uint32>(dst.w);
   const Uint32 incy = (static_cast<Uint32>(src.h) << 16) / static_cast<Uint32>(dst.h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) return false;
   columns_.resize(static_cast<size_t>(cx1 - cx0));
   for (int x = cx0; x < cx1; ++x)
     columns_[static_cast<size_t>(x - cx0)] = src.x + static_cast<int>((incx / 2 + static_cast<Uint32>(x - dst.x) * incx) >> 16);
   for (int y = cy0; y < cy1; ++y) {
     const int row = src.y + static_cast<int>((incy / 2 + static_cast<Uint32>(y - dst.y) * incy) >> 16);
-    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pic->pixels) + row * pic->pitch);
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + row * pitch);
     auto* o = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch) + cx0;
     if (swap)
       for (int c : columns_) {
@@ -348,6 +359,7 @@ bool SdlPainter::StretchOnto(const Vertex* q, float u0, float v0, float du, floa
     else
       for (int c : columns_) *o++ = in[c] & keep;
   }
+  SDL_UnlockTexture(t.texture);
   return true;
 }
 

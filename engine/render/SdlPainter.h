@@ -84,7 +84,7 @@ class SdlPainter : public Painter {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel's alpha is full: drawn without blending when the colour is too
-    SDL_Surface* pixels = nullptr;  // an opaque picture's pixels on the software renderer (StretchOnto)
+    bool streaming = false;  // an opaque picture on the software renderer, readable for StretchOnto
   };
   struct Line {
     Texture image;
@@ -101,6 +101,7 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  std::vector<uint32_t> formats_;  // the renderer's texture formats
   std::unique_ptr<PictureDecoder> decoder_;
   Vector2 size_;
   Vector2 output_;  // the whole output, bands included

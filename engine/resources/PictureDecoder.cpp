@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <system_error>
 
@@ -90,6 +94,13 @@ void PictureDecoder::Request(const std::string& file) {
     if (std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.file == file; })) return;
     jobs_.emplace_back().file = file;
     if (!worker_.joinable() && !noWorker_) {
+#ifdef __GLIBC__
+      // One heap for every thread: a page decoded here and freed on the main
+      // thread then goes back where the main thread's trim (after each scene)
+      // returns it to the system, not to an arena of this thread's that
+      // keeps it.
+      mallopt(M_ARENA_MAX, 1);
+#endif
       try {
         worker_ = std::thread([this] { Work(); });
       } catch (const std::system_error&) {
@@ -122,6 +133,8 @@ DecodedPicture PictureDecoder::Take(const std::string& file) {
         finished_.wait(lock, [&] { return it->done; });
         DecodedPicture d = it->picture;
         jobs_.erase(it);
+        d.fromWorker = true;
+        ++inHand_;
         return d;
       }
     }
@@ -141,16 +154,31 @@ bool PictureDecoder::TakeReady(std::string& file, DecodedPicture& picture) {
   file = it->file;
   picture = it->picture;
   jobs_.erase(it);
+  if (!noWorker_) {
+    picture.fromWorker = true;
+    ++inHand_;
+  }
   return true;
+}
+
+void PictureDecoder::Release() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (inHand_ > 0) --inHand_;
+  }
+  wake_.notify_one();  // room for the next one
 }
 
 void PictureDecoder::Work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     auto next = jobs_.end();
+    // At most kAhead pictures decoded and not yet released: each can hold tens
+    // of megabytes until the painter has made its texture.
     wake_.wait(lock, [&] {
       next = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.started; });
-      return stop_ || next != jobs_.end();
+      const auto waiting = std::count_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.done; });
+      return stop_ || (next != jobs_.end() && waiting + inHand_ < kAhead);
     });
     if (stop_) return;
     next->started = true;

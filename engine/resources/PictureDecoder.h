@@ -12,7 +12,9 @@
 // mutex). What it hands back is a finished surface the main thread owns from
 // then on. The worker starts with the first request and stops with the
 // decoder; where no thread can be started, requests are decoded one a
-// TakeReady on the main thread instead.
+// TakeReady on the main thread instead. With glibc every thread then shares
+// the main thread's heap (M_ARENA_MAX 1), so that freed pages go back to the
+// system when the window trims the heap after a scene change.
 #include <condition_variable>
 #include <cstdint>
 #include <list>
@@ -31,6 +33,8 @@ struct DecodedPicture {
   /// Every pixel's alpha is full.
   bool opaque = false;
   std::string error;
+  /// Decoded by the worker: give it back with PictureDecoder::Release once done with it.
+  bool fromWorker = false;
 };
 
 class PictureDecoder {
@@ -53,7 +57,14 @@ class PictureDecoder {
   bool TakeReady(std::string& file, DecodedPicture& picture);
   /// Requested and not yet taken.
   size_t pending() const;
+  /// The taker is done with a picture the worker decoded (its texture made):
+  /// the worker may decode the next one.
+  void Release();
 
+  /// The worker decodes ahead at most this many pictures not yet taken and
+  /// released: a page is tens of megabytes until its texture is made, so one
+  /// at a time keeps memory where decoding on the main thread had it.
+  static constexpr long kAhead = 1;
   /// The work itself, on any thread: read, convert, check.
   static DecodedPicture Decode(const std::string& file, const std::vector<uint32_t>& textureFormats);
 
@@ -71,6 +82,7 @@ class PictureDecoder {
   std::list<Job> jobs_;  // in request order; the worker takes the first not started
   bool stop_ = false;
   bool noWorker_ = false;  // the platform cannot start a thread
+  long inHand_ = 0;        // taken from the worker and not yet released
   std::thread worker_;
 };
 

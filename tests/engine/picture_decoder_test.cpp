@@ -94,6 +94,7 @@ TEST_F(Pictures, RequestedPicturesComeBackOnceEachWhetherReadyOrWaitedFor) {
   EXPECT_EQ(last.surface->w, 69);
   EXPECT_FALSE(last.opaque);
   SDL_FreeSurface(last.surface);
+  if (last.fromWorker) decoder.Release();
   EXPECT_FALSE(decoder.Requested(files[5]));
   // The rest arrive through TakeReady, each once.
   std::vector<std::string> seen;
@@ -105,7 +106,11 @@ TEST_F(Pictures, RequestedPicturesComeBackOnceEachWhetherReadyOrWaitedFor) {
       continue;
     }
     ASSERT_NE(d.surface, nullptr) << file;
+    EXPECT_TRUE(d.fromWorker);
+    // Until it is released the worker decodes nothing more.
+    EXPECT_FALSE(decoder.TakeReady(file, d)) << "one decoded ahead at a time";
     SDL_FreeSurface(d.surface);
+    decoder.Release();
     seen.push_back(file);
   }
   EXPECT_EQ(seen, std::vector<std::string>(files.begin(), files.begin() + 5)) << "in request order";
