@@ -237,7 +237,9 @@ engine::SceneDefinition BattleScene() {
   def.build = BuildBattle;
   // Decoded while the loading bar runs, so the first fight frames do not wait
   // on them; the loading scene adds the art of the level's enemies and boss.
-  def.preload = {"map", "hero"};
+  // (The level's one background decodes at its first draw: reading all four
+  // ahead kept three nobody drew for the whole fight.)
+  def.preload = {"hero"};
   return def;
 }
 
