@@ -25,11 +25,16 @@ int Campaign() {
   g.engine->onPlatformEvents = [&](engine::Engine& e) { player.Frame(e); };
   g.engine->scenes.LoadNow(GameSetting::level_mainMenu);
   int scene = g.engine->scenes.currentIndex(), fights = 0;
+  double peak = 0;
   for (long f = 0; f < 60L * 3600 * 3 && !g.engine->quitRequested(); ++f) {
     g.engine->Frame(kFrame);
     const int now = g.engine->scenes.currentIndex();
-    if (now != scene && now == GameSetting::level_select && fights++ > 0)
-      std::printf("at the level select after fight %d: %.0f MiB resident\n", fights - 1, StatusMiB("VmRSS"));
+    if (now != scene && now == GameSetting::level_select && fights++ > 0) {
+      std::printf("at the level select after fight %d: %.0f MiB resident, %.0f MiB at most since the one before\n",
+                  fights - 1, StatusMiB("VmRSS"), StatusMiB("VmHWM"));
+      peak = std::max(peak, StatusMiB("VmHWM"));
+      std::ofstream("/proc/self/clear_refs") << "5";  // the peak counts again from here
+    }
     scene = now;
   }
   g.engine->onPlatformEvents = nullptr;
@@ -37,8 +42,8 @@ int Campaign() {
   std::string line, last;
   int n = 0;
   while (std::getline(fought, line)) ++n, last = line;
-  std::printf("campaign of %d fights, the last: %s\npeak %.0f MiB (%.0f MB)\n", n, last.c_str(), StatusMiB("VmHWM"),
-              StatusMiB("VmHWM") * 1.048576);
+  peak = std::max(peak, StatusMiB("VmHWM"));
+  std::printf("campaign of %d fights, the last: %s\npeak %.0f MiB (%.0f MB)\n", n, last.c_str(), peak, peak * 1.048576);
   return 0;
 }
 

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/bandbrawl-startup-XXXXXX";
   const std::string data = mkdtemp(pattern) ? pattern : "/tmp";
   const std::string game = std::string("'") + BB_BINARY + "' --verbose --scene 0 --frames 1 --data-dir '" + data + "'";
-  if (Timed("SDL_AUDIODRIVER=dummy " + game).shown < 0) {
+  // An older build says nothing of its first frame: then only the exit is timed.
+  if (Timed("SDL_AUDIODRIVER=dummy " + game).gone < 0) {
     std::fprintf(stderr, "the game did not start (run under xvfb-run)\n");
     return 1;
   }
@@ -83,10 +84,15 @@ int main(int argc, char** argv) {
       bareGone.push_back(b.gone);
       oursGone.push_back(o.gone);
     }
-    std::printf("start-up, %s renderer: first frame on the screen after %.0f ms, a bare SDL window's after %.0f ms: "
-                "%.2f x (to the exit after that frame: %.0f and %.0f ms; medians of %d)\n",
-                renderer, Median(ours) * 1e3, Median(bare) * 1e3, Median(ours) / Median(bare), Median(oursGone) * 1e3,
-                Median(bareGone) * 1e3, rounds);
+    if (Median(ours) < 0)
+      std::printf("start-up, %s renderer: the game does not say when its first frame is on the screen; a bare SDL "
+                  "window's after %.0f ms (to the exit after that frame: %.0f and %.0f ms; medians of %d)\n",
+                  renderer, Median(bare) * 1e3, Median(oursGone) * 1e3, Median(bareGone) * 1e3, rounds);
+    else
+      std::printf("start-up, %s renderer: first frame on the screen after %.0f ms, a bare SDL window's after %.0f ms: "
+                  "%.2f x (to the exit after that frame: %.0f and %.0f ms; medians of %d)\n",
+                  renderer, Median(ours) * 1e3, Median(bare) * 1e3, Median(ours) / Median(bare),
+                  Median(oursGone) * 1e3, Median(bareGone) * 1e3, rounds);
   }
   std::error_code ec;
   fs::remove_all(data, ec);
