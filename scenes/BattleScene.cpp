@@ -10,7 +10,6 @@
 #include "data/HeroInfoManager2D.h"
 #include "data/LevelStages.h"
 #include "data/SkillManager2D.h"
-#include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -238,10 +237,11 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  // Decoded while the loading bar runs, so the first fight frames do not wait on them.
-  def.preload = {"map",         "hero/idle", "hero/run",    "hero/atk1",   "hero/atk2",
-                 "hero/atk3",   "hero/damage", "hero/die", "hero/skill1", "hero/skill2", "hero/skill3"};
-  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
+  // Decoded while the loading bar runs, so the first fight frames do not wait
+  // on them; the loading scene adds the art of the level's enemies and boss.
+  // (The level's one background decodes at its first draw: reading all four
+  // ahead kept three nobody drew for the whole fight.)
+  def.preload = {"hero"};
   return def;
 }
 
