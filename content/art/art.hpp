@@ -78,6 +78,7 @@ void addCharacterJobs(std::vector<Job>& jobs);
 void addEffectJobs(std::vector<Job>& jobs);
 void addBackgroundJobs(std::vector<Job>& jobs);
 void addUiJobs(std::vector<Job>& jobs);
+void addEndingJobs(std::vector<Job>& jobs);
 
 // Surfaces and paths ----------------------------------------------------
 cairo_surface_t* newSurface(int w, int h);
