@@ -7,6 +7,8 @@
 #include "hero/HeroControl2D.h"
 #include "hero/SkillShortcut2D.h"
 #include "knapsack/PackWindow.h"
+#include "knapsack/ShopItem2D.h"
+#include "knapsack/ShopWindow2D.h"
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
 
@@ -39,6 +41,7 @@ void Course2D::Update() {
   gifted_ = true;
   if (!GameManager2D::share || !GameManager2D::share->isCourse) return;
   EnsureASkillToTap();
+  SkipAPurchaseMade();
   if (giftDrugId == 0) return;
   if (PackWindow* pack = PackWindow::share()) pack->PickItem(giftDrugId, 1);
 }
@@ -55,6 +58,16 @@ void Course2D::EnsureASkillToTap() {
   for (engine::Transform* row : SkillWindow2D::share->rect->children())
     if (auto* item = row->gameObject().GetComponent<SkillItem2D>(); item && item->_skillInfo && !item->isLocking) {
       if (item->Load()) engine::Log::Info("tutorial: no skill was on a button; " + item->_skillInfo->name + " is back on one");
+      return;
+    }
+}
+
+void Course2D::SkipAPurchaseMade() {
+  if (!shopSkillId || !ShopWindow2D::share || !ShopWindow2D::share->rect) return;
+  for (engine::Transform* row : ShopWindow2D::share->rect->children())
+    if (auto* item = row->gameObject().GetComponent<ShopItem2D>(); item && item->skillId == shopSkillId && item->isBuy) {
+      engine::Log::Info("tutorial: " + std::to_string(shopSkillId) + " is owned already; the shop's box is done");
+      OnCompele(StepIndex(CourseStep::CloseNotice));
       return;
     }
 }

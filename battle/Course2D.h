@@ -30,6 +30,10 @@ class Course2D : public engine::Behaviour<Course2D> {
   /// The potion put into the pack for the drag steps, as a pick-up would be
   /// (a tutorial fight saves nothing of the pack, so it is never doubled); 0: none.
   int giftDrugId = 3001;
+  /// The skill the shop's box has the player buy; when it is owned already
+  /// (a tutorial left after the purchase) that box is done from the start:
+  /// an owned skill's row takes no press. 0: none.
+  int shopSkillId = 0;
 
   void Awake() override;
   void Start() override;
@@ -46,6 +50,7 @@ class Course2D : public engine::Behaviour<Course2D> {
 
  private:
   void EnsureASkillToTap();
+  void SkipAPurchaseMade();
   engine::Ref<engine::Joystick> joystick_;
   int moveToken_ = 0;
   bool gifted_ = false;

@@ -12,13 +12,15 @@ class ShopItem2D : public engine::Behaviour<ShopItem2D> {
  public:
   static void BindMethods(engine::MethodTable<ShopItem2D>& m);
   static void Requires(engine::Requirements& r) {
-    r("_icon", &ShopItem2D::_icon)("_name", &ShopItem2D::_name)("_des", &ShopItem2D::_des)
+    r("_icon", &ShopItem2D::_icon)("_name", &ShopItem2D::_name)("_mana", &ShopItem2D::_mana)("_des", &ShopItem2D::_des)
         ("buyButton", &ShopItem2D::buyButton)("buyText", &ShopItem2D::buyText)
         ("ownedSprite", &ShopItem2D::ownedSprite);
   }
 
   engine::Image* _icon = nullptr;
   engine::Text* _name = nullptr;
+  /// The mana a cast costs.
+  engine::Text* _mana = nullptr;
   /// Attack multiple, cooldown and price.
   engine::Text* _des = nullptr;
   /// Price in coins.
@@ -27,8 +29,8 @@ class ShopItem2D : public engine::Behaviour<ShopItem2D> {
   /// The player owns the skill.
   bool isBuy = false;
 
-  /// The buy button's picture and its label; once bought the button turns
-  /// grey on `ownedSprite` and reads "Owned".
+  /// The buy button's picture and its label; once bought it is no button
+  /// any more: `ownedSprite` reading "Owned", which takes no press.
   engine::Image* buyButton = nullptr;
   engine::Text* buyText = nullptr;
   const engine::Sprite* ownedSprite = nullptr;

@@ -21,6 +21,7 @@ void SkillItem2D::SetSkillInfo(SkillInfo2D* skillInfo) {
   const int id = skillInfo->id;
   _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(id));
   _name->text = skillInfo->name;
+  _mana->text = SkillInfo2D::ManaText(skillInfo->CMV);
   _des->text = Description(id, skillInfo->CT, skillInfo->BM);
   if (skillInfo->LS != 1) {
     ShowLoaded(false);

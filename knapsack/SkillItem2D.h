@@ -13,12 +13,14 @@ class SkillItem2D : public engine::Behaviour<SkillItem2D> {
  public:
   static void BindMethods(engine::MethodTable<SkillItem2D>& m);
   static void Requires(engine::Requirements& r) {
-    r("_icon", &SkillItem2D::_icon)("_name", &SkillItem2D::_name)("_des", &SkillItem2D::_des)
+    r("_icon", &SkillItem2D::_icon)("_name", &SkillItem2D::_name)("_mana", &SkillItem2D::_mana)("_des", &SkillItem2D::_des)
         ("btn_text", &SkillItem2D::btn_text)("button", &SkillItem2D::button);
   }
 
   engine::Image* _icon = nullptr;
   engine::Text* _name = nullptr;
+  /// The mana a cast costs.
+  engine::Text* _mana = nullptr;
   engine::Text* _des = nullptr;
   /// The row button's label: "Load" or "UnLoad".
   engine::Text* btn_text = nullptr;
