@@ -20,6 +20,7 @@
 #include "scenes/BattleWindows.h"
 #include "scenes/BossBar.h"
 #include "scenes/CourseOverlay.h"
+#include "scenes/EndingBuilder.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/FightLayout.h"
 #include "scenes/KnapsackBuilder.h"
@@ -181,6 +182,7 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   gm.backSprite = res.LoadSprite("ui/btn/back");
   gm.winTitleSprite = res.LoadSprite("ui/result/win");
   gm.loseTitleSprite = res.LoadSprite("ui/result/lose");
+  gm.timeUpTitleSprite = res.LoadSprite("ui/result/timeup");
 
   auto* away = fight->gameObject().AddComponent<engine::tween::TweenPosition>();
   away->from = {0, 0, 0};
@@ -227,7 +229,8 @@ void BuildBattle(engine::Scene& s) {
   BuildSkillTab(s, *knapsack->skillWindow);
   BuildShopTab(s, *knapsack->shopWindow);
   BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
-  BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
+  BuildCourse(s, *gm);  // the tutorial's overlay draws above the fight
+  BuildEnding(s);       // the campaign's ending above everything
 }
 
 }  // namespace
