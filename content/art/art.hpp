@@ -82,6 +82,9 @@ void addEndingJobs(std::vector<Job>& jobs);
 
 // Surfaces and paths ----------------------------------------------------
 cairo_surface_t* newSurface(int w, int h);
+// One picture of w x h drawn by `draw`, written at `path` with its catalogue line.
+void one(Output& out, const std::string& path, int w, int h, const std::string& what,
+         const std::function<void(cairo_t*)>& draw);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Tapered capsule from a (radius ra) to b (radius rb).
 void capsule(cairo_t* cr, double ax, double ay, double bx, double by, double ra, double rb);

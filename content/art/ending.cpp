@@ -10,17 +10,6 @@ namespace {
 
 const Rgb kGold = hex(0xf0c040), kWhite = {1, 1, 1};
 
-void sprite(Output& out, const std::string& path, int w, int h, const std::string& what,
-            const std::function<void(cairo_t*)>& draw) {
-  cairo_surface_t* s = newSurface(w, h);
-  cairo_t* cr = cairo_create(s);
-  draw(cr);
-  cairo_destroy(cr);
-  out.png(path, s);
-  out.note({path, "sprite", 1, w, h, "centre", what});
-  cairo_surface_destroy(s);
-}
-
 // Beams from the rig above, fanning down onto the stage at `floorY`.
 void beams(cairo_t* cr, double w, double floorY, int n, double alpha) {
   for (int i = 0; i < n; ++i) {
@@ -35,46 +24,46 @@ void beams(cairo_t* cr, double w, double floorY, int n, double alpha) {
   }
 }
 
-// The hero from behind the footlights: a dark figure holding the guitar high.
+// The hero in the footlights: a dark figure, one fist raised, the guitar
+// slung across the body, its neck up toward the other shoulder.
 void heroSilhouette(cairo_t* cr, double cx, double feetY) {
   const Rgb ink = hex(0x120c1c);
-  // Legs apart, body, head with the spiked hair.
-  capsule(cr, cx - 8, feetY - 70, cx - 26, feetY, 9, 7);
-  capsule(cr, cx + 8, feetY - 70, cx + 26, feetY, 9, 7);
-  capsule(cr, cx, feetY - 122, cx, feetY - 66, 18, 14);
-  cairo_arc(cr, cx, feetY - 140, 15, 0, 2 * kPi);
+  capsule(cr, cx - 8, feetY - 70, cx - 30, feetY, 9, 7);  // legs apart
+  capsule(cr, cx + 8, feetY - 70, cx + 28, feetY, 9, 7);
+  capsule(cr, cx, feetY - 124, cx, feetY - 64, 19, 15);  // body
+  cairo_arc(cr, cx, feetY - 142, 16, 0, 2 * kPi);         // head
   setRgb(cr, ink);
   cairo_fill(cr);
-  star(cr, cx, feetY - 146, 7, 22, 11, 0.3);
+  star(cr, cx, feetY - 150, 7, 23, 12, 0.3);  // the spiked hair
   setRgb(cr, ink);
   cairo_fill(cr);
-  // Both arms up, the guitar held across above the head.
-  capsule(cr, cx - 14, feetY - 116, cx - 38, feetY - 172, 6, 5);
-  capsule(cr, cx + 14, feetY - 116, cx + 40, feetY - 170, 6, 5);
+  capsule(cr, cx - 14, feetY - 118, cx - 34, feetY - 196, 6, 5);  // the raised arm
+  cairo_arc(cr, cx - 35, feetY - 200, 8, 0, 2 * kPi);               // its fist
   setRgb(cr, ink);
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, feetY - 178);
-  cairo_rotate(cr, -0.18);
-  roundRect(cr, -4, -6, 84, 12, 4);  // neck
-  setRgb(cr, hex(0x8a5a2a));
-  cairo_fill_preserve(cr);
-  setRgb(cr, ink);
-  cairo_set_line_width(cr, 3);
+  // A rim of light from the beams behind.
+  capsule(cr, cx, feetY - 124, cx, feetY - 64, 20, 16);
+  setRgb(cr, kGold, 0.45);
+  cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  cairo_arc(cr, -20, 0, 20, 0, 2 * kPi);  // body
+  cairo_save(cr);  // the guitar: body at the hip, neck up to the left shoulder
+  cairo_translate(cr, cx + 14, feetY - 78);
+  cairo_rotate(cr, -0.75);
+  roundRect(cr, 0, -5, 92, 10, 4);
+  fillShaded(cr, hex(0x8a5a2a), 0, -5, 0, 5, 2.5, 0.3, -0.3);
+  roundRect(cr, 86, -8, 18, 16, 3);  // the head
+  fillShaded(cr, hex(0x3a2a1a), 0, -8, 0, 8, 2.5, 0.3, -0.3);
+  cairo_arc(cr, -4, 0, 19, 0, 2 * kPi);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, -46, 0, 25, 0, 2 * kPi);
-  fillShaded(cr, hex(0xe0242c), -70, -25, -70, 25, 3);
-  cairo_arc(cr, -30, 0, 6, 0, 2 * kPi);
+  cairo_arc(cr, -28, 0, 24, 0, 2 * kPi);
+  fillShaded(cr, hex(0xe0242c), -52, -24, -52, 24, 3);
+  cairo_arc(cr, -12, 0, 6, 0, 2 * kPi);
   setRgb(cr, ink);
   cairo_fill(cr);
   cairo_restore(cr);
-  // A rim of light round the figure, from the beams behind it.
-  capsule(cr, cx, feetY - 122, cx, feetY - 66, 19, 15);
-  setRgb(cr, kGold, 0.5);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  capsule(cr, cx + 14, feetY - 116, cx + 8, feetY - 78, 6, 5);  // the other arm, down on the strings
+  setRgb(cr, ink);
+  cairo_fill(cr);
 }
 
 // Heads and raised hands along the bottom edge.
@@ -113,7 +102,7 @@ void confetti(cairo_t* cr, double w, double h, Rng& rng, int n) {
 
 void addEndingJobs(std::vector<Job>& jobs) {
   jobs.push_back({"ui/ending", [](Output& out) {
-                    sprite(out, "ui/ending/card", 600, 340,
+                    one(out, "ui/ending/card", 600, 340,
                            "the campaign's ending card: the last boss beaten (a continue button sits under it)",
                            [](cairo_t* cr) {
                              roundRect(cr, 4, 8, 592, 328, 24);
@@ -130,9 +119,9 @@ void addEndingJobs(std::vector<Job>& jobs) {
                              // The stage's edge and the footlights' glow on it.
                              cairo_rectangle(cr, 0, 262, 600, 80);
                              fillShaded(cr, hex(0x3a2a2a), 0, 262, 0, 340, 0, 0.2, -0.4);
-                             cairo_save(cr);  // small enough that the raised guitar clears the words
-                             cairo_translate(cr, 300, 282);
-                             cairo_scale(cr, 0.78, 0.78);
+                             cairo_save(cr);  // small enough that the raised fist clears the words
+                             cairo_translate(cr, 300, 284);
+                             cairo_scale(cr, 0.8, 0.8);
                              heroSilhouette(cr, 0, 0);
                              cairo_restore(cr);
                              crowd(cr, 600, 346, rng);
@@ -144,7 +133,7 @@ void addEndingJobs(std::vector<Job>& jobs) {
                              label(cr, "TOUR COMPLETE!", 300, 58, 50, kGold, 5);
                              label(cr, "every stage played, every boss beaten", 300, 102, 20, kWhite, 3);
                            });
-                    sprite(out, "ui/ending/stage", 854, 480,
+                    one(out, "ui/ending/stage", 854, 480,
                            "backdrop the credits roll over: a dark stage between red curtains",
                            [](cairo_t* cr) {
                              cairo_rectangle(cr, 0, 0, 854, 480);
@@ -172,7 +161,7 @@ void addEndingJobs(std::vector<Job>& jobs) {
                                cairo_fill(cr);
                              }
                            });
-                    sprite(out, "ui/ending/divider", 360, 24, "gold rule between two parts of the credits",
+                    one(out, "ui/ending/divider", 360, 24, "gold rule between two parts of the credits",
                            [](cairo_t* cr) {
                              for (int side = -1; side <= 1; side += 2) {
                                cairo_move_to(cr, 180 + side * 20, 12);

@@ -9,18 +9,6 @@
 namespace art {
 namespace {
 
-using Fn = std::function<void(cairo_t*)>;
-
-void one(Output& out, const std::string& path, int w, int h, const std::string& what, const Fn& f) {
-  cairo_surface_t* s = newSurface(w, h);
-  cairo_t* cr = cairo_create(s);
-  f(cr);
-  cairo_destroy(cr);
-  out.png(path, s);
-  out.note({path, "sprite", 1, w, h, "centre", what});
-  cairo_surface_destroy(s);
-}
-
 const Rgb kGold = hex(0xf0c040), kWhite = {1, 1, 1};
 
 // Glossy disc with a rim: the look of every round button.
@@ -270,6 +258,16 @@ void symDrop(cairo_t* cr, double cx, double cy, double s) {
   cairo_curve_to(cr, cx - s * 0.34, cy, cx - s * 0.2, cy - s * 0.14, cx, cy - s * 0.48);
   cairo_close_path(cr);
   inkFill(cr, hex(0xa8d8ff));
+}
+
+// A white dial of radius r, its hands at ten past twelve.
+void symClock(cairo_t* cr, double cx, double cy, double r, Rgb hands, double width) {
+  disc(cr, cx, cy, r, hex(0xf0f0f0));
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx, cy - r * 20 / 31);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + r * 14 / 31, cy + r * 6 / 31);
+  inkStroke(cr, hands, width);
 }
 
 void symHome(cairo_t* cr, double cx, double cy, double s) {
@@ -814,12 +812,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                     });
                     one(out, "ui/result/timeup", 420, 140, "time-up title: the clock ran out with enemies standing",
                         [](cairo_t* cr) {
-                          disc(cr, 46, 68, 38, hex(0xf0f0f0));
-                          cairo_move_to(cr, 46, 68);
-                          cairo_line_to(cr, 46, 43);
-                          cairo_move_to(cr, 46, 68);
-                          cairo_line_to(cr, 63, 76);
-                          inkStroke(cr, hex(0xd03030), 4);
+                          symClock(cr, 46, 68, 38, hex(0xd03030), 4);
                           label(cr, "TIME UP", 252, 70, 58, hex(0xffa040), 5);
                           cairo_move_to(cr, 120, 112);
                           cairo_curve_to(cr, 190, 98, 300, 126, 372, 108);
@@ -830,14 +823,8 @@ void addUiJobs(std::vector<Job>& jobs) {
                     one(out, "ui/result/star", 64, 64, "rating star", [](cairo_t* cr) { symStar(cr, 32, 32, 60, kGold); });
                   }});
   jobs.push_back({"ui/battle", [](Output& out) {
-                    one(out, "ui/battle/clock", 70, 70, "clock picture (timeImage)", [](cairo_t* cr) {
-                      disc(cr, 35, 34, 31, hex(0xf0f0f0));
-                      cairo_move_to(cr, 35, 34);
-                      cairo_line_to(cr, 35, 14);
-                      cairo_move_to(cr, 35, 34);
-                      cairo_line_to(cr, 49, 40);
-                      inkStroke(cr, hex(0x303040), 3);
-                    });
+                    one(out, "ui/battle/clock", 70, 70, "clock picture (timeImage)",
+                        [](cairo_t* cr) { symClock(cr, 35, 34, 31, hex(0x303040), 3); });
                     one(out, "ui/battle/go_right", 140, 100, "go arrow, enemies wait to the right (arrow 0)",
                         [](cairo_t* cr) {
                           symArrow(cr, 70, 42, 110, 1);
