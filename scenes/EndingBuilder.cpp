@@ -158,7 +158,7 @@ void BuildEnding(engine::Scene& s) {
                     [ending] { ending->OnCardContinueClick(); });
   ending->card = &card->gameObject();
 
-  // The credits rise over the stage; their button (bottom right) goes on at any time.
+  // The credits rise over the stage; their button goes on at any time.
   engine::RectTransform* credits = ui::Stretched(s, "credits", root);
   credits->gameObject().AddComponent<engine::Image>()->color = {0, 0, 0, 1};
   ui::Backdrop(s, "stage", &credits->transform(), "ui/ending/stage")->SetRaycastTarget(false);
@@ -166,7 +166,14 @@ void BuildEnding(engine::Scene& s) {
   roll->SetPivot({0.5f, 1});
   roll->SetSize({kRollWidth, BuildRoll(s, &roll->transform(), *ending)});
   ending->roll = roll;
-  ui::PictureButton(s, "continue", &credits->transform(), anchor::BottomRight, {-100, 42}, "ui/btn/next",
+  // A strip along the bottom holds the button: the roll rises from behind it
+  // and never runs under the button, however narrow the screen.
+  engine::RectTransform* strip = ui::Element(s, "strip", &credits->transform(), anchor::Bottom, {0, 38}, {0, 76});
+  strip->SetAnchorMin({0, 0});
+  strip->SetAnchorMax({1, 0});
+  strip->SetSizeDelta({0, 76});
+  strip->gameObject().AddComponent<engine::Image>()->color = {0.04f, 0.02f, 0.07f, 0.92f};
+  ui::PictureButton(s, "continue", &strip->transform(), anchor::Centre, {0, 0}, "ui/btn/next",
                     [ending] { ending->OnCreditsContinueClick(); });
   ending->credits = &credits->gameObject();
 }

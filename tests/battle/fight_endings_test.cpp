@@ -103,7 +103,9 @@ TEST_F(FightEndings, ThePanelSaysHowTheFightEndedAndOnlyTheLastWinEndsTheCampaig
     EXPECT_EQ(Title(), c.title);
     const bool won = c.how == End::Won;
     EXPECT_EQ(LevelAttr(c.level, "clear"), won ? "1" : "") << "the map's mark of a level won";
-    if (c.level < 11) EXPECT_EQ(LevelAttr(c.level + 1, "lock"), won ? "1" : "0");
+    if (c.level < 11) {
+      EXPECT_EQ(LevelAttr(c.level + 1, "lock"), won ? "1" : "0");
+    }
 
     Tap("UI/ResultPanel/continue");
     h.Frames(2);
@@ -125,7 +127,7 @@ TEST_F(FightEndings, ThePanelSaysHowTheFightEndedAndOnlyTheLastWinEndsTheCampaig
     std::string tour = CampaignEnding::share->tourText->text;
     EXPECT_NE(tour.find("Garage Gig"), std::string::npos) << tour;
     EXPECT_NE(tour.find("Grand Arena"), std::string::npos) << tour;
-    Tap("Ending/credits/continue");  // before the roll's end: it skips the rest
+    Tap("Ending/credits/strip/continue");  // before the roll's end: it skips the rest
     h.Frames(2);
     EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_loading) << "then the map";
     EXPECT_EQ(GameSetting::NextSceneId, GameSetting::level_select);
