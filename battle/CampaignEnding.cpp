@@ -1,13 +1,12 @@
 #include "battle/CampaignEnding.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "battle/GameManager2D.h"
+#include "core/DesignScreen.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 
@@ -28,28 +27,22 @@ void CampaignEnding::Start() {
   ReadTour();
 }
 
-// The map's levels in its order: the last one ends the campaign, and their
-// names are the tour the credits list.
+// The venues of the tour the credits list: the map's levels by name, in its order.
 void CampaignEnding::ReadTour() {
+  if (!tourText) return;
   std::string venues;
   for (const pugi::xml_node& node : XmlManager::GetXml("levelLock", "/Infos/Info")) {
-    try {
-      lastLevelId_ = xmltext::ToInt(xmltext::Attr(node, "id"));
-    } catch (const std::exception&) {
-      engine::Log::Warning("levelLock: an id that is not a number; the campaign's ending looks past it");
-      continue;
-    }
     const std::string name = xmltext::Attr(node, "name");
     if (name.empty()) continue;
     if (!venues.empty()) venues += "\n";
     venues += name;
   }
-  if (tourText) tourText->text = venues;
+  tourText->text = venues;
 }
 
 bool CampaignEnding::Begin() {
   GameManager2D* gm = GameManager2D::share;
-  if (stage_ != Stage::None || !gm || !gm->won() || lastLevelId_ < 0 || gm->curLevelId != lastLevelId_) return false;
+  if (stage_ != Stage::None || !gm || !gm->won() || gm->curLevelId != lastLevelId) return false;
   stage_ = Stage::Card;
   // The results panel goes: its continue is this card's now.
   if (gm->mTween) gm->mTween->gameObject().SetActive(false);
@@ -78,7 +71,7 @@ void CampaignEnding::OnCreditsContinueClick() {
 float CampaignEnding::RollEndY() const {
   engine::Transform* parent = roll->transform().parent();
   auto* area = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  const float screen = area ? area->rect().height : engine::Engine::kDesignHeight;
+  const float screen = area ? area->rect().height : DesignScreen::height;
   return roll->size().y + screen / 2 + rollEndAbove;
 }
 
@@ -93,6 +86,6 @@ void CampaignEnding::Update() {
 void CampaignEnding::DumpFields(engine::FieldWriter& f) const {
   static const char* const names[] = {"none", "card", "credits", "done"};
   f("stage", names[static_cast<int>(stage_)]);
-  f("lastLevelId", lastLevelId_);
+  f("lastLevelId", lastLevelId);
   if (roll) f("rollY", roll->anchoredPosition().y);
 }

@@ -1,14 +1,16 @@
 #pragma once
-// The campaign's end. When the last level on the map (the last element of
-// "levelLock") is won, the results' continue shows the ending card, then the
-// credits roll up the screen, and only then does the player go on to the
-// map; every other fight's continue goes straight there.
+// The campaign's end. When the last level on the map is won, the results'
+// continue shows the ending card, then the credits roll up the screen, and
+// only then does the player go on to the map; every other fight's continue
+// goes straight there.
 //
 // The card and the credits each have a continue button; the credits' one may
 // be pressed at any time (it skips the rest of the roll). The roll moves by
 // real time, and the credits play their own music (when music is on).
 #include <string>
 
+#include "battle/GameManager2D.h"
+#include "data/LevelStages.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
@@ -19,7 +21,8 @@ class CampaignEnding : public engine::Behaviour<CampaignEnding> {
   static inline CampaignEnding* share = nullptr;
   static void BindMethods(engine::MethodTable<CampaignEnding>& m);
   static void Requires(engine::Requirements& r) {
-    r("card", &CampaignEnding::card)("credits", &CampaignEnding::credits)("roll", &CampaignEnding::roll);
+    r("card", &CampaignEnding::card)("credits", &CampaignEnding::credits)("roll", &CampaignEnding::roll)
+        ("GameManager2D::share", &GameManager2D::share);
   }
 
   /// The ending card, with its continue button; inactive until shown.
@@ -30,6 +33,8 @@ class CampaignEnding : public engine::Behaviour<CampaignEnding> {
   engine::RectTransform* roll = nullptr;
   /// The roll's list of venues, filled from "levelLock" (may be null).
   engine::Text* tourText = nullptr;
+  /// The level whose win ends the campaign: the map's last.
+  int lastLevelId = kLevelCount - 1;
   /// Design pixels the roll rises a second.
   float rollSpeed = 40;
   /// Where the roll stops: its bottom this far above the screen's middle.
@@ -51,14 +56,11 @@ class CampaignEnding : public engine::Behaviour<CampaignEnding> {
   /// The credits' continue: on to the map, through the results' continue.
   void OnCreditsContinueClick();
 
-  /// The id of the last level on the map; -1 when "levelLock" lists none.
-  int lastLevelId() const { return lastLevelId_; }
   enum class Stage { None, Card, Credits, Done };
   Stage stage() const { return stage_; }
 
  private:
   void ReadTour();
   float RollEndY() const;
-  int lastLevelId_ = -1;
   Stage stage_ = Stage::None;
 };

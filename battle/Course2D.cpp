@@ -6,11 +6,13 @@
 #include "engine/scene/Fields.h"
 #include "hero/HeroControl2D.h"
 #include "hero/SkillShortcut2D.h"
-#include "knapsack/PackWindow.h"
-#include "knapsack/ShopItem2D.h"
-#include "knapsack/ShopWindow2D.h"
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
+
+void Course2D::Requires(engine::Requirements& r) {
+  r("_tipBoxs", &Course2D::_tipBoxs)("_courseObj", &Course2D::_courseObj)("_otherObj", &Course2D::_otherObj)
+      ("GameManager2D::share", &GameManager2D::share);
+}
 
 void Course2D::Awake() {
   share = this;
@@ -19,11 +21,11 @@ void Course2D::Awake() {
 
 void Course2D::Start() {
   GameManager2D* director = GameManager2D::share;
-  if (director && director->myJoystick) {
+  if (director->myJoystick) {
     joystick_ = director->myJoystick;
     moveToken_ = director->myJoystick->onMoveEnd.Add([this](engine::Joystick& j) { OnMoveJoy(j); });
   }
-  if (director && director->isCourse) {
+  if (director->isCourse) {
     for (auto& o : _otherObj)
       if (o) o->SetActive(false);
     for (auto& o : _courseObj)
@@ -39,11 +41,11 @@ void Course2D::Start() {
 void Course2D::Update() {
   if (gifted_) return;
   gifted_ = true;
-  if (!GameManager2D::share || !GameManager2D::share->isCourse) return;
+  if (!GameManager2D::share->isCourse) return;
   EnsureASkillToTap();
   SkipAPurchaseMade();
   if (giftDrugId == 0) return;
-  if (PackWindow* pack = PackWindow::share()) pack->PickItem(giftDrugId, 1);
+  if (FightPack* pack = GameManager2D::share->pack.get()) pack->PickItem(giftDrugId, 1);
 }
 
 // The skill step needs a skill on a button. A tutorial left halfway may have
@@ -63,13 +65,9 @@ void Course2D::EnsureASkillToTap() {
 }
 
 void Course2D::SkipAPurchaseMade() {
-  if (!shopSkillId || !ShopWindow2D::share || !ShopWindow2D::share->rect) return;
-  for (engine::Transform* row : ShopWindow2D::share->rect->children())
-    if (auto* item = row->gameObject().GetComponent<ShopItem2D>(); item && item->skillId == shopSkillId && item->isBuy) {
-      engine::Log::Info("tutorial: " + std::to_string(shopSkillId) + " is owned already; the shop's box is done");
-      OnCompele(StepIndex(CourseStep::CloseNotice));
-      return;
-    }
+  if (!shopBoxDone || !shopBoxDone()) return;
+  engine::Log::Info("tutorial: its skill is owned already; the shop's box is done");
+  OnCompele(StepIndex(CourseStep::CloseNotice));
 }
 
 void Course2D::OnDestroy() {

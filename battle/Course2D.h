@@ -7,6 +7,7 @@
 //
 // Its whole state is which boxes still exist: nothing is saved before the
 // end, so a tutorial left halfway starts again from step 0.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,9 +17,8 @@
 class Course2D : public engine::Behaviour<Course2D> {
  public:
   static inline Course2D* share = nullptr;
-  static void Requires(engine::Requirements& r) {
-    r("_tipBoxs", &Course2D::_tipBoxs)("_courseObj", &Course2D::_courseObj)("_otherObj", &Course2D::_otherObj);
-  }
+  /// Its boxes and controls, and the director whose tutorial it runs.
+  static void Requires(engine::Requirements& r);
 
   /// One box per step, plus one after the last step; box n is shown while
   /// step n is awaited. Children of the overlay.
@@ -30,10 +30,10 @@ class Course2D : public engine::Behaviour<Course2D> {
   /// The potion put into the pack for the drag steps, as a pick-up would be
   /// (a tutorial fight saves nothing of the pack, so it is never doubled); 0: none.
   int giftDrugId = 3001;
-  /// The skill the shop's box has the player buy; when it is owned already
-  /// (a tutorial left after the purchase) that box is done from the start:
-  /// an owned skill's row takes no press. 0: none.
-  int shopSkillId = 0;
+  /// Asked once, after the set-up: the skill the shop's box has the player
+  /// buy is owned already (a tutorial left after the purchase), so that box
+  /// is done from the start, as an owned skill's row takes no press. Empty: never.
+  std::function<bool()> shopBoxDone;
 
   void Awake() override;
   void Start() override;

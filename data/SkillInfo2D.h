@@ -17,7 +17,7 @@ class SkillInfo2D {
   /// Price in coins.
   int BM = 0;
 
-  /// The attack multiple the shop shows (display only).
+  /// The attack multiple the shop shows (display only, data/SkillKinds.h); 0 for no skill.
   static int AttackMultiple(int skillId);
   /// A cast's cost as the skill rows show it: "30 mana".
   static std::string ManaText(int cmv) { return std::to_string(cmv) + " mana"; }
