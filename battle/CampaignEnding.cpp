@@ -21,11 +21,7 @@ void CampaignEnding::OnDestroy() {
   if (share == this) share = nullptr;
 }
 
-void CampaignEnding::Start() {
-  card->SetActive(false);
-  credits->SetActive(false);
-  ReadTour();
-}
+void CampaignEnding::Start() { ReadTour(); }
 
 // The venues of the tour the credits list: the map's levels by name, in its order.
 void CampaignEnding::ReadTour() {

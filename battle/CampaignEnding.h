@@ -25,9 +25,9 @@ class CampaignEnding : public engine::Behaviour<CampaignEnding> {
         ("GameManager2D::share", &GameManager2D::share);
   }
 
-  /// The ending card, with its continue button; inactive until shown.
+  /// The ending card, with its continue button; the scene builds it inactive.
   engine::GameObject* card = nullptr;
-  /// The credits screen, with the roll and its continue button; inactive until shown.
+  /// The credits screen, with the roll and its continue button; built inactive.
   engine::GameObject* credits = nullptr;
   /// The column of credits, laid out top down, that moves up the screen.
   engine::RectTransform* roll = nullptr;

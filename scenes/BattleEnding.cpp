@@ -177,6 +177,7 @@ void BuildEnding(engine::Scene& s) {
   ui::PictureButton(s, "continue", &card->transform(), anchor::Centre, {0, -194}, "ui/btn/next",
                     [ending] { ending->OnCardContinueClick(); });
   ending->card = &card->gameObject();
+  card->gameObject().SetActive(false);  // from the start: a scene is drawn once before its first Start
 
   // The credits rise over the stage; their button goes on at any time.
   engine::RectTransform* credits = ui::Stretched(s, "credits", root);
@@ -196,6 +197,7 @@ void BuildEnding(engine::Scene& s) {
   ui::PictureButton(s, "continue", &strip->transform(), anchor::Centre, {0, 0}, "ui/btn/next",
                     [ending] { ending->OnCreditsContinueClick(); });
   ending->credits = &credits->gameObject();
+  credits->gameObject().SetActive(false);
 }
 
 }  // namespace bandbrawl
