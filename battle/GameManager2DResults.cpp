@@ -7,6 +7,7 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/LevelLock.h"
 #include "data/XmlManager.h"
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
@@ -82,7 +83,8 @@ void GameManager2D::SetLevelState(int levelId, bool isLock) {
 }
 
 void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
-  t.SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+  LevelLock::Repair();  // a copy that lost its rows would drop the unlock
+  t.SetXml(LevelLock::kDoc, LevelLock::kPath, levelId, "lock", isLock ? "1" : "0");
 }
 
 // One commit for everything the end of a fight saves, so a crash keeps all of
@@ -90,9 +92,10 @@ void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
 // player hears about it instead of the fight hanging on.
 void GameManager2D::SaveFightResult(bool won) {
   XmlTransaction t;
-  // The level won keeps a mark for the map (the last level has no next one to open).
-  if (won) t.SetXml("levelLock", "/Infos/Info", curLevelId, "clear", "1");
   if (won && curLevelId < INT_MAX) SetLevelState(t, curLevelId + 1, true);
+  // The level won keeps a mark for the map (the last level has no next one to
+  // open); after the unlock, which repairs the copy before the commit reads it.
+  if (won) t.SetXml(LevelLock::kDoc, LevelLock::kPath, curLevelId, "clear", "1");
   SaveProgress(t);
   if (!t.Commit()) ShowUnsavedNotice();
 }

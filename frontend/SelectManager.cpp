@@ -5,6 +5,7 @@
 
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
+#include "data/LevelLock.h"
 #include "data/LevelStages.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
@@ -36,17 +37,10 @@ void SelectManager::Start() {
   else
     _audioSource->Stop();
 
-  myXmlList = XmlManager::GetXml("levelLock", "/Infos/Info");
-  levelList.clear();
+  levelList = LevelLock::Load();
+  myXmlList = XmlManager::GetXml(LevelLock::kDoc, LevelLock::kPath);
   won_.clear();
-  for (const pugi::xml_node& node : myXmlList) {
-    Level l;
-    l.ID = xmltext::Attr(node, "id");
-    l.Name = xmltext::Attr(node, "name");
-    l.UnLock = xmltext::Attr(node, "lock") != "0";
-    levelList.push_back(l);
-    won_.push_back(xmltext::Attr(node, "clear") == "1");
-  }
+  for (const pugi::xml_node& node : myXmlList) won_.push_back(xmltext::Attr(node, "clear") == "1");
 
   open_.assign(_maps.size(), false);
   ids_.assign(_maps.size(), -1);

@@ -134,6 +134,18 @@ TEST_F(FightEndings, ThePanelSaysHowTheFightEndedAndOnlyTheLastWinEndsTheCampaig
   }
 }
 
+// The win's mark goes into the same commit as the unlock, after the copy of
+// the level locks was repaired: a copy that had lost levels keeps them.
+TEST_F(FightEndings, AWinMarksItsLevelOnACopyThatLostItsLaterLevels) {
+  Document("levelLock", "<Infos><Info id=\"0\" name=\"Garage Gig\" lock=\"1\"/>"
+                        "<Info id=\"1\" name=\"Back Alley\" lock=\"1\"/></Infos>");
+  PlayTo(1, End::Won);
+  EXPECT_EQ(Title(), "ui/result/win");
+  EXPECT_EQ(LevelAttr(1, "clear"), "1");
+  EXPECT_EQ(LevelAttr(2, "lock"), "1");
+  EXPECT_EQ(LevelAttr(11, "lock"), "0") << "the lost levels are back";
+}
+
 // Left to run, the roll stops with its last line in the middle of the screen.
 TEST_F(FightEndings, TheCreditsRollStopsWithTheirLastLineInTheMiddle) {
   PlayTo(11, End::Won);
