@@ -103,77 +103,73 @@ void confetti(cairo_t* cr, double w, double h, Rng& rng, int n) {
 void addEndingJobs(std::vector<Job>& jobs) {
   jobs.push_back({"ui/ending", [](Output& out) {
                     one(out, "ui/ending/card", 600, 340,
-                           "the campaign's ending card: the last boss beaten (a continue button sits under it)",
-                           [](cairo_t* cr) {
-                             roundRect(cr, 4, 8, 592, 328, 24);
-                             setRgb(cr, kInk, 0.6);
-                             cairo_fill(cr);
-                             roundRect(cr, 4, 4, 592, 328, 24);
-                             fillShaded(cr, hex(0x2a1648), 0, 4, 0, 332, 4, 0.2, -0.35);
-                             cairo_save(cr);
-                             roundRect(cr, 8, 8, 584, 320, 20);
-                             cairo_clip(cr);
-                             beams(cr, 600, 300, 6, 0.18);
-                             Rng rng(4242);
-                             confetti(cr, 600, 220, rng, 70);
-                             // The stage's edge and the footlights' glow on it.
-                             cairo_rectangle(cr, 0, 262, 600, 80);
-                             fillShaded(cr, hex(0x3a2a2a), 0, 262, 0, 340, 0, 0.2, -0.4);
-                             cairo_save(cr);  // small enough that the raised fist clears the words
-                             cairo_translate(cr, 300, 284);
-                             cairo_scale(cr, 0.8, 0.8);
-                             heroSilhouette(cr, 0, 0);
-                             cairo_restore(cr);
-                             crowd(cr, 600, 346, rng);
-                             cairo_restore(cr);
-                             roundRect(cr, 12, 12, 576, 312, 18);
-                             setRgb(cr, kGold, 0.95);
-                             cairo_set_line_width(cr, 3);
-                             cairo_stroke(cr);
-                             label(cr, "TOUR COMPLETE!", 300, 58, 50, kGold, 5);
-                             label(cr, "every stage played, every boss beaten", 300, 102, 20, kWhite, 3);
-                           });
+                        "the campaign's ending card: the last boss beaten (a continue button sits under it)",
+                        [](cairo_t* cr) {
+                          raisedCard(cr, 4, 4, 592, 328, 24, hex(0x2a1648));
+                          cairo_save(cr);
+                          roundRect(cr, 8, 8, 584, 320, 20);
+                          cairo_clip(cr);
+                          beams(cr, 600, 300, 6, 0.18);
+                          Rng rng(4242);
+                          confetti(cr, 600, 220, rng, 70);
+                          // The stage's edge and the footlights' glow on it.
+                          cairo_rectangle(cr, 0, 262, 600, 80);
+                          fillShaded(cr, hex(0x3a2a2a), 0, 262, 0, 340, 0, 0.2, -0.4);
+                          cairo_save(cr);  // small enough that the raised fist clears the words
+                          cairo_translate(cr, 300, 284);
+                          cairo_scale(cr, 0.8, 0.8);
+                          heroSilhouette(cr, 0, 0);
+                          cairo_restore(cr);
+                          crowd(cr, 600, 346, rng);
+                          cairo_restore(cr);
+                          roundRect(cr, 12, 12, 576, 312, 18);
+                          setRgb(cr, kGold, 0.95);
+                          cairo_set_line_width(cr, 3);
+                          cairo_stroke(cr);
+                          label(cr, "TOUR COMPLETE!", 300, 58, 50, kGold, 5);
+                          label(cr, "every stage played, every boss beaten", 300, 102, 20, kWhite, 3);
+                        });
                     one(out, "ui/ending/stage", 854, 480,
-                           "backdrop the credits roll over: a dark stage between red curtains",
-                           [](cairo_t* cr) {
-                             cairo_rectangle(cr, 0, 0, 854, 480);
-                             fillShaded(cr, hex(0x140c22), 0, 0, 0, 480, 0, 0.1, -0.3);
-                             beams(cr, 854, 480, 5, 0.07);
-                             for (int side = -1; side <= 1; side += 2) {
-                               // Curtains gathered at the sides, their folds in light and shade.
-                               for (int f = 0; f < 5; ++f) {
-                                 const double x0 = side < 0 ? f * 26.0 : 854 - (f + 1) * 26.0;
-                                 cairo_rectangle(cr, x0, 0, 26, 480);
-                                 cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 + 26, 0);
-                                 cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.04, 0.08);
-                                 cairo_pattern_add_color_stop_rgb(g, 0.5, 0.75, 0.1, 0.14);
-                                 cairo_pattern_add_color_stop_rgb(g, 1, 0.4, 0.03, 0.07);
-                                 cairo_set_source(cr, g);
-                                 cairo_fill(cr);
-                                 cairo_pattern_destroy(g);
-                               }
-                             }
-                             cairo_rectangle(cr, 0, 0, 854, 34);  // the valance
-                             fillShaded(cr, hex(0xa01828), 0, 0, 0, 34, 0, 0.2, -0.3);
-                             for (int i = 0; i < 22; ++i) {
-                               cairo_arc(cr, 20 + i * 39.0, 34, 20, 0, kPi);
-                               setRgb(cr, hex(0x8a1420));
-                               cairo_fill(cr);
-                             }
-                           });
+                        "backdrop the credits roll over: a dark stage between red curtains",
+                        [](cairo_t* cr) {
+                          cairo_rectangle(cr, 0, 0, 854, 480);
+                          fillShaded(cr, hex(0x140c22), 0, 0, 0, 480, 0, 0.1, -0.3);
+                          beams(cr, 854, 480, 5, 0.07);
+                          for (int side = -1; side <= 1; side += 2) {
+                            // Curtains gathered at the sides, their folds in light and shade.
+                            for (int f = 0; f < 5; ++f) {
+                              const double x0 = side < 0 ? f * 26.0 : 854 - (f + 1) * 26.0;
+                              cairo_rectangle(cr, x0, 0, 26, 480);
+                              cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x0 + 26, 0);
+                              cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.04, 0.08);
+                              cairo_pattern_add_color_stop_rgb(g, 0.5, 0.75, 0.1, 0.14);
+                              cairo_pattern_add_color_stop_rgb(g, 1, 0.4, 0.03, 0.07);
+                              cairo_set_source(cr, g);
+                              cairo_fill(cr);
+                              cairo_pattern_destroy(g);
+                            }
+                          }
+                          cairo_rectangle(cr, 0, 0, 854, 34);  // the valance
+                          fillShaded(cr, hex(0xa01828), 0, 0, 0, 34, 0, 0.2, -0.3);
+                          for (int i = 0; i < 22; ++i) {
+                            cairo_arc(cr, 20 + i * 39.0, 34, 20, 0, kPi);
+                            setRgb(cr, hex(0x8a1420));
+                            cairo_fill(cr);
+                          }
+                        });
                     one(out, "ui/ending/divider", 360, 24, "gold rule between two parts of the credits",
-                           [](cairo_t* cr) {
-                             for (int side = -1; side <= 1; side += 2) {
-                               cairo_move_to(cr, 180 + side * 20, 12);
-                               cairo_line_to(cr, 180 + side * 170, 12);
-                             }
-                             setRgb(cr, kGold, 0.85);
-                             cairo_set_line_width(cr, 2.5);
-                             cairo_stroke(cr);
-                             star(cr, 180, 12, 5, 11, 5, 0);
-                             setRgb(cr, kGold);
-                             cairo_fill(cr);
-                           });
+                        [](cairo_t* cr) {
+                          for (int side = -1; side <= 1; side += 2) {
+                            cairo_move_to(cr, 180 + side * 20, 12);
+                            cairo_line_to(cr, 180 + side * 170, 12);
+                          }
+                          setRgb(cr, kGold, 0.85);
+                          cairo_set_line_width(cr, 2.5);
+                          cairo_stroke(cr);
+                          star(cr, 180, 12, 5, 11, 5, 0);
+                          setRgb(cr, kGold);
+                          cairo_fill(cr);
+                        });
                   }});
 }
 

@@ -982,11 +982,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                     // Opaque: a notice over a shop row must not show the row's text through it.
                     one(out, "ui/notice/box", 480, 104, "notice box, opaque (text drawn over it, up to two lines)",
                         [](cairo_t* cr) {
-                          roundRect(cr, 6, 10, 468, 88, 22);
-                          setRgb(cr, kInk, 0.55);
-                          cairo_fill(cr);
-                          roundRect(cr, 6, 6, 468, 88, 22);
-                          fillShaded(cr, hex(0x2c2440), 0, 6, 0, 94, 3, 0.12, -0.25);
+                          raisedCard(cr, 6, 6, 468, 88, 22, hex(0x2c2440));
                           roundRect(cr, 12, 12, 456, 76, 17);
                           setRgb(cr, kGold, 0.95);
                           cairo_set_line_width(cr, 2.5);
