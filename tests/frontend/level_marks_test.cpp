@@ -99,9 +99,9 @@ TEST_F(LevelMarks, ALockedLevelShakesAndSaysWhichWinOpensIt) {
   h.Frames(static_cast<int>(sm->lockedTipSeconds * 60) + 5);
   EXPECT_EQ(Tip(), "") << "and goes after a moment";
 
-  Tap(1);
-  EXPECT_EQ(Tip(), "");
-  h.Frames(1);
+  sm->OnLockedLevelClick(1);
+  EXPECT_EQ(Tip(), "") << "an open level is left to its own button";
+  Tap(1);  // the scene is left at the end of the frame of the click
   EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_loading) << "an open level starts its fight";
   EXPECT_EQ(GameSetting::curLevelId, 1);
 }
