@@ -18,6 +18,7 @@
 #include "knapsack/Knapsack.h"
 #include "scenes/BattleBossBar.h"
 #include "scenes/BattleCourse.h"
+#include "scenes/BattleEnding.h"
 #include "scenes/BattleHero.h"
 #include "scenes/BattleKnapsack.h"
 #include "scenes/BattleSkillTabs.h"
@@ -181,6 +182,7 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   gm.backSprite = res.LoadSprite("ui/btn/back");
   gm.winTitleSprite = res.LoadSprite("ui/result/win");
   gm.loseTitleSprite = res.LoadSprite("ui/result/lose");
+  gm.timeUpTitleSprite = res.LoadSprite("ui/result/timeup");
 
   auto* away = fight->gameObject().AddComponent<engine::tween::TweenPosition>();
   away->from = {0, 0, 0};
@@ -228,7 +230,8 @@ void BuildBattle(engine::Scene& s) {
   BuildSkillTab(s, *knapsack->skillWindow);
   BuildShopTab(s, *knapsack->shopWindow);
   BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
-  BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
+  BuildCourse(s, *gm);  // the tutorial's overlay draws above the fight
+  BuildEnding(s);       // the campaign's ending above everything
 }
 
 }  // namespace
