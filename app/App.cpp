@@ -1,6 +1,10 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <box2d/box2d.h>
 
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
@@ -35,6 +39,7 @@
 #include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/platform/WindowFactory.h"
 #include "scenes/GameSetup.h"
 
@@ -78,6 +83,25 @@ bool HasDisplay() {
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 #endif
+}
+
+// The libraries the game runs on, and the renderer a window would draw with here.
+void PrintVersionDetails(const Options& o) {
+  SDL_version sdl;
+  SDL_GetVersion(&sdl);
+  const SDL_version* image = IMG_Linked_Version();
+  const SDL_version* ttf = TTF_Linked_Version();
+  const SDL_version* mixer = Mix_Linked_Version();
+  std::printf("SDL %d.%d.%d, SDL_image %d.%d.%d, SDL_ttf %d.%d.%d, SDL_mixer %d.%d.%d, Box2D %d.%d.%d\n", sdl.major,
+              sdl.minor, sdl.patch, image->major, image->minor, image->patch, ttf->major, ttf->minor, ttf->patch,
+              mixer->major, mixer->minor, mixer->patch, b2_version.major, b2_version.minor, b2_version.revision);
+  if (!HasDisplay()) {
+    std::printf("renderer: none (no display)\n");
+    return;
+  }
+  const engine::RendererChoice r = engine::ProbeRenderer(o.renderer);
+  if (r.name.empty()) std::printf("renderer: none (%s)\n", r.why.c_str());
+  else std::printf("renderer: %s (%s)\n", r.name.c_str(), r.why.c_str());
 }
 
 // Sets the data folder to the recording's start: its documents, and none of
@@ -189,6 +213,7 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   }
   if (o.version) {
     std::printf("bandbrawl %s\n", BB_VERSION);
+    PrintVersionDetails(o);
     return 0;
   }
   if (o.verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
@@ -273,6 +298,9 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
     wo.width = o.width;
     wo.height = o.height;
     wo.uprightHint = "Turn your phone sideways";
+    wo.renderer = o.renderer;
+    // A scripted run goes as fast as it draws (its frames are fixed steps).
+    wo.vsync = !script_;
     auto window = engine::CreateWindow(engine, wo, error);
     if (!window) {
       std::fprintf(stderr, "bandbrawl: %s\n", error.c_str());

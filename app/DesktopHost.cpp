@@ -11,6 +11,7 @@
 #include "app/Intermission.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace bandbrawl {
 
@@ -101,7 +102,17 @@ void DesktopHost::Call(const std::string& method, int /*arg*/) {
   }
 }
 
+void DesktopHost::HideMoreOnNewScene() {
+  const engine::Scene* s = engine_.scene();
+  if (!s || (s == seenScene_ && s->buildIndex() == seenIndex_)) return;
+  seenScene_ = s;
+  seenIndex_ = s->buildIndex();
+  for (const char* receiver : {kMenu, kLevelSelect})
+    if (s->Find(receiver)) pending_.push_back({receiver, "HideIOSMore", ""});
+}
+
 void DesktopHost::PlatformEvents() {
+  HideMoreOnNewScene();
   auto answers = std::move(pending_);
   pending_.clear();
   for (Answer& a : answers) {

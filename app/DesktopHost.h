@@ -3,9 +3,11 @@
 // answers the bridge by name on the receiving objects, a frame later, as a
 // phone would: "playVedio" plays the intermission (the advert loads at once,
 // then the revive answer when it ends), "exit" is answered yes to the menu
-// (no in a browser);
-// every other event is only logged (debug). Each event and answer can be
-// written as a JSON line with the frame and game time (--host-events).
+// (no in a browser); every other event is only logged (debug). It has no page
+// of other games, so in the first frame of the menu and of the level select
+// it hides their more-games buttons (HideIOSMore), as a host may. Each event
+// and answer can be written as a JSON line with the frame and game time
+// (--host-events).
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -31,6 +33,7 @@ class DesktopHost : public engine::Host, public engine::EngineService {
   /// The receivers, by the names their objects have in the scenes.
   static constexpr const char* kReviveWindow = "ShowVedioWindow";
   static constexpr const char* kMenu = "StartScene";
+  static constexpr const char* kLevelSelect = "SelectManager";
 
   explicit DesktopHost(engine::Engine& engine) : engine_(engine) {}
   ~DesktopHost() override;
@@ -52,11 +55,16 @@ class DesktopHost : public engine::Host, public engine::EngineService {
   };
   /// One line of the event log; `frame` counts from 0, the first frame run.
   void Line(long frame, const std::string& key, const std::string& value, const std::string* arg = nullptr);
+  void HideMoreOnNewScene();
 
   engine::Engine& engine_;
   std::vector<Answer> pending_;  // handed to the game in the next frame's first phase
   std::FILE* log_ = nullptr;
   std::string logPath_;
+  // The scene seen last; a scene replaces one of another index (or the same
+  // index at another address, as the battle's restart does).
+  const engine::Scene* seenScene_ = nullptr;
+  int seenIndex_ = -1;
 };
 
 }  // namespace bandbrawl

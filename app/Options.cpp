@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 
 #include "engine/core/Portable.h"
@@ -38,6 +40,8 @@ const char* UsageText() {
          "  --autoplay [SKILL]  the built-in player plays (skill 0..1, default 0.6)\n"
          "  --campaign          with --autoplay: play level after level from the menu\n"
          "  --window WxH        window size in pixels (headless: the screen size)\n"
+         "  --renderer NAME     software, opengl, ... (default auto: SDL's software renderer\n"
+         "                      where GL would be drawn by the CPU)\n"
          "  --record FILE       write this session as an input script (input, frame lengths,\n"
          "                      seed, starting documents) that --replay plays back\n"
          "  --replay FILE       play a recorded session (with --headless: the same final state)\n"
@@ -46,7 +50,7 @@ const char* UsageText() {
          "  --dev               the development keys: R a test blow, T a big health potion\n"
          "                      at the hero's feet, Y a random potion, B saves the pack\n"
          "  --verbose           debug log\n"
-         "  --version           the version\n"
+         "  --version           the version, the libraries and the renderer a window would get\n"
          "  --help              this text\n";
 }
 
@@ -73,6 +77,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return std::nullopt;
+      static const char* const kDrivers[] = {"auto",     "software",   "opengl",     "opengles2", "opengles",
+                                             "direct3d", "direct3d11", "direct3d12", "metal"};
+      if (std::find(std::begin(kDrivers), std::end(kDrivers), o.renderer) == std::end(kDrivers)) {
+        error = "--renderer takes auto, software, opengl, opengles2, opengles, direct3d, direct3d11, direct3d12 or "
+                "metal, not \"" + o.renderer + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--dev") {

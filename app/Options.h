@@ -20,6 +20,8 @@ struct Options {
   std::string dumpFile;
   std::string screenshotFile;
   bool fullscreen = false;
+  /// --renderer NAME: the SDL render driver; empty or "auto" to let the window choose.
+  std::string renderer;
   /// Window size in pixels (also the screen of a headless run).
   int width = 1280, height = 720;
   bool sized = false;

@@ -28,7 +28,7 @@ Autoplay::Autoplay(double skill, uint64_t seed, std::ostream* out, bool quitWhen
 
 void Autoplay::Frame(engine::Engine& engine) {
   if (finished_) return;
-  const View v = Look(engine);
+  const View v = sight_.Look(engine);
   if (!v.battle) {
     // The fight screen went away under us (the revive window's way home).
     if (started_) Finish(engine, last_, true);
@@ -127,7 +127,7 @@ Campaign::Campaign(double skill, uint64_t seed, std::ostream* out, int lastLevel
 
 void Campaign::Frame(engine::Engine& engine) {
   ++frame_;
-  const View v = Look(engine);
+  const View v = sight_.Look(engine);
   if (v.battle && !(fight_ && fight_->finished())) {
     if (!fight_) fight_ = std::make_unique<Autoplay>(skill_, seed_ * 1000 + static_cast<uint64_t>(fights_++), out_, false);
     fight_->Frame(engine);

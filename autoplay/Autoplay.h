@@ -12,6 +12,7 @@
 #include "autoplay/Hands.h"
 #include "autoplay/Player.h"
 #include "autoplay/Shopper.h"
+#include "autoplay/Sight.h"
 #include "data/LevelStages.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ class Autoplay {
   int shopCoins_ = -1;
   bool shopCounted_ = false;
   View last_;
+  Sight sight_;
 };
 
 /// --autoplay --campaign: from the main menu, level after level through the
@@ -99,6 +101,7 @@ class Campaign {
   long nextPress_ = 0;
   std::unique_ptr<Autoplay> fight_;
   Hands hands_;
+  Sight sight_;
 };
 
 }  // namespace autoplay

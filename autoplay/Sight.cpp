@@ -56,37 +56,71 @@ void Walk(const engine::Transform& t, const std::function<void(const engine::Gam
   for (const engine::Transform* c : t.children()) Walk(*c, f);
 }
 
-void SeeButtons(const engine::Engine& engine, const engine::Scene& scene, View& v) {
-  for (const engine::Transform* root : scene.roots()) {
+}  // namespace
+
+void Sight::Refresh(const engine::Engine& engine, const engine::Scene& scene) {
+  const uint64_t structure = engine::Transform::structureCount();
+  if (&scene == scene_ && engine.resources.sceneCount() == sceneCount_ && structure == structure_) return;
+  scene_ = &scene;
+  sceneCount_ = engine.resources.sceneCount();
+  structure_ = structure;
+  shown_.clear();
+  for (const engine::Transform* root : scene.roots())
     Walk(*root, [&](const engine::GameObject& go) {
-      if (const engine::Button* b = go.GetComponent<engine::Button>(); b && b->interactable && Showing(go)) {
-        const engine::Transform* parent = go.transform().parent();
-        const engine::Vector2 c = Centre(engine, go);
-        // Not laid out yet, or slid off the screen: not there to press.
-        if (c.x >= 0 && c.x <= DesignScreen::width && c.y >= 0 && c.y <= DesignScreen::height)
-          v.buttons.push_back({go.name, c, (parent ? parent->gameObject().name + "/" : "") + go.name});
-      }
-      if (const PackGrid* g = go.GetComponent<PackGrid>();
-          g && go.name.rfind("grid", 0) == 0 && !g->isNull && g->itemCount > 0 && Showing(go))
-        v.pack.push_back({g->childId, g->itemCount, Centre(engine, go)});
-      if (const ShopItem2D* item = go.GetComponent<ShopItem2D>(); item && item->buyButton)
-        v.shop.push_back({item->skillId, item->costMoney, item->isBuy, false, Centre(engine, item->buyButton->gameObject())});
-      if (const SkillItem2D* item = go.GetComponent<SkillItem2D>(); item && item->_skillInfo && item->button)
-        v.owned.push_back({item->_skillInfo->id, item->_skillInfo->BM, true, item->_skillInfo->LS != 0,
-                           Centre(engine, item->button->gameObject())});
+      Shown s{&go, go.GetComponent<engine::Button>(), go.GetComponent<PackGrid>(), go.GetComponent<ShopItem2D>(),
+              go.GetComponent<SkillItem2D>()};
+      if (s.button || (s.grid && go.name.rfind("grid", 0) == 0) || s.shopItem || s.skillItem) shown_.push_back(s);
     });
+  standing_.clear();
+  // Enemies live under the director's enemy parent; a boss may stand on its own.
+  auto stand = [&](const engine::Transform* t) {
+    const engine::GameObject& go = t->gameObject();
+    if (!go.activeSelf()) return;
+    if (const Boss* b = go.GetComponent<Boss>()) standing_.push_back({t, b, nullptr});
+    else if (const EnemyAI2D* a = go.GetComponent<EnemyAI2D>()) standing_.push_back({t, nullptr, a});
+  };
+  if (GameManager2D* gm = GameManager2D::share; gm && gm->mEnemyParent)
+    for (const engine::Transform* t : gm->mEnemyParent->children()) stand(t);
+  for (const engine::Transform* root : scene.roots()) stand(root);
+  drops_.clear();
+  for (const engine::Transform* root : scene.roots()) {
+    const engine::GameObject& go = root->gameObject();
+    if (go.activeSelf() && go.GetComponent<Drug>()) drops_.push_back(root);
+  }
+  for (int i = 0; i < 3; ++i) slots_[i] = scene.Find("slot" + std::to_string(i + 1));
+  joystick_ = scene.Find("myJoystick");
+}
+
+void Sight::SeeButtons(const engine::Engine& engine, View& v) const {
+  for (const Shown& s : shown_) {
+    const engine::GameObject& go = *s.object;
+    if (const engine::Button* b = s.button; b && b->interactable && Showing(go)) {
+      const engine::Transform* parent = go.transform().parent();
+      const engine::Vector2 c = Centre(engine, go);
+      // Not laid out yet, or slid off the screen: not there to press.
+      if (c.x >= 0 && c.x <= DesignScreen::width && c.y >= 0 && c.y <= DesignScreen::height)
+        v.buttons.push_back({go.name, c, (parent ? parent->gameObject().name + "/" : "") + go.name});
+    }
+    if (const PackGrid* g = s.grid; g && go.name.rfind("grid", 0) == 0 && !g->isNull && g->itemCount > 0 && Showing(go))
+      v.pack.push_back({g->childId, g->itemCount, Centre(engine, go)});
+    if (const ShopItem2D* item = s.shopItem; item && item->buyButton)
+      v.shop.push_back({item->skillId, item->costMoney, item->isBuy, false, Centre(engine, item->buyButton->gameObject())});
+    if (const SkillItem2D* item = s.skillItem; item && item->_skillInfo && item->button)
+      v.owned.push_back({item->_skillInfo->id, item->_skillInfo->BM, true, item->_skillInfo->LS != 0,
+                         Centre(engine, item->button->gameObject())});
   }
 }
 
-}  // namespace
+View Look(const engine::Engine& engine) { return Sight().Look(engine); }
 
-View Look(const engine::Engine& engine) {
+View Sight::Look(const engine::Engine& engine) {
   View v;
   engine::Scene* scene = engine.scene();
   Hero2D* hero = Hero2D::share;
   GameManager2D* gm = GameManager2D::share;
   if (!scene) return v;
-  SeeButtons(engine, *scene, v);
+  Refresh(engine, *scene);
+  SeeButtons(engine, v);
   if (!hero || !gm) return v;
   v.battle = true;
 
@@ -111,39 +145,29 @@ View Look(const engine::Engine& engine) {
   if (gm->goTips.size() > 0 && gm->goTips[0] && gm->goTips[0]->activeInHierarchy()) v.goArrow = 1;
   else if (gm->goTips.size() > 1 && gm->goTips[1] && gm->goTips[1]->activeInHierarchy()) v.goArrow = -1;
 
-  // Enemies live under the director's enemy parent; a boss may stand on its own.
-  auto see = [&](const engine::Transform* t) {
-    const engine::GameObject& go = t->gameObject();
-    if (!go.activeSelf()) return;
-    if (const Boss* b = go.GetComponent<Boss>()) {
-      if (b->isDie) return;
-      Foe f;
-      f.pos = Flat(t->position());
-      f.hp = b->hp;
-      f.hpMax = std::max(1.0f, b->mStartHP);
-      f.striking = b->state == Boss::BossState::Atk || b->state == Boss::BossState::Skill;
-      f.down = b->isFly || b->isFalled;
-      v.boss = f;
+  for (const Standing& f : standing_) {
+    if (const Boss* b = f.boss) {
+      if (b->isDie) continue;
+      Foe foe;
+      foe.pos = Flat(f.at->position());
+      foe.hp = b->hp;
+      foe.hpMax = std::max(1.0f, b->mStartHP);
+      foe.striking = b->state == Boss::BossState::Atk || b->state == Boss::BossState::Skill;
+      foe.down = b->isFly || b->isFalled;
+      v.boss = foe;
       v.bossReach = b->dis_atk;
-    } else if (const EnemyAI2D* a = go.GetComponent<EnemyAI2D>()) {
-      if (a->isDie) return;
-      Foe f;
-      f.pos = Flat(t->position());
-      f.hp = a->mHP;
-      f.hpMax = std::max(1.0f, a->mStartHP);
-      f.striking = a->state == EnemyAIState::ATK;
-      f.down = a->isFly || a->isFalled;
-      v.enemies.push_back(f);
+    } else if (const EnemyAI2D* a = f.enemy) {
+      if (a->isDie) continue;
+      Foe foe;
+      foe.pos = Flat(f.at->position());
+      foe.hp = a->mHP;
+      foe.hpMax = std::max(1.0f, a->mStartHP);
+      foe.striking = a->state == EnemyAIState::ATK;
+      foe.down = a->isFly || a->isFalled;
+      v.enemies.push_back(foe);
     }
-  };
-  if (gm->mEnemyParent)
-    for (const engine::Transform* t : gm->mEnemyParent->children()) see(t);
-  for (const engine::Transform* root : scene->roots()) see(root);
-
-  for (const engine::Transform* root : scene->roots()) {
-    const engine::GameObject& go = root->gameObject();
-    if (go.activeSelf() && go.GetComponent<Drug>()) v.drops.push_back(Flat(root->position()));
   }
+  for (const engine::Transform* d : drops_) v.drops.push_back(Flat(d->position()));
 
   if (HeroControl2D* control = HeroControl2D::share) {
     for (size_t i = 0; i < 3 && i < control->skillShortcuts.size(); ++i) {
@@ -156,7 +180,7 @@ View Look(const engine::Engine& engine) {
   }
 
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* slot = scene->Find("slot" + std::to_string(i + 1));
+    const engine::GameObject* slot = slots_[i];
     if (!slot) continue;
     if (const PackGrid* g = slot->GetComponent<PackGrid>(); g && !g->isNull && g->itemCount > 0) {
       v.bar[i].potion = g->childId;
@@ -167,7 +191,7 @@ View Look(const engine::Engine& engine) {
 
   v.knapsack = v.FindButton("tab_shop") != nullptr;
   v.tutorial = gm->isCourse && Course2D::share && Course2D::share->gameObject().activeInHierarchy();
-  if (const engine::GameObject* stick = scene->Find("myJoystick")) v.joystick = Centre(engine, *stick);
+  if (joystick_) v.joystick = Centre(engine, *joystick_);
   const HeroInfo& info = *hero->heroInfo;
   v.pointPrice[0] = info.costHPMoney;
   v.pointPrice[1] = info.costMPMoney;

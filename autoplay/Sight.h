@@ -3,6 +3,7 @@
 // touching it: where the hero, the enemies, the boss and the drops stand,
 // the hero's health and mana bars, the skill buttons and the shortcut bar,
 // the clock, and which of the screen's buttons are showing.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,17 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Button;
 class Engine;
-}
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+class Boss;
+class EnemyAI2D;
+class PackGrid;
+class ShopItem2D;
+class SkillItem2D;
 
 namespace autoplay {
 
@@ -22,6 +32,7 @@ struct Foe {
   bool striking = false;
   /// Knocked into the air or lying down: blows pass over it.
   bool down = false;
+  bool operator==(const Foe&) const = default;
 };
 
 struct SkillButton {
@@ -29,12 +40,14 @@ struct SkillButton {
   /// Cooled down (the mask is gone).
   bool ready = false;
   float cost = 0;
+  bool operator==(const SkillButton&) const = default;
 };
 
 struct BarSlot {
   int potion = 0;  // 0 when empty
   int count = 0;
   engine::Vector2 screen;  // design-screen pixels, origin top-left
+  bool operator==(const BarSlot&) const = default;
 };
 
 struct View {
@@ -76,6 +89,7 @@ struct View {
     std::string name;
     engine::Vector2 screen;
     std::string path;
+    bool operator==(const Button&) const = default;
   };
   std::vector<Button> buttons;
   const Button* FindButton(const std::string& name) const {
@@ -98,14 +112,51 @@ struct View {
     bool owned = false;   // shop: bought already
     bool loaded = false;  // skills tab: on a skill button
     engine::Vector2 button;
+    bool operator==(const SkillRow&) const = default;
   };
   std::vector<SkillRow> shop, owned;
   /// Price of one point of health, mana, attack, defence; the hero's defence.
   int pointPrice[4] = {0, 0, 0, 0};
   float defence = 0;
+  bool operator==(const View&) const = default;
 };
 
-/// Reads the current scene.
+/// Reads the current scene (a fresh Sight's look).
 View Look(const engine::Engine& engine);
+
+/// Looks at the scene every frame, but walks it again only when its
+/// structure changed (another scene, objects made or gone, activity,
+/// components; Transform::structureCount): which objects hold buttons, pack
+/// slots, shop and skill rows, enemies and drops is kept, while their
+/// fields, places and sizes are read anew each look. So a look sees what a
+/// fresh one would, for a fraction of its cost.
+class Sight {
+ public:
+  View Look(const engine::Engine& engine);
+
+ private:
+  struct Shown {
+    const engine::GameObject* object;
+    const engine::Button* button;
+    const PackGrid* grid;
+    const ShopItem2D* shopItem;
+    const SkillItem2D* skillItem;
+  };
+  struct Standing {
+    const engine::Transform* at;
+    const Boss* boss;
+    const EnemyAI2D* enemy;
+  };
+  void Refresh(const engine::Engine& engine, const engine::Scene& scene);
+  void SeeButtons(const engine::Engine& engine, View& v) const;
+
+  const engine::Scene* scene_ = nullptr;
+  uint64_t sceneCount_ = 0, structure_ = 0;
+  std::vector<Shown> shown_;  // in the order a walk of the scene meets them
+  std::vector<Standing> standing_;
+  std::vector<const engine::Transform*> drops_;
+  const engine::GameObject* slots_[3] = {};
+  const engine::GameObject* joystick_ = nullptr;
+};
 
 }  // namespace autoplay

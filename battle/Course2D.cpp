@@ -43,6 +43,7 @@ void Course2D::Update() {
   gifted_ = true;
   if (!GameManager2D::share->isCourse) return;
   EnsureASkillToTap();
+  SkipAPurchaseMade();
   if (giftDrugId == 0) return;
   if (FightPack* pack = GameManager2D::share->pack.get()) pack->PickItem(giftDrugId, 1);
 }
@@ -61,6 +62,12 @@ void Course2D::EnsureASkillToTap() {
       if (item->Load()) engine::Log::Info("tutorial: no skill was on a button; " + item->_skillInfo->name + " is back on one");
       return;
     }
+}
+
+void Course2D::SkipAPurchaseMade() {
+  if (!shopBoxDone || !shopBoxDone()) return;
+  engine::Log::Info("tutorial: its skill is owned already; the shop's box is done");
+  OnCompele(StepIndex(CourseStep::CloseNotice));
 }
 
 void Course2D::OnDestroy() {

@@ -7,6 +7,7 @@
 //
 // Its whole state is which boxes still exist: nothing is saved before the
 // end, so a tutorial left halfway starts again from step 0.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,6 +30,10 @@ class Course2D : public engine::Behaviour<Course2D> {
   /// The potion put into the pack for the drag steps, as a pick-up would be
   /// (a tutorial fight saves nothing of the pack, so it is never doubled); 0: none.
   int giftDrugId = 3001;
+  /// Asked once, after the set-up: the skill the shop's box has the player
+  /// buy is owned already (a tutorial left after the purchase), so that box
+  /// is done from the start, as an owned skill's row takes no press. Empty: never.
+  std::function<bool()> shopBoxDone;
 
   void Awake() override;
   void Start() override;
@@ -45,6 +50,7 @@ class Course2D : public engine::Behaviour<Course2D> {
 
  private:
   void EnsureASkillToTap();
+  void SkipAPurchaseMade();
   engine::Ref<engine::Joystick> joystick_;
   int moveToken_ = 0;
   bool gifted_ = false;

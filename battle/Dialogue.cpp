@@ -1,6 +1,7 @@
 #include "battle/Dialogue.h"
 
 #include "battle/CourseSteps.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 
 void Dialogue::BindMethods(engine::MethodTable<Dialogue>& m) { m.Add("Hide", &Dialogue::Hide); }
@@ -16,6 +17,12 @@ void Dialogue::Awake() {
 }
 
 void Dialogue::Start() { FindTips(); }
+
+void Dialogue::Update() {
+  if (!isOpen()) return;
+  shownFor_ += time().unscaledDeltaTime;
+  if (shownFor_ >= showSeconds) Hide();
+}
 
 void Dialogue::FindTips() {
   if (tips) return;
@@ -34,6 +41,7 @@ void Dialogue::Show(engine::Color color, const std::string& t) {
     tips->text = t;
     tips->color = color;
   }
+  shownFor_ = 0;
   tweener->PlayForward();
 }
 
@@ -42,7 +50,14 @@ void Dialogue::Hide() {
   CourseSteps::Report(CourseStep::CloseNotice);
 }
 
+// A Show this frame counts: the tween moves only at the frame's end.
+bool Dialogue::isOpen() const { return tweener && tweener->forward() && (tweener->factor() > 0 || tweener->enabled()); }
+
+void Dialogue::HideIfOpen() {
+  if (isOpen()) Hide();
+}
+
 void Dialogue::DumpFields(engine::FieldWriter& f) const {
   if (tips) f("tips", tips->text);
-  f("open", tweener && tweener->forward() && tweener->factor() > 0);
+  f("open", isOpen());
 }

@@ -172,9 +172,10 @@ void GameManager2D::TimerManager() {
     if (auto* warn = timeImage->GetComponent<engine::tween::TweenComponent>()) warn->PlayForward();
   if (timerTime <= 0) {
     timerTime = 0;
-    if (mEnemyParent->childCount() >= 1)
+    if (mEnemyParent->childCount() >= 1) {
+      lostToClock_ = true;  // the panel says so, not only "DEFEAT"
       OnGameLose();
-    else
+    } else
       OnGameWin();
   }
   myTime_text->text = std::to_string(static_cast<int>(timerTime));

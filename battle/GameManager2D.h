@@ -136,6 +136,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const engine::Sprite* winTitleSprite = nullptr;
   /// Title picture of a loss.
   const engine::Sprite* loseTitleSprite = nullptr;
+  /// Title picture of a loss by the clock ("TIME UP"); without one the loss's.
+  const engine::Sprite* timeUpTitleSprite = nullptr;
   /// Results panel: best combo.
   engine::Text* comboCount = nullptr;
   /// Results panel: seconds left.
@@ -253,6 +255,8 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   const std::string& levelProblem() const { return levelProblem_; }
   /// The fight has ended (won, lost, or the hero lies dead): no more steering.
   bool fightStopped() const { return fightStopped_; }
+  /// The fight was won (the results panel shows the win).
+  bool won() const { return won_; }
   void OnGameWin();
   void OnGameLose();
   void OnGaemResultContinueClick();
@@ -292,6 +296,9 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   int slowMotions_ = 0;
   // Set while the fight stands stopped by its end or the hero's death.
   bool fightStopped_ = false;
+  // The fight ended: won, or lost when the clock ran out with enemies standing.
+  bool won_ = false;
+  bool lostToClock_ = false;
   std::string levelProblem_;
   static constexpr float kAbandonDelay = 3.0f;
   /// Stops a level that cannot be played and goes back after the notice.

@@ -1,6 +1,7 @@
 // Combo, coins and the end of a fight.
 #include <climits>
 
+#include "battle/CampaignEnding.h"
 #include "battle/Dialogue.h"
 #include "battle/GameManager2D.h"
 #include "battle/MessageToJava.h"
@@ -92,6 +93,9 @@ void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
 void GameManager2D::SaveFightResult(bool won) {
   XmlTransaction t;
   if (won && curLevelId < INT_MAX) SetLevelState(t, curLevelId + 1, true);
+  // The level won keeps a mark for the map (the last level has no next one to
+  // open); after the unlock, which repairs the copy before the commit reads it.
+  if (won) t.SetXml(LevelLock::kDoc, LevelLock::kPath, curLevelId, "clear", "1");
   SaveProgress(t);
   if (!t.Commit()) ShowUnsavedNotice();
 }
@@ -111,7 +115,7 @@ void GameManager2D::ShowResults(const engine::Sprite* title) {
       if (auto* pop = bar->GetComponent<engine::tween::TweenComponent>()) pop->PlayReverse();
   GameResultTitle->sprite = title;
   // A lost fight leads back, not on.
-  if (continueImage) continueImage->sprite = title == loseTitleSprite && backSprite ? backSprite : nextSprite;
+  if (continueImage) continueImage->sprite = !won_ && backSprite ? backSprite : nextSprite;
 }
 
 // The coins held, as the purse shows them; under them what this fight's kills paid.
@@ -125,6 +129,7 @@ void GameManager2D::ShowResultCounts() {
 
 void GameManager2D::OnGameWin() {
   fightStopped_ = true;
+  won_ = true;
   GameSetting::isGame = false;
   ShowResults(winTitleSprite);
   ShowResultCounts();
@@ -137,7 +142,7 @@ void GameManager2D::OnGameWin() {
 
 void GameManager2D::OnGameLose() {
   fightStopped_ = true;
-  ShowResults(loseTitleSprite);
+  ShowResults(lostToClock_ && timeUpTitleSprite ? timeUpTitleSprite : loseTitleSprite);
   ShowResultCounts();
   GameSetting::isGame = false;
   SaveFightResult(false);
@@ -148,6 +153,8 @@ void GameManager2D::OnGameLose() {
 }
 
 void GameManager2D::OnGaemResultContinueClick() {
+  // The last level won: the campaign's ending comes first, and comes back here.
+  if (CampaignEnding::share && CampaignEnding::share->Begin()) return;
   engine().scenes.LoadScene(GameSetting::level_loading);
   GameSetting::NextSceneId = GameSetting::level_select;
   SaveFightResult(false);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -66,13 +67,52 @@ inline double Mean(const std::vector<double>& v) {
   return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
+// Keys of a player who walks to the nearest enemy (the boss too) and swings
+// every few frames once in reach.
+inline void HuntKeys(engine::Engine& e, long frame) {
+  using engine::Key;
+  GameManager2D* gm = GameManager2D::share;
+  Hero2D* h = Hero2D::share;
+  bool left = false, right = false, up = false, down = false;
+  if (gm && h && gm->mEnemyParent) {
+    const engine::Vector3 me = h->transform().position();
+    const engine::Transform* near = nullptr;
+    float best = 1e9f;
+    for (const engine::Transform* t : gm->mEnemyParent->children()) {
+      const engine::Vector3 p = t->position();
+      const float d = std::abs(p.x - me.x) + std::abs(p.y - me.y);
+      if (d < best) best = d, near = t;
+    }
+    if (near) {
+      const engine::Vector3 p = near->position();
+      // Close in, but stay a blow's length off so the hero faces the foe.
+      right = p.x > me.x + 1.2f;
+      left = p.x < me.x - 1.2f;
+      up = p.y > me.y + 0.3f;
+      down = p.y < me.y - 0.3f;
+    }
+  }
+  e.input.SetKey(Key::D, right);
+  e.input.SetKey(Key::A, left);
+  e.input.SetKey(Key::W, up);
+  e.input.SetKey(Key::S, down);
+  e.input.SetKey(Key::J, frame % 12 < 2);
+}
+
+/// BENCH_RENDERER=default lets the window choose its renderer (the game's
+/// own choice); otherwise the benches ask for SDL's software renderer.
+inline bool DefaultRenderer() {
+  const char* r = std::getenv("BENCH_RENDERER");
+  return r && std::string(r) == "default";
+}
+
 /// The game on a fresh data folder. Windowed runs need a display (xvfb-run).
 class Game {
  public:
-  explicit Game(bool windowed, const char* audioDriver = "dummy") {
+  explicit Game(bool windowed, const char* audioDriver = "dummy", int width = 1280, int height = 720) {
     setenv("SDL_AUDIODRIVER", audioDriver, 1);
     if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (!DefaultRenderer()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     char pattern[] = "/tmp/bandbrawl-bench-XXXXXX";
     if (mkdtemp(pattern)) data_ = pattern;
     engine::EngineOptions o;
@@ -85,7 +125,10 @@ class Game {
     bandbrawl::SetUpGame(*engine);
     if (windowed) {
       std::string error;
-      auto w = engine::CreateWindow(*engine, {}, error);
+      engine::WindowOptions wo;
+      wo.width = width;
+      wo.height = height;
+      auto w = engine::CreateWindow(*engine, wo, error);
       if (!w) {
         std::fprintf(stderr, "no window: %s (run under xvfb-run)\n", error.c_str());
         std::exit(1);
@@ -130,13 +173,38 @@ class Game {
     ++frame_;
   }
 
-  /// Fights until the boss (or, in an ordinary level, every enemy) is out.
-  void BringEveryoneOut(int maxFrames = 240) {
-    for (int i = 0; i < maxFrames; ++i) {
-      FightFrame(true);
-      GameManager2D* gm = GameManager2D::share;
-      if (!gm || gm->mSpawnDataList.empty()) break;
+  /// One frame of a hunt: the director sends the next enemy at once, the
+  /// hero cannot die and hunts them (HuntKeys) with a hundred times its
+  /// profile's blow, so that those out fall and the cap on enemies alive
+  /// lets the rest come. EndHunt gives the blow back.
+  void HuntFrame() {
+    if (GameManager2D* gm = GameManager2D::share) gm->timerWait = 1e6f;
+    if (Hero2D* h = Hero2D::share) h->_hp = std::max(h->_hp, h->startHp);
+    engine->onPlatformEvents = [f = frame_](engine::Engine& e) { HuntKeys(e, f); };
+    engine->Frame(kFrame);
+    engine->onPlatformEvents = nullptr;
+    ++frame_;
+    // After a frame, once the hero holds its profile.
+    if (!hunter_ && Hero2D::share && Hero2D::share->heroInfo) {
+      hunter_ = Hero2D::share;
+      blow_ = hunter_->heroInfo->atk;
+      hunter_->heroInfo->atk = blow_ * 100;
     }
+  }
+  void EndHunt() {
+    if (hunter_ && Hero2D::share == hunter_) hunter_->heroInfo->atk = blow_;
+    hunter_ = nullptr;
+  }
+  /// The director has sent every enemy of the level (the boss too).
+  static bool EveryoneOut() {
+    GameManager2D* gm = GameManager2D::share;
+    return !gm || gm->mSpawnDataList.empty();
+  }
+
+  /// Hunts until the boss (or, in an ordinary level, every enemy) is out.
+  void BringEveryoneOut(int maxFrames = 1800) {
+    for (int i = 0; i < maxFrames && !EveryoneOut(); ++i) HuntFrame();
+    EndHunt();
   }
 
   std::unique_ptr<engine::Engine> engine;
@@ -144,6 +212,8 @@ class Game {
  private:
   fs::path data_;
   long frame_ = 0;
+  Hero2D* hunter_ = nullptr;
+  float blow_ = 0;
 };
 
 }  // namespace gamebench

@@ -17,38 +17,6 @@ using namespace gamebench;
 
 namespace {
 
-// Keys of a player who walks to the nearest enemy (the boss too) and swings
-// every few frames once in reach.
-void HuntKeys(engine::Engine& e, long frame) {
-  using engine::Key;
-  GameManager2D* gm = GameManager2D::share;
-  Hero2D* h = Hero2D::share;
-  bool left = false, right = false, up = false, down = false;
-  if (gm && h && gm->mEnemyParent) {
-    const engine::Vector3 me = h->transform().position();
-    const engine::Transform* near = nullptr;
-    float best = 1e9f;
-    for (const engine::Transform* t : gm->mEnemyParent->children()) {
-      const engine::Vector3 p = t->position();
-      const float d = std::abs(p.x - me.x) + std::abs(p.y - me.y);
-      if (d < best) best = d, near = t;
-    }
-    if (near) {
-      const engine::Vector3 p = near->position();
-      // Close in, but stay a blow's length off so the hero faces the foe.
-      right = p.x > me.x + 1.2f;
-      left = p.x < me.x - 1.2f;
-      up = p.y > me.y + 0.3f;
-      down = p.y < me.y - 0.3f;
-    }
-  }
-  e.input.SetKey(Key::D, right);
-  e.input.SetKey(Key::A, left);
-  e.input.SetKey(Key::W, up);
-  e.input.SetKey(Key::S, down);
-  e.input.SetKey(Key::J, frame % 12 < 2);
-}
-
 struct LevelRun {
   double game, cpu, wall;
   const char* end;

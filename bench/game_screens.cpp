@@ -1,8 +1,8 @@
 // Pictures of the same moments of the game, for comparing two builds pixel
-// by pixel (fixed 1/60 s frames in a 1280 x 720 window on the software
-// renderer, so both builds reach the same state):
+// by pixel (fixed 1/60 s frames in a window of 1280 x 720 or the size asked
+// for, on the software renderer, so both builds reach the same state):
 //
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_game_screens shoot DIR
+//   xvfb-run -a -s "-screen 0 2340x1080x24" build/bench/bench_game_screens shoot DIR [WxH]
 //   build/bench/bench_game_screens diff OLD_DIR NEW_DIR
 #include <SDL_image.h>
 
@@ -32,10 +32,10 @@ const Moment kMoments[] = {
      }},
 };
 
-int Shoot(const std::string& dir) {
+int Shoot(const std::string& dir, int width, int height) {
   fs::create_directories(dir);
   for (const Moment& m : kMoments) {
-    Game g(true);
+    Game g(true, "dummy", width, height);
     m.play(g);
     const std::string file = dir + "/" + m.name + ".png";
     if (!g.engine->window()->Screenshot(file)) {
@@ -105,8 +105,11 @@ int Diff(const std::string& a, const std::string& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "shoot") == 0) return Shoot(argv[2]);
+  int w = 1280, h = 720;
+  if ((argc == 3 || (argc == 4 && std::sscanf(argv[3], "%dx%d", &w, &h) == 2 && w > 0 && h > 0)) &&
+      std::strcmp(argv[1], "shoot") == 0)
+    return Shoot(argv[2], w, h);
   if (argc == 4 && std::strcmp(argv[1], "diff") == 0) return Diff(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: bench_game_screens shoot DIR | diff OLD_DIR NEW_DIR\n");
+  std::fprintf(stderr, "usage: bench_game_screens shoot DIR [WxH] | diff OLD_DIR NEW_DIR\n");
   return 2;
 }

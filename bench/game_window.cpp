@@ -1,9 +1,11 @@
-// A windowed battle of level 11 with the boss out, at 1280 x 720 on SDL's
-// software renderer: CPU of the whole process a frame (median and mean), and
-// the picture pixels blended a frame (every textured triangle as drawn, cut
-// to the screen; text left out).
+// Windowed battles of level 11, a crowded fight (as many enemies out as may
+// be) and a boss fight (the boss on screen), at each window size asked for
+// (default 1280 x 720, 1920 x 1080 and 2340 x 1080) on SDL's software
+// renderer (BENCH_RENDERER=default: the renderer the game chooses): CPU of the
+// whole process a frame (median and mean), and the picture pixels blended a
+// frame (every textured triangle as drawn, cut to the screen; text left out).
 //
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_game_window
+//   xvfb-run -a -s "-screen 0 2340x1080x24" build/bench/bench_game_window [WxH...]
 #include <cstdio>
 
 #include "GameBench.h"
@@ -80,13 +82,23 @@ struct CountingPainter : engine::Painter {
   engine::Vector2 screenSize() const override { return inner.screenSize(); }
 };
 
-}  // namespace
+// CPU a frame (median of 600) and pixels blended a frame (median of 60) of
+// one fight scene at one window size.
+struct Figures {
+  double cpu, mean, blended;
+  engine::Vector2 size;
+  bool software;
+};
 
-int main() {
-  Game g(true);
+Figures Measure(bool boss, int width, int height) {
+  Game g(true, "dummy", width, height);
   g.StartBattle(11);
-  g.BringEveryoneOut();
-  for (int i = 0; i < 60; ++i) g.FightFrame(false);
+  if (boss) {
+    g.BringEveryoneOut();
+    for (int i = 0; i < 240; ++i) g.FightFrame(false);  // the boss walks on
+  } else {
+    for (int i = 0; i < 420; ++i) g.FightFrame(true);  // as many enemies as may be out at once
+  }
   std::vector<double> cpu;
   for (int i = 0; i < 600; ++i) {
     const double t = CpuSeconds();
@@ -102,10 +114,30 @@ int main() {
     if (auto* list = g.engine->scenes.current()->findSystem<engine::DrawList>()) list->Draw(counter);
     blended.push_back(counter.pixels);
   }
-  const engine::Vector2 size = window->screenSize();
-  std::printf("windowed level 11, boss out, %.0f x %.0f, %s renderer: %.2f ms CPU a frame (median; mean %.2f), "
-              "%.2f Mpx blended a frame (%.2f x the screen)\n",
-              size.x, size.y, window->software() ? "software" : "accelerated", Median(cpu) * 1e3, Mean(cpu) * 1e3,
-              Median(blended) / 1e6, Median(blended) / (size.x * size.y));
+  return {Median(cpu), Mean(cpu), Median(blended), window->screenSize(), window->software()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::pair<int, int>> sizes;
+  for (int i = 1; i < argc; ++i) {
+    int w = 0, h = 0;
+    if (std::sscanf(argv[i], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+      std::fprintf(stderr, "usage: bench_game_window [WxH...]\n");
+      return 2;
+    }
+    sizes.emplace_back(w, h);
+  }
+  if (sizes.empty()) sizes = {{1280, 720}, {1920, 1080}, {2340, 1080}};
+  for (auto [w, h] : sizes)
+    for (bool boss : {false, true}) {
+      const Figures f = Measure(boss, w, h);
+      std::printf("windowed level 11, %s, %.0f x %.0f, %s renderer: %.2f ms CPU a frame (median; mean %.2f), "
+                  "%.2f Mpx blended a frame (%.2f x the screen)\n",
+                  boss ? "boss fight" : "crowded fight", f.size.x, f.size.y, f.software ? "software" : "accelerated",
+                  f.cpu * 1e3, f.mean * 1e3, f.blended / 1e6, f.blended / (f.size.x * f.size.y));
+      std::fflush(stdout);
+    }
   return 0;
 }

@@ -19,6 +19,8 @@ class SkillInfo2D {
 
   /// The attack multiple the shop shows (display only, data/SkillKinds.h); 0 for no skill.
   static int AttackMultiple(int skillId);
+  /// A cast's cost as the skill rows show it: "30 mana".
+  static std::string ManaText(int cmv) { return std::to_string(cmv) + " mana"; }
   /// The skill's icon: "button/<id>".
   static std::string IconPath(int skillId) { return "button/" + std::to_string(skillId); }
 };

@@ -1,6 +1,10 @@
 #include "frontend/Loading.h"
 
+#include <algorithm>
+
 #include "core/GameSetting.h"
+#include "data/XmlManager.h"
+#include "data/XmlText.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -32,8 +36,20 @@ engine::Routine Loading::loadScene() {
   }
   async = engine().scenes.LoadSceneAsync(next);
   async->allowSceneActivation = false;
+  if (next == GameSetting::level_play)
+    for (const std::string& art : LevelArt(GameSetting::curLevelId)) async->AddPreload(art);
   auto op = async;
   while (!op->isDone()) co_await engine::NextFrame{};
+}
+
+std::vector<std::string> Loading::LevelArt(int level) {
+  std::vector<std::string> art;
+  for (const auto& node : XmlManager::GetXml("EnemyList", "/Infos/level" + std::to_string(level) + "/Info")) {
+    const int id = xmltext::AttrInt(node, "enemyId");
+    const std::string folder = (id > 2000 ? "boss/" : "enemy/") + std::to_string(id);
+    if (id > 0 && std::find(art.begin(), art.end(), folder) == art.end()) art.push_back(folder);
+  }
+  return art;
 }
 
 // One routine that goes round, rather than one that starts itself again:

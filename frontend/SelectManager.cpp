@@ -9,11 +9,18 @@
 #include "data/LevelStages.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Button.h"
+
+namespace {
+// How far above a locked level's middle its bubble sits.
+constexpr float kTipAbove = 62;
+}  // namespace
 
 void SelectManager::BindMethods(engine::MethodTable<SelectManager>& m) {
   m.Add("ShowAd", &SelectManager::ShowAd);
@@ -32,9 +39,13 @@ void SelectManager::Start() {
 
   levelList = LevelLock::Load();
   myXmlList = XmlManager::GetXml(LevelLock::kDoc, LevelLock::kPath);
+  won_.clear();
+  for (const pugi::xml_node& node : myXmlList) won_.push_back(xmltext::Attr(node, "clear") == "1");
 
   open_.assign(_maps.size(), false);
+  ids_.assign(_maps.size(), -1);
   for (size_t i = 0; i < _maps.size(); ++i) ShowLevel(i);
+  ShowCleared();
 
   progress_ = 0;
   for (size_t i = 0; i + 1 < _maps.size(); ++i) {
@@ -87,6 +98,7 @@ void SelectManager::ShowLevel(size_t i) {
     if (button) button->interactable = false;
     return;
   }
+  ids_[i] = id;
   if (!levelList[i].UnLock) {
     if (button) button->interactable = false;
     return;
@@ -104,6 +116,53 @@ void SelectManager::ShowLevel(size_t i) {
 }
 
 bool SelectManager::Open(size_t i) const { return i < open_.size() && open_[i]; }
+
+// Won: marked so by the win, or the level its win opens is open.
+void SelectManager::ShowCleared() {
+  cleared_.assign(_maps.size(), false);
+  for (size_t i = 0; i < _maps.size(); ++i) {
+    if (!Open(i)) continue;
+    bool won = i < won_.size() && won_[i];
+    for (size_t j = 0; j < _maps.size() && !won; ++j) won = Open(j) && ids_[j] == ids_[i] + 1;
+    cleared_[i] = won;
+    if (i < clearedMarks.size() && clearedMarks[i]) clearedMarks[i]->SetActive(won);
+  }
+}
+
+void SelectManager::OnLockedLevelClick(int i) {
+  if (i < 0 || static_cast<size_t>(i) >= _maps.size() || Open(static_cast<size_t>(i))) return;
+  namespace tw = engine::tween;
+  engine::Transform& level = _maps[static_cast<size_t>(i)]->transform();
+  tw::DOKill(level, true);  // a shake under way ends where it began
+  engine::Transform* marks = level.Find("rattle");
+  engine::GameObject* rattle = marks ? &marks->gameObject() : nullptr;
+  if (rattle) rattle->SetActive(true);
+  tw::DOShakePosition(level, 0.45f, 7, 28).SetUpdate(true).OnComplete([rattle] {
+    if (rattle) rattle->SetActive(false);
+  });
+  if (lockedSound && GameSetting::isSound) engine::PlayClipAtPoint(engine(), lockedSound, transform().position());
+  if (!lockedTip || !lockedTipText) return;
+  // The win that opens it: the level whose id is one lower.
+  std::string opener;
+  for (size_t j = 0; j < levelList.size() && j < ids_.size(); ++j)
+    if (ids_[static_cast<size_t>(i)] >= 0 && ids_[j] == ids_[static_cast<size_t>(i)] - 1) opener = levelList[j].Name;
+  lockedTipText->text = opener.empty() ? std::string("Win the level before it first") : "Win " + opener + " first";
+  auto* levelRect = level.gameObject().GetComponent<engine::RectTransform>();
+  auto* tipRect = lockedTip->GetComponent<engine::RectTransform>();
+  if (levelRect && tipRect) {
+    const engine::Vector2 at = levelRect->anchoredPosition();
+    tipRect->SetAnchoredPosition({at.x, at.y + kTipAbove});
+  }
+  lockedTip->transform().SetAsLastSibling();
+  lockedTip->SetActive(true);
+  tipLeft_ = lockedTipSeconds;
+}
+
+void SelectManager::Update() {
+  if (tipLeft_ <= 0) return;
+  tipLeft_ -= time().unscaledDeltaTime;
+  if (tipLeft_ <= 0 && lockedTip) lockedTip->SetActive(false);
+}
 
 void SelectManager::ShowAd() { MessageToJava::StartButtonToJava(); }
 
@@ -129,4 +188,8 @@ void SelectManager::DumpFields(engine::FieldWriter& f) const {
   f("progress", progress_);
   f("stage", stage_);
   f("moreBtn", moreBtn && moreBtn->sprite ? moreBtn->sprite->path : std::string());
+  int won = 0;
+  for (bool c : cleared_) won += c ? 1 : 0;
+  f("cleared", won);
+  f("lockedTip", lockedTip && lockedTip->activeSelf() && lockedTipText ? lockedTipText->text : std::string());
 }

@@ -7,6 +7,10 @@
 // A document shorter than the row of buttons leaves the extra buttons
 // locked, and a level whose id is not a number stays locked; the rest of the
 // screen is still built.
+//
+// A level won carries a mark: its element has clear="1" (the win writes it),
+// or the level after it is open (wins from before the mark was kept). A tap
+// on a locked level shakes it, rattles its padlock and says which win opens it.
 #include <vector>
 
 #include "data/Level.h"
@@ -49,8 +53,18 @@ class SelectManager : public engine::Behaviour<SelectManager> {
   engine::GameObject* iosMore = nullptr;
   /// A label per level button, same order, for the level's name (may be empty).
   std::vector<engine::Text*> levelNames;
+  /// A mark per level button, same order, shown on a level won.
+  std::vector<engine::GameObject*> clearedMarks;
+  /// The bubble over a locked level that was tapped, and its text.
+  engine::GameObject* lockedTip = nullptr;
+  engine::Text* lockedTipText = nullptr;
+  /// Played when a locked level is tapped.
+  const engine::AudioClip* lockedSound = nullptr;
+  /// Real seconds the bubble stays up.
+  float lockedTipSeconds = 2.0f;
 
   void Start() override;
+  void Update() override;
 
   void ShowAd();
   void OnBackClick();
@@ -58,6 +72,11 @@ class SelectManager : public engine::Behaviour<SelectManager> {
   void HideIOSMore();
   /// The stage's fight button: plays the stage's newest open level.
   void OnFightClick(int stage);
+  /// A press on level button `i`: a locked level shakes and says which win
+  /// opens it; an open one is left to its own button.
+  void OnLockedLevelClick(int i);
+  /// Level button `i` shows the mark of a level won.
+  bool cleared(size_t i) const { return i < cleared_.size() && cleared_[i]; }
 
   /// The index of the last open level (the final index once two neighbours are open).
   int progressIndex() const { return progress_; }
@@ -69,7 +88,12 @@ class SelectManager : public engine::Behaviour<SelectManager> {
  private:
   bool Open(size_t i) const;
   void ShowLevel(size_t i);
+  void ShowCleared();
   int progress_ = 0;
   int stage_ = 0;
-  std::vector<bool> open_;  // shown open: unlocked and a number id
+  std::vector<bool> open_;     // shown open: unlocked and a number id
+  std::vector<int> ids_;       // the level's id, or -1 when it is not a number
+  std::vector<bool> won_;      // its element says clear="1"
+  std::vector<bool> cleared_;  // shown with the mark
+  float tipLeft_ = 0;          // real seconds the bubble has left
 };

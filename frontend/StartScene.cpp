@@ -12,6 +12,7 @@ void StartScene::BindMethods(engine::MethodTable<StartScene>& m) {
   m.Add("OnExitClick", &StartScene::OnExitClick);
   m.Add("ExitFromJava", &StartScene::ExitFromJava);
   m.Add("OnMoreClick", &StartScene::OnMoreClick);
+  m.Add("HideIOSMore", &StartScene::HideIOSMore);
 }
 
 void StartScene::Awake() {
@@ -74,6 +75,10 @@ void StartScene::ExitFromJava(std::string key) {
 }
 
 void StartScene::OnMoreClick() { MessageToJava::MoreGameToJava(); }
+
+void StartScene::HideIOSMore() {
+  if (iosMore) iosMore->SetActive(false);
+}
 
 void StartScene::DumpFields(engine::FieldWriter& f) const {
   f("bgMusic", bgMusic);

@@ -5,6 +5,9 @@
 // Exit: the host decides, and quits the game through ExitFromJava("true").
 // Without a host that would hear "exit" (a desktop build, or test mode) the
 // menu quits at once instead, so the button still works there.
+//
+// More games: a host with no page of other games to show hides the button
+// (HideIOSMore), as it may the level select's.
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -27,6 +30,8 @@ class StartScene : public engine::Behaviour<StartScene> {
   engine::Image* musicButton = nullptr;
   const engine::Sprite* musicClose = nullptr;
   const engine::Sprite* musicOpen = nullptr;
+  /// The more-games button, which HideIOSMore hides.
+  engine::GameObject* iosMore = nullptr;
   /// Seconds between the start press and level select (the sword sound plays meanwhile).
   float startDelay = 0.5f;
 
@@ -39,6 +44,8 @@ class StartScene : public engine::Behaviour<StartScene> {
   /// The host's answer to "exit": "true" quits.
   void ExitFromJava(std::string key);
   void OnMoreClick();
+  /// Called by the host, by name: hides `iosMore`.
+  void HideIOSMore();
 
   void DumpFields(engine::FieldWriter& f) const override;
 

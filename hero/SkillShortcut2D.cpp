@@ -21,7 +21,17 @@ void SkillShortcut2D::Requires(engine::Requirements& r) {
 void SkillShortcut2D::Awake() {
   skillIcon = GetComponent<engine::Image>();
   if (engine::Transform* m = transform().Find("mask")) mask = m->gameObject().GetComponent<engine::Image>();
+  if (engine::Transform* c = transform().Find("cost")) {
+    costBadge = &c->gameObject();
+    if (engine::Transform* t = c->Find("text")) costText = t->gameObject().GetComponent<engine::Text>();
+  }
   SetMask(0);
+  ShowCost();
+}
+
+void SkillShortcut2D::ShowCost() {
+  if (costText) costText->text = std::to_string(static_cast<int>(costMp));
+  if (costBadge) costBadge->SetActive(!isEmpty);
 }
 
 void SkillShortcut2D::SetSkillToButton(int skillId, bool isLoad) {
@@ -39,6 +49,7 @@ void SkillShortcut2D::SetSkillToButton(int skillId, bool isLoad) {
     isEmpty = true;
     skillIcon->sprite = res.LoadSprite("button/null");
   }
+  ShowCost();
 }
 
 void SkillShortcut2D::OnClick() {

@@ -1,10 +1,12 @@
 #pragma once
 // One skill button: empty, ready or cooling down. Its child "mask" is a
 // radially filled image that shows the cooldown left, or a full cover while
-// the hero lacks the mana.
+// the hero lacks the mana; its child "cost", when it has one, a badge with the
+// mana a cast costs (hidden while the button is empty).
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class SkillShortcut2D : public engine::Behaviour<SkillShortcut2D> {
  public:
@@ -25,6 +27,9 @@ class SkillShortcut2D : public engine::Behaviour<SkillShortcut2D> {
   float CdRate = 2;
   float costMp = 0;
   engine::Image* skillIcon = nullptr;
+  /// The badge "cost" and its text "cost/text"; null when the button has none.
+  engine::GameObject* costBadge = nullptr;
+  engine::Text* costText = nullptr;
 
   void Awake() override;
   void Update() override;
@@ -38,4 +43,5 @@ class SkillShortcut2D : public engine::Behaviour<SkillShortcut2D> {
   void SetMask(float fill) {
     if (mask) mask->SetFillAmount(fill);
   }
+  void ShowCost();
 };

@@ -1,6 +1,7 @@
 #include "knapsack/Knapsack.h"
 
 #include "battle/CourseSteps.h"
+#include "battle/Dialogue.h"
 #include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
 #include "engine/Engine.h"
@@ -46,23 +47,29 @@ void Knapsack::ShowTab(int tab) {
   shown_ = tab;
 }
 
+// A notice is about what was just done on the tab the player leaves.
+void Knapsack::ChangeTab(int tab) {
+  if (Dialogue::share) Dialogue::share->HideIfOpen();
+  ShowTab(tab);
+}
+
 void Knapsack::OnTurnSkillWindow() {
-  ShowTab(0);
+  ChangeTab(0);
   CourseSteps::Report(CourseStep::SkillTab);
 }
 
 void Knapsack::OnTurnShopWindow() {
-  ShowTab(1);
+  ChangeTab(1);
   CourseSteps::Report(CourseStep::ShopTab);
 }
 
 void Knapsack::OnTurnAttrWindow() {
-  ShowTab(2);
+  ChangeTab(2);
   CourseSteps::Report(CourseStep::HeroTab);
 }
 
 void Knapsack::OnTurnPackWindow() {
-  ShowTab(3);
+  ChangeTab(3);
   CourseSteps::Report(CourseStep::PackTab);
 }
 

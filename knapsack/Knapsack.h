@@ -52,5 +52,6 @@ class Knapsack : public engine::Behaviour<Knapsack> {
 
  private:
   void ShowTab(int tab);
+  void ChangeTab(int tab);
   int shown_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "data/SkillManager2D.h"
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "knapsack/SkillWindow2D.h"
 
 namespace {
@@ -16,7 +17,7 @@ const engine::Color kRed{1, 0, 0, 1};
 void ShopItem2D::BindMethods(engine::MethodTable<ShopItem2D>& m) { m.Add("OnBuyClick", &ShopItem2D::OnBuyClick); }
 
 void ShopItem2D::Requires(engine::Requirements& r) {
-  r("_icon", &ShopItem2D::_icon)("_name", &ShopItem2D::_name)("_des", &ShopItem2D::_des)
+  r("_icon", &ShopItem2D::_icon)("_name", &ShopItem2D::_name)("_mana", &ShopItem2D::_mana)("_des", &ShopItem2D::_des)
       ("buyButton", &ShopItem2D::buyButton)("buyText", &ShopItem2D::buyText)("ownedSprite", &ShopItem2D::ownedSprite)
       ("GameManager2D::share", &GameManager2D::share)("SkillManager2D::share", &SkillManager2D::share)
       ("SkillWindow2D::share", &SkillWindow2D::share)("Dialogue::share", &Dialogue::share);
@@ -32,6 +33,7 @@ void ShopItem2D::SetISkilltemInfo(int id) {
   if (!info) throw std::runtime_error("shop row: no skill " + std::to_string(id) + " in the catalogue");
   _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(info->id));
   _name->text = info->name;
+  _mana->text = SkillInfo2D::ManaText(info->CMV);
   skillId = info->id;
   costMoney = info->BM;
   if (info->BS == 1) {
@@ -68,10 +70,15 @@ void ShopItem2D::OnBuyClick() {
   }
 }
 
+// A press on a skill already owned could only be refused: the row says so
+// instead, and the badge takes no press.
 void ShopItem2D::ShowOwned() {
   buyButton->sprite = ownedSprite;
-  buyButton->color = {0.55f, 0.55f, 0.6f, 1};
+  buyButton->SetRaycastTarget(false);
+  if (auto* button = buyButton->GetComponent<engine::Button>()) button->SetEnabled(false);
   buyText->text = "Owned";
+  buyText->color = {0.75f, 1.0f, 0.7f, 1};
+  buyText->rectTransform().SetAnchoredPosition({12, 1});  // clear of the badge's tick
 }
 
 void ShopItem2D::DumpFields(engine::FieldWriter& f) const {

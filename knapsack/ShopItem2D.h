@@ -17,6 +17,8 @@ class ShopItem2D : public engine::Behaviour<ShopItem2D> {
 
   engine::Image* _icon = nullptr;
   engine::Text* _name = nullptr;
+  /// The mana a cast costs.
+  engine::Text* _mana = nullptr;
   /// Attack multiple, cooldown and price.
   engine::Text* _des = nullptr;
   /// Price in coins.
@@ -25,8 +27,8 @@ class ShopItem2D : public engine::Behaviour<ShopItem2D> {
   /// The player owns the skill.
   bool isBuy = false;
 
-  /// The buy button's picture and its label; once bought the button turns
-  /// grey on `ownedSprite` and reads "Owned".
+  /// The buy button's picture and its label; once bought it is no button
+  /// any more: `ownedSprite` reading "Owned", which takes no press.
   engine::Image* buyButton = nullptr;
   engine::Text* buyText = nullptr;
   const engine::Sprite* ownedSprite = nullptr;

@@ -11,7 +11,7 @@
 void SkillItem2D::BindMethods(engine::MethodTable<SkillItem2D>& m) { m.Add("OnLockClick", &SkillItem2D::OnLockClick); }
 
 void SkillItem2D::Requires(engine::Requirements& r) {
-  r("_icon", &SkillItem2D::_icon)("_name", &SkillItem2D::_name)("_des", &SkillItem2D::_des)
+  r("_icon", &SkillItem2D::_icon)("_name", &SkillItem2D::_name)("_mana", &SkillItem2D::_mana)("_des", &SkillItem2D::_des)
       ("btn_text", &SkillItem2D::btn_text)("button", &SkillItem2D::button)
       ("HeroControl2D::share", &HeroControl2D::share)("SkillManager2D::share", &SkillManager2D::share)
       ("GameManager2D::share", &GameManager2D::share)("Dialogue::share", &Dialogue::share);
@@ -28,6 +28,7 @@ void SkillItem2D::SetSkillInfo(SkillInfo2D* skillInfo) {
   const int id = skillInfo->id;
   _icon->sprite = engine().resources.LoadSprite(SkillInfo2D::IconPath(id));
   _name->text = skillInfo->name;
+  _mana->text = SkillInfo2D::ManaText(skillInfo->CMV);
   _des->text = Description(id, skillInfo->CT, skillInfo->BM);
   if (skillInfo->LS != 1) {
     ShowLoaded(false);

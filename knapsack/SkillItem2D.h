@@ -18,6 +18,8 @@ class SkillItem2D : public engine::Behaviour<SkillItem2D> {
 
   engine::Image* _icon = nullptr;
   engine::Text* _name = nullptr;
+  /// The mana a cast costs.
+  engine::Text* _mana = nullptr;
   engine::Text* _des = nullptr;
   /// The row button's label: "Load" or "UnLoad".
   engine::Text* btn_text = nullptr;

@@ -36,6 +36,8 @@ using Finder = std::function<engine::GameObject*()>;
 
 /// Draws above the fight screen, the knapsack and the notice.
 constexpr int kCourseCanvasOrder = 20;
+/// The skill the tutorial buys and loads: Wave Slash.
+constexpr int kTutorialSkill = 2002;
 
 // A control found now, by path; the finder reads null once it is gone.
 Finder Fixed(engine::Scene& s, const char* path) {
@@ -140,14 +142,12 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
         if (auto* g = c->gameObject().GetComponent<PackGrid>()) out.emplace_back(g);
     return out;
   });
-  // The skill the tutorial buys and loads.
-  constexpr int kSkill = 2002;
   const Finder buy = RowButton<ShopItem2D>([] { return ShopWindow2D::share ? ShopWindow2D::share->rect : nullptr; },
-                                           kSkill, [](const ShopItem2D& r) { return r.skillId; });
+                                           kTutorialSkill, [](const ShopItem2D& r) { return r.skillId; });
   // Wave Slash not bought (its coins went on points first): any owned skill
   // teaches loading as well.
   const Finder load = RowButton<SkillItem2D>(
-      [] { return SkillWindow2D::share ? SkillWindow2D::share->rect : nullptr; }, kSkill,
+      [] { return SkillWindow2D::share ? SkillWindow2D::share->rect : nullptr; }, kTutorialSkill,
       [](const SkillItem2D& r) { return r._skillInfo ? r._skillInfo->id : 0; }, true);
   std::vector<Step> steps = {
       {"Drag the joystick to walk, then let go.", [stick] { return stick.get(); }},
@@ -155,12 +155,10 @@ std::vector<Step> Steps(engine::Scene& s, GameManager2D& gm) {
       {"Tap the skill button to cast a skill. Skills cost mana.", Fixed(s, "UI/Fight/skill1")},
       {"Tap the knapsack to open it.", knapsack},
       {"Open the Shop tab.", window("tab_shop")},
+      // Started again after the purchase, the tutorial skips this box (Course2D::shopBoxDone).
       {"Buy Wave Slash.", FirstShown(s, {notice, buy}),
        [notice](const engine::GameObject* c) {
-         if (c && c == notice()) return std::string("Tap the notice to close it.");
-         // A tutorial started again after the purchase: the row reads "Owned".
-         const ShopItem2D* row = RowOf<ShopItem2D>(c);
-         return std::string(row && row->isBuy ? "You own Wave Slash already. Tap Owned." : "Buy Wave Slash.");
+         return std::string(c && c == notice() ? "Tap the notice to close it." : "Buy Wave Slash.");
        }},
       {"Open the Skills tab.", window("tab_skill")},
       {"Tap Load to put Wave Slash on a skill button.", load,
@@ -324,6 +322,12 @@ void BuildCourse(engine::Scene& s, GameManager2D& gm) {
   engine::Canvas* canvas = engine::CreateCanvas(s, "Course", kCourseCanvasOrder);
   gm.courseWindow = &canvas->gameObject();
   auto* course = canvas->gameObject().AddComponent<Course2D>();
+  course->shopBoxDone = [] {
+    if (!ShopWindow2D::share || !ShopWindow2D::share->rect) return false;
+    for (engine::Transform* row : ShopWindow2D::share->rect->children())
+      if (auto* item = row->gameObject().GetComponent<ShopItem2D>(); item && item->skillId == kTutorialSkill) return item->isBuy;
+    return false;
+  };
   const std::vector<Step> steps = Steps(s, gm);
   for (size_t i = 0; i < steps.size(); ++i)
     course->_tipBoxs.push_back(TipBox(s, &canvas->transform(), static_cast<int>(i), steps[i]));

@@ -161,6 +161,15 @@ SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int sl
   mask->type = engine::Image::Type::Filled;
   mask->fillMethod = engine::Image::FillMethod::Radial360;
   mask->fillOrigin = engine::Image::RadialTop;
+  // What a cast costs, on the ring's lower rim; over the mask, so it reads
+  // while the button waits for mana.
+  // Its number reads at 16 px: 31 at the button's scale.
+  engine::Image* cost = ui::Picture(s, "cost", &icon->transform(), anchor::Centre, {0, -50}, "ui/btn/mana_badge");
+  cost->SetRaycastTarget(false);
+  engine::Text* costText = ui::Label(s, "text", &cost->transform(), anchor::Centre, {8, 1}, {60, 38}, 31, "");
+  costText->font = s.engine().resources.LoadFont("DejaVuSans-Bold");
+  costText->outline = 2;
+  cost->gameObject().SetActive(false);
   auto* shortcut = icon->gameObject().AddComponent<SkillShortcut2D>();
   shortcut->hotKey = hotKey;
   PressOn(icon, [shortcut] { shortcut->OnClick(); });

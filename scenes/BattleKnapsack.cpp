@@ -30,15 +30,27 @@ engine::GameObject* TabArea(engine::Scene& s, const char* name, engine::Transfor
   return &rt->gameObject();
 }
 
-// One slot: its picture, the PackGrid and the count "num" over the item.
+// The two slot shapes: the pack's rounded squares and the bar's rings.
+enum class SlotShape { Square, Round };
+
+// One slot: its picture, the PackGrid and the count "num" over the item, in
+// the slot's lower right and inside what the picture draws (the square's
+// inset, the ring's circle), ringed dark to read over the potion.
 PackGrid* Slot(engine::Scene& s, const std::string& name, engine::Transform* parent, Vector2 at, Vector2 pos,
-               const char* picture, float size, int id) {
+               const char* picture, float size, int id, SlotShape shape, int countSize) {
   engine::Image* image = ui::Picture(s, name, parent, at, pos, picture);
   image->rectTransform().SetSize({size, size});
-  engine::Text* num = ui::Label(s, "num", &image->transform(), anchor::BottomRight, {-16, 13}, {40, 24}, 17, "0",
-                                engine::TextAnchor::MiddleRight);
+  // Square: 7 % in from the right and bottom edges. Round: the box's corners
+  // stay inside the ring's circle (radius 0.45 of the slot).
+  const Vector2 box = shape == SlotShape::Square ? Vector2{size * 0.48f, size * 0.29f} : Vector2{size * 0.5f, size * 0.42f};
+  const Vector2 corner = shape == SlotShape::Square ? Vector2{size * 0.08f, size * 0.08f} : Vector2{size * 0.22f, size * 0.17f};
+  engine::Text* num = ui::Label(s, "num", &image->transform(), anchor::BottomRight,
+                                {-corner.x - box.x / 2, corner.y + box.y / 2}, box, countSize, "0",
+                                engine::TextAnchor::LowerRight);
   num->font = Bold(s);
   num->color = {1, 0.95f, 0.75f, 1};
+  num->outline = 2;
+  num->lineSpacing = 1;
   num->gameObject().SetActive(false);
   auto* grid = image->gameObject().AddComponent<PackGrid>();
   grid->id = id;
@@ -101,7 +113,8 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 4; ++col, ++id) {
       const Vector2 pos{-150.0f + 100.0f * static_cast<float>(col), 96.0f - 94.0f * static_cast<float>(row)};
-      PackGrid* g = Slot(s, "grid" + std::to_string(id), tab, anchor::Centre, pos, "ui/knapsack/slot", 84, id);
+      PackGrid* g = Slot(s, "grid" + std::to_string(id), tab, anchor::Centre, pos, "ui/knapsack/slot", 84, id,
+                         SlotShape::Square, 18);
       pack->grids.emplace_back(g);
       pack->packGrids.emplace_back(g);
     }
@@ -121,8 +134,9 @@ void BuildShortCutBar(engine::Scene& s, engine::Transform* fight, PackWindow& pa
   engine::Transform* bar = &rt->transform();
   auto* controller = bar->gameObject().AddComponent<ShortCutController>();
   for (int i = 0; i < 3; ++i) {
+    // The bar is drawn scaled down: its counts are set larger to read at 16 px.
     PackGrid* g = Slot(s, "slot" + std::to_string(i + 1), bar, anchor::Centre, {-80.0f + 80.0f * static_cast<float>(i), 0},
-                       "ui/knapsack/shortcut_slot", 72, 101 + i);
+                       "ui/knapsack/shortcut_slot", 72, 101 + i, SlotShape::Round, static_cast<int>(16 / scale + 0.99f));
     g->gameObject().tag = Tags::ShortCut;
     pack.packGrids.emplace_back(g);
     controller->packGrids.emplace_back(g);

@@ -11,7 +11,6 @@
 #include "data/HeroInfoManager2D.h"
 #include "data/LevelStages.h"
 #include "data/SkillManager2D.h"
-#include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -21,6 +20,7 @@
 #include "knapsack/Knapsack.h"
 #include "scenes/BattleBossBar.h"
 #include "scenes/BattleCourse.h"
+#include "scenes/BattleEnding.h"
 #include "scenes/BattleHero.h"
 #include "scenes/BattleKnapsack.h"
 #include "scenes/BattleSkillTabs.h"
@@ -210,6 +210,7 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   gm.backSprite = res.LoadSprite("ui/btn/back");
   gm.winTitleSprite = res.LoadSprite("ui/result/win");
   gm.loseTitleSprite = res.LoadSprite("ui/result/lose");
+  gm.timeUpTitleSprite = res.LoadSprite("ui/result/timeup");
 
   // The strips leave the way they came: the top one up, the bottom one down,
   // neither crossing the fight or the panel.
@@ -259,7 +260,8 @@ void BuildBattle(engine::Scene& s) {
   BuildSkillTab(s, *knapsack->skillWindow);
   BuildShopTab(s, *knapsack->shopWindow);
   BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
-  BuildCourse(s, *gm);  // the tutorial's overlay draws above everything
+  BuildCourse(s, *gm);  // the tutorial's overlay draws above the fight
+  BuildEnding(s);       // the campaign's ending above everything
 }
 
 }  // namespace
@@ -268,14 +270,13 @@ engine::SceneDefinition BattleScene() {
   engine::SceneDefinition def;
   def.name = "Battle";
   def.build = BuildBattle;
-  // Decoded while the loading bar runs, so the first fight frames do not wait on them.
-  def.preload = {"map",         "hero/idle", "hero/run",    "hero/atk1",   "hero/atk2",
-                 "hero/atk3",   "hero/damage", "hero/die", "hero/skill1", "hero/skill2", "hero/skill3"};
-  // The hero's outline, drawn when something stands in front of it: ready
-  // before the first time, rather than decoded mid-fight.
-  for (const char* m : {"idle", "run", "atk1", "atk2", "atk3", "damage", "die", "skill1", "skill2", "skill3"})
-    def.preload.push_back(std::string("hero_outline/") + m);
-  for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) def.preload.push_back("enemy/" + std::to_string(k.id));
+  // Decoded while the loading bar runs, so the first fight frames do not wait
+  // on them; the loading scene adds the art of the level's enemies and boss.
+  // (The level's one background decodes at its first draw: reading all four
+  // ahead kept three nobody drew for the whole fight.)
+  // The hero's outline too, drawn when something stands in front of it:
+  // ready before the first time, rather than decoded mid-fight.
+  def.preload = {"hero", "hero_outline"};
   return def;
 }
 

@@ -23,12 +23,14 @@ const engine::Font* Bold(engine::Scene& s) { return s.engine().resources.LoadFon
 struct RowParts {
   engine::Image* icon;
   engine::Text* name;
+  engine::Text* mana;
   engine::Text* des;
   engine::Image* button;
   engine::Text* buttonText;
 };
 
-// One list row: icon, name and the three lines of numbers, a button at the right.
+// One list row: icon, name and under it the mana a cast costs, the three
+// lines of numbers, a button at the right. Every text at least 16 pixels.
 RowParts Row(engine::GameObject& root, const char* buttonPicture) {
   engine::Scene& s = root.scene();
   auto* rt = root.AddComponent<engine::RectTransform>();
@@ -41,11 +43,17 @@ RowParts Row(engine::GameObject& root, const char* buttonPicture) {
   RowParts p{};
   p.icon = ui::Element(s, "icon", t, anchor::Left, {44, 0}, {62, 62})->gameObject().AddComponent<engine::Image>();
   p.icon->SetRaycastTarget(false);
-  p.name = ui::Label(s, "name", t, anchor::Left, {172, 0}, {170, 32}, 20, "", engine::TextAnchor::MiddleLeft);
+  p.name = ui::Label(s, "name", t, anchor::Left, {170, 13}, {160, 28}, 20, "", engine::TextAnchor::MiddleLeft);
   p.name->font = Bold(s);
-  p.des = ui::Label(s, "des", t, anchor::Left, {348, 0}, {170, 62}, 13, "", engine::TextAnchor::MiddleLeft);
+  engine::Image* drop = ui::Picture(s, "manaIcon", t, anchor::Left, {100, -15}, "ui/icon/mp");
+  drop->rectTransform().SetSize({20, 20});
+  drop->SetRaycastTarget(false);
+  p.mana = ui::Label(s, "mana", t, anchor::Left, {175, -15}, {130, 22}, 16, "", engine::TextAnchor::MiddleLeft);
+  p.mana->font = Bold(s);
+  p.mana->color = {0.6f, 0.8f, 1.0f, 1};
+  p.des = ui::Label(s, "des", t, anchor::Left, {342, 0}, {170, 66}, 16, "", engine::TextAnchor::MiddleLeft);
   p.des->wrap = false;
-  p.des->lineSpacing = 1.1f;
+  p.des->lineSpacing = 1.05f;
   p.des->color = {1.0f, 0.92f, 0.75f, 1};
   p.button = ui::Picture(s, "button", t, anchor::Right, {-76, 0}, buttonPicture);
   p.button->rectTransform().SetSize({128, 46});
@@ -61,6 +69,7 @@ Item* AddRow(engine::GameObject& root, const RowParts& p, void (Item::*click)())
   auto* item = root.AddComponent<Item>();
   item->_icon = p.icon;
   item->_name = p.name;
+  item->_mana = p.mana;
   item->_des = p.des;
   p.button->gameObject().GetComponent<engine::Button>()->onClick.Add([item, click] { (item->*click)(); });
   return item;
@@ -82,7 +91,7 @@ void RegisterShopSkillTemplates(engine::Engine& engine) {
                                                            auto* item = AddRow<ShopItem2D>(root, p, &ShopItem2D::OnBuyClick);
                                                            item->buyButton = p.button;
                                                            item->buyText = p.buttonText;
-                                                           item->ownedSprite = root.scene().engine().resources.LoadSprite("ui/btn/blank");
+                                                           item->ownedSprite = root.scene().engine().resources.LoadSprite("ui/knapsack/owned");
                                                          }});
   engine.resources.RegisterTemplate("Prefabs/skillItem", {"skillItem", [](engine::GameObject& root) {
                                                             RowParts p = Row(root, "ui/btn/blank");

@@ -8,6 +8,10 @@ class GameManager2D;
 
 namespace bandbrawl {
 
+/// The notice's text: its box inside the rim and its size.
+inline constexpr engine::Vector2 kNoticeTextBox{440, 72};
+inline constexpr int kNoticeFontSize = 22;
+
 void BuildBattleWindows(engine::Scene& s, GameManager2D& gm, engine::Transform* uiRoot);
 
 }  // namespace bandbrawl

@@ -83,8 +83,15 @@ void Build(engine::Scene& s) {
       button->interactable = false;
       auto* event = rt->gameObject().AddComponent<LevelEvent>();
       button->onClick.Add([event] { event->OnClick(); });
+      // A locked level's button takes no click; the press still answers.
+      rt->gameObject().AddComponent<engine::EventTrigger>()->onPointerClick.Add(
+          [select, i](engine::PointerEventData&) { select->OnLockedLevelClick(i); });
       rt->gameObject().AddComponent<PlayButtonSound>();
       select->_maps.push_back(event);
+      engine::Image* rattle = ui::Picture(s, "rattle", &rt->transform(), anchor::Centre, {0, 0}, "ui/select/rattle");
+      rattle->rectTransform().SetSize({96, 96});
+      rattle->SetRaycastTarget(false);
+      rattle->gameObject().SetActive(false);
       // Levels count from 1 across the stages; the third of each is its boss.
       const bool boss = IsBossLevel(i);
       engine::Text* number = ui::Label(s, "number", &rt->transform(), anchor::Centre, boss ? Vector2{24, -24} : Vector2{0, 2},
@@ -113,6 +120,12 @@ void Build(engine::Scene& s) {
         tag->color = {1, 0.45f, 0.35f, 1};
         tag->SetRaycastTarget(false);
       }
+      // Won: a star on the button's shoulder, on the side away from its name.
+      engine::Image* mark = ui::Picture(s, "cleared", &rt->transform(), anchor::Centre, {right ? -30.0f : 30.0f, 30}, "ui/select/cleared");
+      mark->rectTransform().SetSize({38, 38});
+      mark->SetRaycastTarget(false);
+      mark->gameObject().SetActive(false);
+      select->clearedMarks.push_back(&mark->gameObject());
     }
 
     engine::RectTransform* fight = ui::Element(s, "fight" + std::to_string(k), root, anchor::Centre, {ColumnX(k) + 62, -186}, {72, 72});
@@ -131,6 +144,16 @@ void Build(engine::Scene& s) {
     fight->gameObject().SetActive(false);
     select->_fightBtn.push_back(&fight->gameObject());
   }
+
+  // The bubble a tap on a locked level raises over it.
+  engine::Image* tip = ui::Picture(s, "lockedTip", root, anchor::Centre, {0, 0}, "ui/select/locked_tip");
+  tip->SetRaycastTarget(false);
+  select->lockedTip = &tip->gameObject();
+  select->lockedTipText = ui::Label(s, "text", &tip->transform(), anchor::Centre, {0, 4}, {254, 36}, 16, "");
+  select->lockedTipText->font = bold;
+  select->lockedTipText->color = {1, 0.92f, 0.7f, 1};
+  tip->gameObject().SetActive(false);
+  select->lockedSound = res.LoadClip("Sound/ui/locked");
 
   engine::Button* back = ui::PictureButton(s, "back", root, anchor::TopLeft, {82, -30}, "ui/btn/back", [select] { select->OnBackClick(); });
   back->gameObject().GetComponent<engine::RectTransform>()->SetSize({135, 48});

@@ -5,6 +5,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "frontend/ImagePlus.h"
 #include "frontend/PlayButtonSound.h"
 #include "frontend/StartScene.h"
@@ -53,10 +54,16 @@ void Build(engine::Scene& s) {
   title->SetRaycastTarget(false);
   title->SetEnabled(false);  // the menu shows it once it starts
 
-  Clicky(ShapedStartButton(s, root, {0, -40}))->onClick.Add([menu] { menu->OnStartClick(); });
-  Clicky(ui::PictureButton(s, "more", root, anchor::Centre, {0, -115}, "ui/btn/more", [menu] { menu->OnMoreClick(); }));
+  // START, MORE and EXIT in a column from just under the title: a host that
+  // hides MORE closes the gap.
+  engine::RectTransform* column = ui::Element(s, "buttons", root, anchor::Centre, {0, -115}, {180, 214});
+  column->gameObject().AddComponent<engine::VerticalLayoutGroup>()->spacing = 11;
+  engine::Transform* col = &column->transform();
+  Clicky(ShapedStartButton(s, col, {0, 0}))->onClick.Add([menu] { menu->OnStartClick(); });
+  menu->iosMore = &Clicky(ui::PictureButton(s, "more", col, anchor::Centre, {0, 0}, "ui/btn/more",
+                                            [menu] { menu->OnMoreClick(); }))->gameObject();
   engine::Button* exit =
-      Clicky(ui::PictureButton(s, "exit", root, anchor::Centre, {0, -190}, "ui/btn/blank", [menu] { menu->OnExitClick(); }));
+      Clicky(ui::PictureButton(s, "exit", col, anchor::Centre, {0, 0}, "ui/btn/blank", [menu] { menu->OnExitClick(); }));
   engine::Text* caption = ui::Label(s, "caption", &exit->transform(), anchor::Centre, {0, 0}, {170, 56}, 26, "EXIT");
   caption->font = res.LoadFont("DejaVuSans-Bold");
 

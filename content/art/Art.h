@@ -78,9 +78,13 @@ void addCharacterJobs(std::vector<Job>& jobs);
 void addEffectJobs(std::vector<Job>& jobs);
 void addBackgroundJobs(std::vector<Job>& jobs);
 void addUiJobs(std::vector<Job>& jobs);
+void addEndingJobs(std::vector<Job>& jobs);
 
 // Surfaces and paths ----------------------------------------------------
 cairo_surface_t* newSurface(int w, int h);
+// One picture of w x h drawn by `draw`, written at `path` with its catalogue line.
+void one(Output& out, const std::string& path, int w, int h, const std::string& what,
+         const std::function<void(cairo_t*)>& draw);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Tapered capsule from a (radius ra) to b (radius rb).
 void capsule(cairo_t* cr, double ax, double ay, double bx, double by, double ra, double rb);
@@ -91,6 +95,8 @@ void fillShaded(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y
                 double lineW, double light = 0.35, double dark = -0.35);
 void fillRadial(cairo_t* cr, Rgb base, double cx, double cy, double r, double lineW);
 extern const Rgb kInk;  // outline colour of the whole game
+// A rounded card of `base`, lit from above, over its shadow `drop` pixels lower.
+void raisedCard(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, double drop = 4);
 
 // Centred text with a dark rim; size in pixels, DejaVu Sans Bold.
 void label(cairo_t* cr, const std::string& s, double cx, double cy, double size, Rgb fill,

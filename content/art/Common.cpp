@@ -66,6 +66,25 @@ std::vector<std::string> Output::errors() {
 
 cairo_surface_t* newSurface(int w, int h) { return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h); }
 
+void raisedCard(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base, double drop) {
+  roundRect(cr, x, y + drop, w, h, r);
+  setRgb(cr, kInk, 0.55);
+  cairo_fill(cr);
+  roundRect(cr, x, y, w, h, r);
+  fillShaded(cr, base, x, y, x, y + h, 3, 0.15, -0.3);
+}
+
+void one(Output& out, const std::string& path, int w, int h, const std::string& what,
+         const std::function<void(cairo_t*)>& draw) {
+  cairo_surface_t* s = newSurface(w, h);
+  cairo_t* cr = cairo_create(s);
+  draw(cr);
+  cairo_destroy(cr);
+  out.png(path, s);
+  out.note({path, "sprite", 1, w, h, "centre", what});
+  cairo_surface_destroy(s);
+}
+
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min(r, std::min(w, h) / 2);
   cairo_new_sub_path(cr);

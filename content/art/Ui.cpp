@@ -16,18 +16,6 @@
 namespace art {
 namespace {
 
-using Fn = std::function<void(cairo_t*)>;
-
-void one(Output& out, const std::string& path, int w, int h, const std::string& what, const Fn& f) {
-  cairo_surface_t* s = newSurface(w, h);
-  cairo_t* cr = cairo_create(s);
-  f(cr);
-  cairo_destroy(cr);
-  out.png(path, s);
-  out.note({path, "sprite", 1, w, h, "centre", what});
-  cairo_surface_destroy(s);
-}
-
 const Rgb kGold = hex(0xf0c040), kWhite = {1, 1, 1};
 
 // Glossy disc with a rim: the look of every round button.
@@ -269,6 +257,26 @@ void symPlay(cairo_t* cr, double cx, double cy, double s) {
   inkFill(cr, kWhite);
 }
 
+void symDrop(cairo_t* cr, double cx, double cy, double s) {
+  cairo_move_to(cr, cx, cy - s * 0.48);
+  cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.14, cx + s * 0.34, cy, cx + s * 0.34, cy + s * 0.16);
+  cairo_curve_to(cr, cx + s * 0.34, cy + s * 0.38, cx + s * 0.18, cy + s * 0.48, cx, cy + s * 0.48);
+  cairo_curve_to(cr, cx - s * 0.18, cy + s * 0.48, cx - s * 0.34, cy + s * 0.38, cx - s * 0.34, cy + s * 0.16);
+  cairo_curve_to(cr, cx - s * 0.34, cy, cx - s * 0.2, cy - s * 0.14, cx, cy - s * 0.48);
+  cairo_close_path(cr);
+  inkFill(cr, hex(0xa8d8ff));
+}
+
+// A white dial of radius r, its hands at ten past twelve.
+void symClock(cairo_t* cr, double cx, double cy, double r, Rgb hands, double width) {
+  disc(cr, cx, cy, r, hex(0xf0f0f0));
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx, cy - r * 20 / 31);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + r * 14 / 31, cy + r * 6 / 31);
+  inkStroke(cr, hands, width);
+}
+
 void symHome(cairo_t* cr, double cx, double cy, double s) {
   cairo_move_to(cr, cx, cy - s * 0.36);
   cairo_line_to(cr, cx + s * 0.36, cy - s * 0.02);
@@ -503,6 +511,13 @@ void addUiJobs(std::vector<Job>& jobs) {
                       disc(cr, 32, 31, 29, hex(0xc83030));
                       symCross(cr, 32, 31, 34);
                     });
+                    one(out, "ui/btn/mana_badge", 76, 42,
+                        "mana cost badge on a skill button's rim (child \"cost\"; the number drawn over its right)",
+                        [](cairo_t* cr) {
+                          roundRect(cr, 3, 3, 70, 36, 18);
+                          fillShaded(cr, hex(0x2a60d8), 0, 3, 0, 39, 2.5, 0.3, -0.3);
+                          symDrop(cr, 17, 21, 24);
+                        });
                     struct Txt {
                       const char* path;
                       const char* text;
@@ -828,19 +843,21 @@ void addUiJobs(std::vector<Job>& jobs) {
                       cairo_curve_to(cr, 140, 96, 280, 128, 360, 108);
                       inkStroke(cr, hex(0x606878), 5);
                     });
+                    one(out, "ui/result/timeup", 420, 140, "time-up title: the clock ran out with enemies standing",
+                        [](cairo_t* cr) {
+                          symClock(cr, 46, 68, 38, hex(0xd03030), 4);
+                          label(cr, "TIME UP", 252, 70, 58, hex(0xffa040), 5);
+                          cairo_move_to(cr, 120, 112);
+                          cairo_curve_to(cr, 190, 98, 300, 126, 372, 108);
+                          inkStroke(cr, hex(0x8a5a30), 5);
+                        });
                     one(out, "ui/result/panel", 460, 320, "results panel (combo, coins, buttons drawn over it)",
                         [](cairo_t* cr) { panel(cr, 6, 6, 448, 304, hex(0x4a3a6a)); });
                     one(out, "ui/result/star", 64, 64, "rating star", [](cairo_t* cr) { symStar(cr, 32, 32, 60, kGold); });
                   }});
   jobs.push_back({"ui/battle", [](Output& out) {
-                    one(out, "ui/battle/clock", 70, 70, "clock picture (timeImage)", [](cairo_t* cr) {
-                      disc(cr, 35, 34, 31, hex(0xf0f0f0));
-                      cairo_move_to(cr, 35, 34);
-                      cairo_line_to(cr, 35, 14);
-                      cairo_move_to(cr, 35, 34);
-                      cairo_line_to(cr, 49, 40);
-                      inkStroke(cr, hex(0x303040), 3);
-                    });
+                    one(out, "ui/battle/clock", 70, 70, "clock picture (timeImage)",
+                        [](cairo_t* cr) { symClock(cr, 35, 34, 31, hex(0x303040), 3); });
                     one(out, "ui/battle/go_right", 140, 100, "go arrow, enemies wait to the right (arrow 0)",
                         [](cairo_t* cr) {
                           symArrow(cr, 70, 42, 110, 1);
@@ -921,6 +938,21 @@ void addUiJobs(std::vector<Job>& jobs) {
                           roundRect(cr, 4, 4, 552, 88, 14);
                           fillShaded(cr, hex(0x8a6a40), 0, 4, 0, 92, 3, 0.2, -0.2);
                         });
+                    // Flat, with no gloss or shadow: a mark on the row, not a button.
+                    one(out, "ui/knapsack/owned", 180, 64, "shop row: the skill is owned (no button; \"Owned\" drawn over it)",
+                        [](cairo_t* cr) {
+                          roundRect(cr, 8, 10, 164, 44, 22);
+                          setRgb(cr, hex(0x1e3a22), 0.85);
+                          cairo_fill_preserve(cr);
+                          setRgb(cr, hex(0x70d070));
+                          cairo_set_line_width(cr, 3);
+                          cairo_set_dash(cr, nullptr, 0, 0);
+                          cairo_stroke(cr);
+                          cairo_move_to(cr, 24, 32);
+                          cairo_line_to(cr, 32, 41);
+                          cairo_line_to(cr, 46, 22);
+                          inkStroke(cr, hex(0x90f090), 5);
+                        });
                     one(out, "ui/panel/pause", 420, 320, "pause panel", [](cairo_t* cr) {
                       panel(cr, 6, 6, 408, 308, hex(0x2a3a6a));
                       label(cr, "PAUSED", 210, 50, 36, kWhite, 3);
@@ -947,22 +979,31 @@ void addUiJobs(std::vector<Job>& jobs) {
                           label(cr, "INTERMISSION", 320, 220, 34, kWhite, 3);
                           label(cr, "the show goes on in a moment", 320, 300, 20, hex(0xd0c0f0), 2);
                         });
-                    one(out, "ui/notice/box", 420, 90, "notice box (text drawn over it)", [](cairo_t* cr) {
-                      roundRect(cr, 5, 5, 410, 80, 24);
-                      setRgb(cr, {0, 0, 0}, 0.72);
-                      cairo_fill_preserve(cr);
-                      setRgb(cr, kGold);
-                      cairo_set_line_width(cr, 3);
-                      cairo_stroke(cr);
-                    });
+                    // Opaque: a notice over a shop row must not show the row's text through it.
+                    one(out, "ui/notice/box", 480, 104, "notice box, opaque (text drawn over it, up to two lines)",
+                        [](cairo_t* cr) {
+                          raisedCard(cr, 6, 6, 468, 88, 22, hex(0x2c2440));
+                          roundRect(cr, 12, 12, 456, 76, 17);
+                          setRgb(cr, kGold, 0.95);
+                          cairo_set_line_width(cr, 2.5);
+                          cairo_stroke(cr);
+                        });
                     one(out, "ui/revive/window", 460, 300, "revive window (watch a video to revive)",
                         [](cairo_t* cr) {
                           panel(cr, 6, 6, 448, 288, hex(0x2a5a4a));
                           label(cr, "REVIVE?", 230, 50, 36, kWhite, 3);
+                          // The video's screen; its play mark is the watch button laid over it.
                           roundRect(cr, 170, 90, 120, 84, 12);
                           fillShaded(cr, hex(0x303040), 170, 90, 170, 174, 3);
-                          symPlay(cr, 230, 132, 60);
                           cairo_move_to(cr, 0, 0);
+                        });
+                    one(out, "ui/revive/play", 120, 84, "revive window: the play mark on the video's screen (watch, as REVIVE)",
+                        [](cairo_t* cr) {
+                          roundRect(cr, 4, 4, 112, 76, 10);
+                          fillShaded(cr, hex(0x3a4a6a), 0, 4, 0, 80, 2, 0.3, -0.2);
+                          cairo_arc(cr, 60, 42, 27, 0, 2 * kPi);
+                          fillRadial(cr, hex(0x30a050), 60, 42, 27, 3);
+                          symPlay(cr, 63, 42, 44);
                         });
                     one(out, "ui/tutorial/box", 560, 150, "tutorial chat box (speaker picture on the left)",
                         [](cairo_t* cr) {
@@ -1052,12 +1093,60 @@ void addUiJobs(std::vector<Job>& jobs) {
                       }
                     }
                     for (int k = 0; k < kStageCount; ++k) {
-                      one(out, "ui/select/stage_" + std::to_string(k), 200, 70, "stage button " + std::to_string(k),
+                      // A ribbon across the map, with folded tails: a heading, not a button.
+                      one(out, "ui/select/stage_" + std::to_string(k), 200, 70,
+                          "stage heading " + std::to_string(k) + " (_stageBtn; a ribbon, it takes no press)",
                           [k](cairo_t* cr) {
-                            pill(cr, 4, 4, 192, 60, hex(0x6a4ab0));
-                            label(cr, "STAGE " + std::to_string(k + 1), 100, 34, 26, kWhite, 3);
+                            const Rgb c = hex(0x6a4ab0);
+                            for (int side = -1; side <= 1; side += 2) {
+                              const double x = 100 + side * 76;
+                              cairo_move_to(cr, x, 18);
+                              cairo_line_to(cr, x + side * 22, 18);
+                              cairo_line_to(cr, x + side * 12, 36);
+                              cairo_line_to(cr, x + side * 22, 56);
+                              cairo_line_to(cr, x, 56);
+                              cairo_close_path(cr);
+                              fillShaded(cr, shade(c, -0.35), 0, 18, 0, 56, 2.5, 0, 0);
+                            }
+                            cairo_move_to(cr, 24, 10);
+                            cairo_curve_to(cr, 70, 16, 130, 16, 176, 10);
+                            cairo_line_to(cr, 176, 50);
+                            cairo_curve_to(cr, 130, 56, 70, 56, 24, 50);
+                            cairo_close_path(cr);
+                            fillShaded(cr, c, 0, 10, 0, 56, 3, 0.1, -0.1);
+                            label(cr, "STAGE " + std::to_string(k + 1), 100, 32, 24, kWhite, 3);
                           });
                     }
+                    one(out, "ui/select/cleared", 52, 52, "mark on a level won: a gold star with a tick", [](cairo_t* cr) {
+                      star(cr, 26, 27, 5, 24, 11, 0);
+                      fillShaded(cr, kGold, 0, 2, 0, 50, 3, 0.4, -0.3);
+                      cairo_move_to(cr, 17, 27);
+                      cairo_line_to(cr, 24, 34);
+                      cairo_line_to(cr, 36, 19);
+                      inkStroke(cr, kWhite, 3.5);
+                    });
+                    one(out, "ui/select/rattle", 110, 110, "motion marks round a locked level while it shakes",
+                        [](cairo_t* cr) {
+                          for (int side = -1; side <= 1; side += 2)
+                            for (int i = 0; i < 2; ++i) {
+                              cairo_new_path(cr);
+                              cairo_arc(cr, 55, 55, 44 + i * 8, side < 0 ? kPi - 0.45 : -0.45, side < 0 ? kPi + 0.45 : 0.45);
+                              inkStroke(cr, kWhite, 3);
+                            }
+                        });
+                    one(out, "ui/select/locked_tip", 270, 56, "bubble over a locked level saying which win opens it (text drawn over it)",
+                        [](cairo_t* cr) {
+                          roundRect(cr, 4, 4, 262, 40, 14);
+                          cairo_move_to(cr, 125, 43);
+                          cairo_line_to(cr, 135, 54);
+                          cairo_line_to(cr, 145, 43);
+                          cairo_close_path(cr);
+                          setRgb(cr, hex(0x2c2440));
+                          cairo_fill_preserve(cr);
+                          setRgb(cr, kGold);
+                          cairo_set_line_width(cr, 2.5);
+                          cairo_stroke(cr);
+                        });
                     one(out, "ui/select/fight", 120, 120, "fight button of a stage (child \"Image\" blinks red)",
                         [](cairo_t* cr) {
                           disc(cr, 60, 58, 54, hex(0xf0f0f0));

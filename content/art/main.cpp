@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   art::addEffectJobs(jobs);
   art::addBackgroundJobs(jobs);
   art::addUiJobs(jobs);
+  art::addEndingJobs(jobs);
 
   art::Output output(out);
   std::atomic<size_t> next{0};

@@ -146,6 +146,25 @@ void menuSword(Emit& emit) {
   emit("Sound/ui/sword", out);
 }
 
+// A padlock shaken on its hasp: two dull clacks of metal on metal.
+void locked(Emit& emit) {
+  Rng rng(205);
+  Buffer out = silence(0.35f);
+  static const float r[] = {1.0f, 2.76f, 5.4f};
+  static const float a[] = {1.0f, 0.5f, 0.2f};
+  static const float d[] = {0.06f, 0.04f, 0.02f};
+  for (float at : {0.0f, 0.12f}) {
+    mixAt(out, bell(0.14f, 620.0f, r, a, d, 3, 0.001f), at, 0.5f);
+    mixAt(out,
+          impact({.dur = 0.12f, .thumpHz = 170, .thumpEndHz = 90, .thumpDecay = 0.03f, .crack = 0.35f,
+                  .crackDecay = 0.008f, .crackCut = 3000, .body = 0.2f, .bodyHz = 320, .bodyDecay = 0.03f},
+                 rng),
+          at, 0.6f);
+  }
+  soften(out, 6000);
+  emit("Sound/ui/locked", out);
+}
+
 void bossWarn(Emit& emit) {
   Rng rng(210);
   Buffer out = silence(1.6f);
@@ -477,6 +496,7 @@ std::vector<std::string> writeEffects(const std::filesystem::path& root) {
   Emit emit{root, written};
   buttons(emit);
   menuSword(emit);
+  locked(emit);
   bossWarn(emit);
   readyGo(emit);
   intermission(emit);

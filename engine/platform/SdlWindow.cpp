@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -68,6 +69,124 @@ Vector2 PadStickFrom(float axisX, float axisY, bool up, bool down, bool left, bo
   return v;
 }
 
+bool CpuRasteriser(std::string_view glRenderer) {
+  std::string name(glRenderer);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+namespace {
+
+// GL_RENDERER of the context current on this thread, empty without one.
+std::string CurrentGlRenderer() {
+#ifdef _WIN32
+  using GetString = const unsigned char*(__stdcall*)(unsigned);
+#else
+  using GetString = const unsigned char* (*)(unsigned);
+#endif
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsGl(const char* driver) { return std::string_view(driver).rfind("opengl", 0) == 0; }
+
+// A render driver named by the flag or SDL_RENDER_DRIVER (the flag wins).
+const char* AskedDriver(const std::string& asked) {
+  if (!asked.empty() && asked != "auto") SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, asked.c_str(), SDL_HINT_OVERRIDE);
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return hint && *hint ? hint : nullptr;
+}
+
+// SDL would make a GL renderer first when nothing is asked for.
+bool FirstDriverIsGl() {
+  SDL_RendererInfo first;
+  return SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &first) == 0 && IsGl(first.name);
+}
+
+// Linux reaches every GPU through a device node: Mesa's drivers through a
+// render node, NVIDIA's own through /dev/nvidia*. With neither, GL can only be
+// drawn by the CPU, and there is no need to load GL to read its name.
+bool NoGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidia0", ec) && !std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+uint32_t RendererWindowFlags(const std::string& asked) {
+  return AskedDriver(asked) || NoGpuDevice() || !FirstDriverIsGl() ? 0 : SDL_WINDOW_OPENGL;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice, bool vsync) {
+  const char* hint = AskedDriver(asked);
+  // Whose pixels GL would be, from a context of its own: a few milliseconds,
+  // against some fifty for a whole GL renderer made and thrown away.
+  std::string gl, why;
+  if (!hint && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
+    if (SDL_GLContext probe = SDL_GL_CreateContext(window)) {
+      gl = CurrentGlRenderer();
+      SDL_GL_DeleteContext(probe);
+    }
+    if (CpuRasteriser(gl)) why = "GL on " + gl + " is drawn by the CPU";
+  } else if (!hint && FirstDriverIsGl() && NoGpuDevice()) {
+    why = "no GPU device: GL would be drawn by the CPU";
+  }
+  SDL_Renderer* renderer = nullptr;
+  // GL drawn by the CPU costs three to four times SDL's own software renderer
+  // for the same frame; take that one unless a renderer was asked for.
+  if (!why.empty()) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // Frames keep waiting for the display as GL's would (SDL's software
+    // renderer has no vsync of its own, so SDL waits out the refresh).
+    if (renderer && vsync) SDL_RenderSetVSync(renderer, 1);
+    choice.name = "software";
+    choice.why = why;
+    if (renderer) return renderer;
+  }
+  // Vsync first; some drivers (the dummy one) refuse it, so try without.
+  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u),
+                          SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+  for (Uint32 t : tries)
+    if ((renderer = SDL_CreateRenderer(window, -1, t))) break;
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer, &info);
+  choice.name = (info.flags & SDL_RENDERER_SOFTWARE) ? "software" : info.name;
+  choice.why = hint ? std::string("asked for ") + hint : "the platform's first";
+  if (choice.name == "software" && !hint) choice.why = "no accelerated one";
+  if (IsGl(info.name)) choice.why += ", GL on " + CurrentGlRenderer();
+  return renderer;
+}
+
+RendererChoice ProbeRenderer(const std::string& asked) {
+  RendererChoice choice;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    choice.why = std::string("no display: ") + SDL_GetError();
+    return choice;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | RendererWindowFlags(asked))) {
+    if (SDL_Renderer* r = CreateRenderer(window, asked, choice, true)) SDL_DestroyRenderer(r);
+    else choice.why = std::string("no renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+  } else {
+    choice.why = std::string("no window: ") + SDL_GetError();
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return choice;
+}
+
 namespace {
 
 void SetIcon(SDL_Window* window, Engine& engine, const std::string& path) {
@@ -101,7 +220,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
 
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->engine_ = &engine;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | RendererWindowFlags(options.renderer);
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->fullscreen_ = options.fullscreen;
   w->uprightHint_ = options.uprightHint;
@@ -120,19 +239,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   }
   SetIcon(w->window_, engine, options.iconSprite);
 
-  // Vsync first; some drivers (the dummy one) refuse it, so try without.
-  const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
-                          SDL_RENDERER_SOFTWARE};
-  for (Uint32 t : tries)
-    if ((w->renderer_ = SDL_CreateRenderer(w->window_, -1, t))) break;
+  RendererChoice choice;
+  w->renderer_ = CreateRenderer(w->window_, options.renderer, choice, options.vsync);
   if (!w->renderer_) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info;
-  SDL_GetRendererInfo(w->renderer_, &info);
-  w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  Log::Debug(Log::Str("renderer ", info.name, w->software_ ? " (software)" : ""));
+  w->software_ = choice.name == "software";
+  Log::Debug(Log::Str("renderer ", choice.name, " (", choice.why, ")"));
   // Smooth scaling costs nothing on a GPU; on the CPU nearest is far cheaper.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, w->software_ ? "0" : "1");
   w->painter_ = std::make_unique<SdlPainter>(w->renderer_);
@@ -339,11 +453,14 @@ void SdlWindow::Preload(const std::vector<const Sprite*>& sprites) {
   const std::string* previous = nullptr;
   for (const Sprite* s : sprites)
     if (!s->file.empty() && (!previous || s->file != *previous)) {
-      int w = 0, h = 0;
-      painter_->Picture(s->file, w, h);
+      painter_->Prefetch(s->file);
       previous = &s->file;
     }
 }
+
+size_t SdlWindow::preloadsPending() const { return painter_->picturesPending(); }
+
+void SdlWindow::FinishPreloads() { painter_->FinishPrefetches(); }
 
 void SdlWindow::Draw(Engine& engine) {
   if (engine.resources.sceneCount() != scene_) {
@@ -355,6 +472,7 @@ void SdlWindow::Draw(Engine& engine) {
     malloc_trim(0);
 #endif
   }
+  painter_->AdoptDecoded(kAdoptSeconds);
   painter_->BeginFrame();
   if (Scene* s = engine.scene())
     if (DrawList* list = s->findSystem<DrawList>()) list->Draw(*painter_);
@@ -368,6 +486,10 @@ void SdlWindow::Render(Engine& engine) {
   engine_ = &engine;
   Draw(engine);
   SDL_RenderPresent(renderer_);
+  if (!presented_) {
+    presented_ = true;
+    Log::Debug("first frame on the screen");
+  }
 }
 
 bool SdlWindow::Screenshot(const std::string& file) {

@@ -22,8 +22,13 @@ class Window {
   virtual Vector2 screenSize() const = 0;
   /// Writes the last rendered frame as PNG.
   virtual bool Screenshot(const std::string& file) = 0;
-  /// Gets the pictures of these sprites ready to draw (a loading scene's read-ahead).
+  /// Gets the pictures of these sprites ready to draw (a loading scene's
+  /// read-ahead): decoded off the frame loop, made textures a few a frame.
   virtual void Preload(const std::vector<const Sprite*>& sprites) { (void)sprites; }
+  /// Pictures asked for by Preload that are not ready to draw yet.
+  virtual size_t preloadsPending() const { return 0; }
+  /// Waits until every preloaded picture is ready to draw.
+  virtual void FinishPreloads() {}
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ struct WindowOptions {
   std::string iconSprite = "icon";
   /// Shown under the game when the window is taller than wide (letterboxed).
   std::string uprightHint = "";
+  /// The SDL render driver asked for ("software", "opengl", ...); empty: chosen (see CreateRenderer).
+  std::string renderer = "";
+  /// Presents wait for the display; off, frames follow as fast as they are drawn.
+  bool vsync = true;
 };
 
 /// The window, or nullptr with `error` set when no display can be opened.

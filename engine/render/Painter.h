@@ -25,6 +25,7 @@ class Painter {
   virtual ~Painter() = default;
   /// Triangles (three vertices each) textured from the sprite's picture;
   /// nullptr (or a sprite without a file) draws them in their vertex colours only.
+  /// Triangles whose every vertex has alpha 0 draw nothing (and cost nothing).
   virtual void DrawTriangles(const Sprite* sprite, const Vertex* vertices, int count) = 0;
   /// Size in pixels of one line of text.
   virtual Vector2 MeasureText(const Font& font, int pixelSize, std::string_view line) = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The Painter of an SDL2 renderer: textured triangles through
 // SDL_RenderGeometry (one texture per picture file, loaded on first use with
-// SDL_image and let go when a new scene does not use it; alpha-blended unless
+// SDL_image, or read ahead on the decoder's thread, and let go when a new
+// scene does not use it; alpha-blended unless
 // the picture and the colour are opaque, colour-modulated per vertex) and
 // text through SDL_ttf (rendered lines kept in a cache, the least recently used going
 // first once it is full). Screen positions come in with the origin
@@ -9,13 +10,16 @@
 // The game box is an SDL viewport, so the game never sees the bands.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/resources/PictureDecoder.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct _TTF_Font;
@@ -51,9 +55,20 @@ class SdlPainter : public Painter {
   /// The renderer's output size in pixels, as of the last BeginFrame.
   Vector2 screenSize() const override { return size_; }
 
-  /// The texture of a picture file and its size, loaded once and kept for the
-  /// painter's life; nullptr (logged once) when it cannot be read.
+  /// The texture of a picture file and its size, loaded once and kept until
+  /// released; nullptr (logged once) when it cannot be read. A file being
+  /// prefetched is waited for rather than decoded twice.
   SDL_Texture* Picture(const std::string& file, int& width, int& height);
+  /// Has the file decoded on the decoder's worker thread (PictureDecoder),
+  /// to become a texture in a later AdoptDecoded. Nothing for a file that has one.
+  void Prefetch(const std::string& file);
+  /// Makes textures of prefetched pictures that are decoded, until `budgetSeconds`
+  /// have gone (at least one when any is ready); how many were made.
+  int AdoptDecoded(double budgetSeconds);
+  /// Waits for every prefetch and makes its texture.
+  void FinishPrefetches();
+  /// Prefetched files without their texture yet.
+  size_t picturesPending() const;
   /// Destroys the textures of the picture files `unused` says yes to; they
   /// load again on their next draw.
   void ReleasePictures(const std::function<bool(const std::string& file)>& unused);
@@ -69,15 +84,25 @@ class SdlPainter : public Painter {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel's alpha is full: drawn without blending when the colour is too
+    bool streaming = false;  // an opaque picture on the software renderer, readable for StretchOnto
   };
   struct Line {
     Texture image;
     uint64_t lastUsed = 0;
   };
+  Texture MakeTexture(const std::string& file, DecodedPicture picture);
+  static void Forget(Texture& t);
+  /// The quad (a b c, a c d) of the last picture, when SDL would stretch it
+  /// through a temporary surface, drawn straight onto the window instead; false
+  /// when SDL is to draw it.
+  bool StretchOnto(const Vertex* quad, float u0, float v0, float du, float dv);
   _TTF_Font* FontAt(const Font& font, int pixelSize);
   const Line* LineFor(const Font& font, int pixelSize, std::string_view line, Color color);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  std::vector<uint32_t> formats_;  // the renderer's texture formats
+  std::unique_ptr<PictureDecoder> decoder_;
   Vector2 size_;
   Vector2 output_;  // the whole output, bands included
   Vector2 offset_;
@@ -90,6 +115,7 @@ class SdlPainter : public Painter {
   std::vector<Vertex> cropped_;
   std::vector<::SDL_Vertex> scratch_;
   std::vector<int> indices_;
+  std::vector<int> columns_;
 };
 
 }  // namespace engine

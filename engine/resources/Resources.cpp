@@ -223,6 +223,16 @@ std::vector<const Sprite*> Resources::LoadAllSprites(const std::string& path) {
   return list;
 }
 
+std::vector<const Sprite*> Resources::LoadSpritesUnder(const std::string& path) {
+  if (!LoadAtlasFor(path, true)) return LoadAllSprites(path);  // a folder of pictures, or a sheet
+  std::vector<const Sprite*> out;
+  const std::string prefix = path + "/";
+  for (auto it = sprites_.lower_bound(prefix); it != sprites_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+    out.push_back(it->second.get());
+  Use(out, scene_);
+  return out;
+}
+
 // --- Audio ----------------------------------------------------------------------------
 
 const AudioClip* Resources::ClipFromFile(const std::string& path, const std::string& file) {

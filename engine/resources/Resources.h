@@ -104,6 +104,9 @@ class Resources {
   const Sprite* FindSprite(const std::string& path);
   /// A folder's or a sheet's sprites in name order; empty when there is neither.
   std::vector<const Sprite*> LoadAllSprites(const std::string& path);
+  /// Every sprite at or below `path`, its sub-folders too (a whole atlas
+  /// group, "boss/2001"), in path order.
+  std::vector<const Sprite*> LoadSpritesUnder(const std::string& path);
 
   const AudioClip* LoadClip(const std::string& path);
   std::vector<const AudioClip*> LoadAllClips(const std::string& folder);

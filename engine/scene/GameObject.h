@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/TypeCast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -48,6 +49,9 @@ class GameObject : public Object {
   /// OnEnable if active); its Start comes before its first step.
   template <class T, class... A>
   T* AddComponent(A&&... args);
+  /// The first (or every) live component that is a T. A cast remembered per
+  /// concrete class (CachedCast): a miss costs a table probe, not a walk of
+  /// the class hierarchy with its type-name compares.
   template <class T> T* GetComponent() const;
   template <class T> std::vector<T*> GetComponents() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -94,7 +98,7 @@ T* GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+    if (auto* t = CachedCast<T>(c.get()); t && c->alive()) return t;
   return nullptr;
 }
 
@@ -102,7 +106,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+    if (auto* t = CachedCast<T>(c.get()); t && c->alive()) out.push_back(t);
   return out;
 }
 

@@ -205,7 +205,7 @@ S* Scene::findSystem() const {
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
   for (Component* c : components_)
-    if (auto* t = dynamic_cast<T*>(c); t && t->alive() && (includeInactive || t->gameObject().activeInHierarchy()))
+    if (auto* t = CachedCast<T>(c); t && t->alive() && (includeInactive || t->gameObject().activeInHierarchy()))
       return t;
   return nullptr;
 }

@@ -28,6 +28,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   if (!Has(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   async_ = std::make_shared<AsyncOperation>();
   async_->buildIndex_ = buildIndex;
+  async_->preload_ = defs_.at(buildIndex).preload;
   return async_;
 }
 
@@ -46,21 +47,25 @@ void SceneManager::LoadNow(int buildIndex) {
 void SceneManager::EndOfFrame() {
   if (async_ && !async_->done_) {
     AsyncOperation& op = *async_;
-    const auto& preload = defs_.at(op.buildIndex_).preload;
+    const auto& preload = op.preload_;
     if (op.loaded_ < preload.size()) {
       const std::string& path = preload[op.loaded_++];
       // Read ahead for the next scene: its pictures decoded now, kept when it comes.
       if (current_)
         current_->Guarded(nullptr, "preloading", [&] {
-          const auto sprites = engine_.resources.LoadAllSprites(path);
+          const auto sprites = engine_.resources.LoadSpritesUnder(path);
           engine_.resources.Reserve(sprites);
           if (Window* w = engine_.window()) w->Preload(sprites);
         });
     }
-    op.progress_ = preload.empty() ? 0.9f : 0.9f * static_cast<float>(op.loaded_) / static_cast<float>(preload.size());
+    // Exactly 0.9 once every step is taken (0.9 * 3 / 3 rounds below it).
+    op.progress_ = op.loaded_ >= preload.size()
+                       ? 0.9f
+                       : 0.9f * static_cast<float>(op.loaded_) / static_cast<float>(preload.size());
     if (op.loaded_ >= preload.size() && op.allowSceneActivation && pending_ < 0) {
       auto keep = async_;  // the loading scene's routine may hold the last other reference
       async_.reset();
+      if (Window* w = engine_.window()) w->FinishPreloads();
       LoadNow(keep->buildIndex_);
       keep->progress_ = 1.0f;
       keep->done_ = true;

@@ -2,8 +2,10 @@
 // Scenes by build index (0 main menu, 1 level select, 2 loading, 3 battle),
 // each built by code (scenes/). Loads take effect at the end of the frame in
 // which they are asked for; a background load preloads the scene's resources
-// a step per frame, reads progress 0.9 once ready and switches only when
-// activation is allowed.
+// a step per frame (their pictures decoded off the frame loop, see
+// Window::Preload), reads progress 0.9 once every step is taken and switches
+// only when activation is allowed, first waiting for any picture still being
+// decoded (so a scripted run switches at the same frame on any machine).
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,8 +21,9 @@ struct SceneDefinition {
   std::string name;
   /// Creates the scene's objects, components and their tuning values.
   std::function<void(Scene&)> build;
-  /// Sprite folders or sheets a background load reads ahead, a step per frame
-  /// (their pictures decoded then, and kept for the scene).
+  /// Sprite folders, sheets or atlas groups (sub-folders included) a
+  /// background load reads ahead, a step per frame (their pictures decoded
+  /// then, and kept for the scene).
   std::vector<std::string> preload;
 };
 
@@ -31,9 +34,13 @@ class AsyncOperation {
   bool isDone() const { return done_; }
   /// While false, a ready load waits at 0.9.
   bool allowSceneActivation = true;
+  /// Reads this sprite folder or sheet ahead too, after the scene's own
+  /// (what only the caller knows the scene will show: a level's enemies).
+  void AddPreload(std::string path) { preload_.push_back(std::move(path)); }
 
  private:
   friend class SceneManager;
+  std::vector<std::string> preload_;
   int buildIndex_ = 0;
   size_t loaded_ = 0;
   float progress_ = 0;

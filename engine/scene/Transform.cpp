@@ -86,6 +86,7 @@ Affine Affine::TRS(Vector3 pos, Vector3 e, Vector3 sc) {
 
 void Transform::MarkChanged(uint8_t c) {
   ++epoch_;
+  if (c & kStructure) ++structureEpoch_;
   changes_ |= c;
   changesBelow_ |= c;
   for (Transform* p = parent_; p && (p->changesBelow_ & c) != c; p = p->parent_) p->changesBelow_ |= c;

@@ -89,6 +89,11 @@ class Transform {
   /// Counts every mark on any transform: while it stays the same, nothing
   /// that places anything (or the hierarchy) changed, and results may be kept.
   static uint64_t changeCount() { return epoch_; }
+  /// Counts the structure marks alone (children, sibling order, activity,
+  /// components, hit settings), on any transform of any scene: while it stays
+  /// the same, which objects exist, where they hang and which components
+  /// they carry are as they were, though things may have moved.
+  static uint64_t structureCount() { return structureEpoch_; }
 
  private:
   friend class Scene;
@@ -115,6 +120,7 @@ class Transform {
   mutable const Transform* worldParent_ = nullptr;
   inline static uint64_t stamps_ = 0;
   inline static uint64_t epoch_ = 1;  // see changeCount
+  inline static uint64_t structureEpoch_ = 1;  // see structureCount
   uint8_t changes_ = 0;
   uint8_t changesBelow_ = 0;
 };

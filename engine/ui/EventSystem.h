@@ -92,7 +92,7 @@ template <class H>
 GameObject* FindEventHandler(GameObject* o) {
   for (GameObject* g = o; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
     for (auto& c : g->components())
-      if (dynamic_cast<H*>(c.get()) && c->alive() && c->isActiveAndEnabled()) return g;
+      if (CachedCast<H>(c.get()) && c->alive() && c->isActiveAndEnabled()) return g;
   return nullptr;
 }
 
@@ -104,7 +104,7 @@ bool ExecuteEvent(GameObject* o, const char* what, F&& f) {
   bool any = false;
   for (size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
-    if (auto* h = dynamic_cast<H*>(c); h && c->alive() && c->isActiveAndEnabled()) {
+    if (auto* h = CachedCast<H>(c); h && c->alive() && c->isActiveAndEnabled()) {
       any = true;
       o->scene().Guarded(c, what, [&] { f(*h); });
     }

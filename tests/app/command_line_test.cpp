@@ -16,7 +16,7 @@ using bandbrawl::ParseOptions;
 TEST(CommandLine, ParsesEveryFlag) {
   std::string error;
   auto o = ParseOptions({"--headless", "--scene", "3", "--level", "1", "--seed", "9", "--seconds", "2.5",
-                         "--data-dir", "/tmp/d", "--dump", "out.json", "--input", "in.txt"},
+                         "--data-dir", "/tmp/d", "--dump", "out.json", "--input", "in.txt", "--renderer", "software"},
                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -27,6 +27,7 @@ TEST(CommandLine, ParsesEveryFlag) {
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->dumpFile, "out.json");
   EXPECT_EQ(o->inputFile, "in.txt");
+  EXPECT_EQ(o->renderer, "software");
 }
 
 // The skill after --autoplay is optional: a flag next is not taken for it.
@@ -63,6 +64,8 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
       {{"--autoplay", "1.5"}, "--autoplay takes a skill from 0 to 1"},
       {{"--autoplay", "--input", "in.txt"}, "--autoplay and --input both drive the hero"},
+      {{"--renderer", "vulkan"}, "--renderer takes auto, software, opengl"},
+      {{"--renderer"}, "--renderer needs a value"},
       {{"--seconds", "nan"}, "--seconds takes a number of seconds up to 86400"},
       {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
       {{"--seconds", "1e30"}, "--seconds takes a number of seconds"},

@@ -8,6 +8,8 @@
 #include "battle/MessageToJava.h"
 #include "battle/ShowVedioWindow.h"
 #include "core/GameSetting.h"
+#include "data/XmlManager.h"
+#include "engine/core/Host.h"
 #include "engine/ui/Button.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
@@ -146,6 +148,32 @@ TEST_F(DesktopHostRun, TheEventLogHasALinePerEventAndAnswerWithTheGameTime) {
             "{\"frame\":241,\"time\":3.017,\"answer\":\"ShowVedioWindow.LoadVedioSeccessFromJava\",\"arg\":\"true\"}\n"
             "{\"frame\":542,\"time\":8.033,\"answer\":\"ShowVedioWindow.ReliveFromJava\",\"arg\":\"true\"}\n");
   EXPECT_TRUE(GameSetting::isGame) << "revived, the fight goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// MORE did nothing on the desktop (no page of other games) and lit up as
+// "MORE!" after the first win. The desktop host hides it in the first frame
+// of the menu and of the level select, before it is drawn, and the menu's
+// EXIT moves up into its place. (A phone's host, which has more games to
+// show, leaves it: the menu and level-select tests play on such a host.)
+TEST_F(DesktopHostRun, TheMoreButtonsAreGoneFromTheMenuAndTheMapFromTheirFirstFrame) {
+  XmlManager::SetXml("levelLock", "/Infos/Info", 1, "lock", "1");  // two levels open: "MORE!"
+  for (int scene : {GameSetting::level_mainMenu, GameSetting::level_select, GameSetting::level_mainMenu}) {
+    SCOPED_TRACE(scene);
+    h.engine.scenes.LoadNow(scene);
+    h.Frames(1);
+    const bool menu = scene == GameSetting::level_mainMenu;
+    engine::GameObject* more = h.scene().FindByPath(menu ? "UI/buttons/more" : "UI/Tour/more");
+    ASSERT_NE(more, nullptr);
+    EXPECT_FALSE(more->activeSelf());
+    if (menu) {
+      const auto y = [&](const char* b) { return h.scene().FindByPath(std::string("UI/buttons/") + b)->transform().position().y; };
+      EXPECT_NEAR(y("start") - y("exit"), 75, 0.5f) << "EXIT takes MORE's place";
+    }
+  }
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ struct TutorialHalfway : ::testing::Test {
     return false;
   }
 
-  void ExpectFinished(const std::string& what) {
+  /// `boxes`: how many presses a player makes at least (the shop's box is
+  /// done already when the first try bought Wave Slash).
+  void ExpectFinished(const std::string& what, size_t boxes) {
     SCOPED_TRACE(what);
     std::string stuck;
     Enter();
@@ -130,9 +132,9 @@ struct TutorialHalfway : ::testing::Test {
     EXPECT_TRUE(GameSetting::isGame) << "the fight runs";
     const std::string maps = Doc("MapInfo");
     EXPECT_EQ(Count(maps, "course=\"1\""), 0) << "no level opens with the tutorial again";
-    std::string boxes;
-    for (int b : played) boxes += std::to_string(b) + " ";
-    EXPECT_GE(played.size(), 16u) << "every box was answered: " << boxes;
+    std::string shown;
+    for (int b : played) shown += std::to_string(b) + " ";
+    EXPECT_GE(played.size(), boxes) << "every box was answered: " << shown;
   }
 };
 
@@ -152,22 +154,23 @@ TEST_F(TutorialHalfway, WhateverAFirstTryLeftTheBoxesLeadToTheEnd) {
   struct Case {
     const char* name;
     std::string skills, hero;  // empty: as shipped
+    size_t boxes;
   };
   const Case cases[] = {
-      {"a new installation", "", ""},
-      {"Wave Slash bought and loaded", Skills("LS=\"1\"", "BS=\"1\" LS=\"1\""), Hero(200, 100)},
+      {"a new installation", "", "", 16},
+      {"Wave Slash bought and loaded", Skills("LS=\"1\"", "BS=\"1\" LS=\"1\""), Hero(200, 100), 15},
       {"Wave Slash bought, UnLoad tapped on Whirlwind: no skill on a button", Skills("LS=\"0\"", "BS=\"1\" LS=\"0\""),
-       Hero(200, 100)},
-      {"Wave Slash loaded in Whirlwind's place", Skills("LS=\"0\"", "BS=\"1\" LS=\"1\""), Hero(200, 100)},
-      {"the coins spent on health first: Wave Slash out of reach", "", Hero(301, 97)},
-      {"no coins, no skill on a button", Skills("LS=\"0\"", "BS=\"0\" LS=\"0\""), Hero(200, 0)},
+       Hero(200, 100), 15},
+      {"Wave Slash loaded in Whirlwind's place", Skills("LS=\"0\"", "BS=\"1\" LS=\"1\""), Hero(200, 100), 15},
+      {"the coins spent on health first: Wave Slash out of reach", "", Hero(301, 97), 16},
+      {"no coins, no skill on a button", Skills("LS=\"0\"", "BS=\"0\" LS=\"0\""), Hero(200, 0), 16},
   };
   for (const Case& c : cases) {
     if (h.engine.scene()) h.engine.scenes.Unload();
     fs::remove_all(folder());
     if (!c.skills.empty()) Write("SkillInfo", c.skills);
     if (!c.hero.empty()) Write("HeroInfo", c.hero);
-    ExpectFinished(c.name);
+    ExpectFinished(c.name, c.boxes);
   }
 }
 
@@ -248,7 +251,8 @@ TEST_F(TutorialHalfway, LeftAtAnyBoxByTheCloseButtonOrSigtermItEndsByTouchNextTi
       fs::create_directories(folder());
       for (const auto& f : fs::directory_iterator(data))
         if (f.path().extension() == ".xml") fs::copy_file(f.path(), folder() / f.path().filename());
-      ExpectFinished(what);
+      // Left after the purchase (box 6 on), the next start has the shop's box done.
+      ExpectFinished(what, box > StepIndex(CourseStep::CloseNotice) ? 15u : 16u);
     }
   }
 }

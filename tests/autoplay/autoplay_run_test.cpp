@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "autoplay/Autoplay.h"
+#include "autoplay/Sight.h"
 #include "core/GameSetting.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
@@ -21,19 +23,25 @@ struct FightRun {
   bool finished = false;
 };
 
-// Plays level 1 with `enemies` as its list (EnemyList elements) until the
-// player is done or ten minutes of game have gone.
-FightRun Play(const std::string& enemies, double skill, uint64_t seed) {
+// Plays `level` (level 1 with `enemies` as its list of EnemyList elements,
+// any other with the shipped lists) until the player is done or ten minutes of game
+// have gone; `watch` sees each frame before the player does.
+FightRun Play(const std::string& enemies, double skill, uint64_t seed, int level = 1,
+              const std::function<void(engine::Engine&)>& watch = {}) {
   testing_support::EngineHarness h;
   std::filesystem::create_directories(h.folder.path);
-  std::ofstream(h.folder.path + "/EnemyList.xml") << "<Infos><level1>" << enemies << "</level1></Infos>";
+  if (level == 1)
+    std::ofstream(h.folder.path + "/EnemyList.xml") << "<Infos><level1>" << enemies << "</level1></Infos>";
   GameSetting::Reset();
   bandbrawl::SetUpGame(h.engine);
-  GameSetting::curLevelId = 1;
+  GameSetting::curLevelId = level;
   std::ostringstream out;
   autoplay::Autoplay player(skill, seed, &out);
   player.hands().record = true;
-  h.engine.onPlatformEvents = [&player](engine::Engine& e) { player.Frame(e); };
+  h.engine.onPlatformEvents = [&](engine::Engine& e) {
+    if (watch) watch(e);
+    player.Frame(e);
+  };
   h.engine.scenes.LoadNow(GameSetting::level_play);
   for (int f = 0; f < 60 * 600 && !h.engine.quitRequested(); ++f) h.engine.Frame(1.0f / 60.0f);
   FightRun r{out.str(), player.record(), player.hands().sent(), player.finished()};
@@ -156,3 +164,32 @@ TEST(AutoplayRun, SendsOnlyInputsAPersonCouldMake) {
 }
 
 }  // namespace
+
+// The player's kept sight walks the scene again only after a structure
+// change; through the tutorial (knapsack opened and closed by touch) and a
+// fight that opens with purchases in the shop, it must see each frame what
+// a fresh look sees.
+TEST(AutoplaySight, AKeptSightSeesWhatAFreshLookSeesEveryFrame) {
+  struct Case {
+    const char* what;
+    int level;
+    std::string enemies;
+  };
+  const Case cases[] = {
+      {"the tutorial of a new installation", 0, ""},
+      {"a fight with shopping first", 1, Enemy(1001, 60, 10) + Enemy(1004, 60, 10) + Enemy(1002, 60, 10)},
+  };
+  for (const Case& c : cases) {
+    autoplay::Sight kept;
+    int frames = 0, differ = 0, withButtons = 0;
+    const FightRun r = Play(c.enemies, 0.6, 4, c.level, [&](engine::Engine& e) {
+      ++frames;
+      const autoplay::View fresh = autoplay::Look(e);
+      if (!fresh.buttons.empty()) ++withButtons;
+      if (!(kept.Look(e) == fresh) && differ++ < 3) ADD_FAILURE() << c.what << ": frame " << frames << " differs";
+    });
+    EXPECT_TRUE(r.finished) << c.what;
+    EXPECT_EQ(differ, 0) << c.what << ": of " << frames << " frames";
+    EXPECT_GT(withButtons, frames / 2) << c.what;
+  }
+}

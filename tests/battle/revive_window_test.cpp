@@ -194,3 +194,49 @@ TEST_F(ReviveWindow, InTestModeTheWindowAnswersItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// The big play mark on the video's screen did nothing while REVIVE was the
+// button: it is part of the watch button (and of try-again), answers a tap
+// as they do, and is on screen exactly while one of them is.
+TEST_F(ReviveWindow, ThePlayMarkOnTheScreenStartsTheAdvertAndShowsOnlyWithTheWatchButtons) {
+  Open(false);
+  auto marks = [&] {
+    std::vector<std::string> out;
+    for (engine::GameObject* b : window->btns)
+      if (engine::Transform* play = b->transform().Find("play"); play && play->gameObject().activeInHierarchy())
+        out.push_back(b->name);
+    return out;
+  };
+  auto tapMark = [&] {
+    std::vector<std::string> shown = marks();
+    ASSERT_EQ(shown.size(), 1u);
+    engine::GameObject* b = h.scene().Find("ShowVedioWindow/box/" + shown[0]);
+    ASSERT_NE(b, nullptr);
+    for (engine::Transform* t = &b->transform(); t; t = t->parent())
+      if (auto* canvas = t->gameObject().GetComponent<engine::Canvas>()) canvas->UpdateLayout();
+    const engine::Rect r = b->transform().Find("play")->gameObject().GetComponent<engine::RectTransform>()->worldRect();
+    const engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
+    h.engine.onPlatformEvents = [p](engine::Engine& e) { e.input.PointerDown(p); };
+    h.Frames(1);
+    h.engine.onPlatformEvents = [p](engine::Engine& e) { e.input.PointerUp(p); };
+    h.Frames(1);
+    h.engine.onPlatformEvents = nullptr;
+  };
+  EXPECT_EQ(marks(), std::vector<std::string>{"watch"});
+  tapMark();
+  EXPECT_EQ(host.calls, std::vector<std::string>{"playVedio"});
+  EXPECT_EQ(Title(), window->title_loading);
+  EXPECT_TRUE(marks().empty()) << "no mark while the advert is on its way";
+  Host("LoadVedioSeccessFromJava", "true");
+  Host("ReliveFromJava", "false");
+  EXPECT_EQ(marks(), std::vector<std::string>{"tryAgain"});
+  tapMark();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"playVedio", "playVedio"}));
+  Host("ReliveFromJava", "true");
+  EXPECT_TRUE(marks().empty()) << "watched: the revive button alone";
+  EXPECT_EQ(Shown(), std::vector<int>{Revive});
+}
+
+}  // namespace

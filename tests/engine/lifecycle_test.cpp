@@ -185,6 +185,22 @@ TEST_F(Lifecycle, BackgroundLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_EQ(h.engine.scenes.currentIndex(), 1);
 }
 
+// A ready load reads 0.9 exactly, however many folders it read ahead (the
+// loading bar waits for at least 0.9; 0.9 * 3 / 3 rounds below it), the
+// caller's added ones too.
+TEST_F(Lifecycle, AReadyLoadReadsExactlyNinetyPercentWhateverItReadAhead) {
+  h.engine.scenes.Register(1, {"Next", [](Scene& s) { s.CreateObject("N"); }, {"a"}});
+  h.Load([](Scene& s) { s.CreateObject("Loading"); });
+  for (int added = 0; added < 12; ++added) {
+    SCOPED_TRACE(added);
+    auto op = h.engine.scenes.LoadSceneAsync(1);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < added; ++i) op->AddPreload("more/" + std::to_string(i));
+    h.Frames(added + 2);
+    EXPECT_EQ(op->progress(), 0.9f);
+  }
+}
+
 TEST_F(Lifecycle, DisabledComponentGetsNoStepsUntilEnabledAgain) {
   Recorder* r = nullptr;
   h.Load([&](Scene& s) { r = AddRecorder(s.CreateObject("A"), "a"); });

@@ -621,3 +621,116 @@ TEST_F(WindowFixture, ANewSceneLetsGoOfPicturesItDoesNotUse) {
   EXPECT_EQ(engine->scenes.currentIndex(), 2);
   EXPECT_EQ(window->painter().pictureCount(), 2u) << "the kept picture and the one read ahead";
 }
+
+// GL drawn by the CPU is told from a GPU's by the renderer's name alone.
+TEST(RendererChoice, KnowsTheRasterisersThatRunOnTheCpu) {
+  struct Case {
+    const char* glRenderer;
+    bool cpu;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Google SwiftShader", true},
+      {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+      {"Mesa X11 Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::CpuRasteriser(c.glRenderer), c.cpu) << c.glRenderer;
+}
+
+// Pictures read ahead become textures in the frames' draws, a few a frame,
+// and draw like any other; a block at alpha 0 draws nothing.
+TEST_F(WindowFixture, PreloadedPicturesBecomeTexturesAndDrawAsLoadedOnes) {
+  WriteHalves(dir / "wide.png", 64, 8);
+  const engine::Sprite* halves = engine->resources.LoadSprite("halves");
+  const engine::Sprite* wide = engine->resources.LoadSprite("wide");
+  engine->scenes.Register(0, {"T", [&](engine::Scene& s) {
+                                auto* cam = s.CreateObject("Main Camera");
+                                cam->tag = "MainCamera";
+                                cam->transform().SetLocalPosition({0, 0, -10});
+                                cam->AddComponent<engine::Camera>();
+                                Block(s, {0, 0, 0}, {1, 1, 1, 1}, 1)->sprite = halves;
+                                Block(s, {0, 0, 0}, {0, 0, 1, 0}, 2);  // clear: the halves show through
+                              }, {}});
+  engine->scenes.LoadNow(0);
+  window->Preload({halves, wide, halves});
+  EXPECT_GE(window->preloadsPending(), 1u);
+  for (int i = 0; i < 200 && window->preloadsPending() > 0; ++i) {
+    engine->Frame(1 / 60.f);
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(window->preloadsPending(), 0u);
+  EXPECT_EQ(window->painter().pictureCount(), 2u) << "each file once";
+  window->Preload({wide});
+  EXPECT_EQ(window->preloadsPending(), 0u) << "a picture with a texture is not read again";
+  const std::string file = (dir / "shot.png").string();
+  ASSERT_TRUE(window->Screenshot(file));
+  SDL_Surface* shot = IMG_Load(file.c_str());
+  ASSERT_NE(shot, nullptr);
+  // The two-pixel picture spans screen x 327..527: white on its left half, green on its right.
+  EXPECT_EQ(PixelAt(shot, 400, 240), (Rgb{255, 255, 255}));
+  EXPECT_EQ(PixelAt(shot, 460, 240), (Rgb{0, 255, 0}));
+  SDL_FreeSurface(shot);
+}
+
+// An opaque picture stretched across the window's edges is drawn straight
+// onto the window by the painter; every pixel must be the one SDL's own copy
+// (through its temporary surface) gives.
+TEST_F(WindowFixture, AnOpaquePictureAcrossTheEdgesMatchesSdlsOwnCopyPixelForPixel) {
+  // A picture without alpha (as the backgrounds are) and one with all of it full.
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_RGBA32}) {
+    SDL_Surface* ramp = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, format);
+    for (int y = 0; y < ramp->h; ++y)
+      for (int x = 0; x < ramp->w; ++x) {
+        const Uint32 p = SDL_MapRGBA(ramp->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 11),
+                                     static_cast<Uint8>((x * y) % 251), 255);
+        std::memcpy(static_cast<Uint8*>(ramp->pixels) + y * ramp->pitch + x * ramp->format->BytesPerPixel, &p,
+                    ramp->format->BytesPerPixel);
+      }
+    IMG_SavePNG(ramp, (dir / (format == SDL_PIXELFORMAT_RGB24 ? "ramp24.png" : "ramp32.png")).c_str());
+    SDL_FreeSurface(ramp);
+  }
+  SDL_Renderer* r = window->renderer();
+  engine::SdlPainter& painter = window->painter();
+  struct Case {
+    const char* what;
+    float x, y, w, h;  // screen rectangle, top-left origin
+  } cases[] = {
+      {"over the left and top", -13.3f, -7.6f, 400.2f, 250.9f},
+      {"over the right and bottom", 611.7f, 301.2f, 511.0f, 333.3f},
+      {"over all four", -40.5f, -19.25f, 940.7f, 530.1f},
+      {"mostly off the right", 840.2f, 10.0f, 300.0f, 200.0f},
+  };
+  auto read = [&](std::vector<Uint32>& out) {
+    out.assign(854 * 480, 0);
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), 854 * 4), 0);
+  };
+  for (const char* picture : {"ramp24", "ramp32"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(picture) + ", " + c.what);
+      const engine::Sprite* sprite = engine->resources.LoadSprite(picture);
+      painter.BeginFrame();
+      const engine::Vector2 corners[4] = {
+          {c.x, 480 - (c.y + c.h)}, {c.x + c.w, 480 - (c.y + c.h)}, {c.x + c.w, 480 - c.y}, {c.x, 480 - c.y}};
+      painter.DrawQuad(sprite, corners, engine::Color::white());
+      std::vector<Uint32> ours, sdls;
+      read(ours);
+      int w = 0, h = 0;
+      SDL_Texture* texture = painter.Picture(sprite->file, w, h);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderClear(r);
+      // The rectangle SDL gets from the painter's corners (y flipped there and back).
+      const float top = 480 - corners[3].y, bottom = 480 - corners[0].y;
+      const SDL_FRect dst{corners[0].x, top, corners[1].x - corners[0].x, bottom - top};
+      SDL_RenderCopyF(r, texture, nullptr, &dst);
+      read(sdls);
+      int differ = 0;
+      for (size_t i = 0; i < ours.size(); ++i) differ += ours[i] != sdls[i];
+      EXPECT_EQ(differ, 0);
+    }
+  }
+}

@@ -166,3 +166,22 @@ TEST(CropToKept, AQuadStaysOneSmallerQuadAndTrianglesAreClipped) {
 }
 
 }  // namespace
+
+// A whole atlas group is read ahead by its name: every frame of every folder.
+TEST_F(ResourceFolder, AllSpritesUnderAGroupIncludeItsFolders) {
+  Write("boss.atlas",
+        "walk/00 0 0 0 4 4 0 0 4 4 0.5 0\n"
+        "walk/01 1 0 0 4 4 0 0 4 4 0.5 0\n"
+        "die/00 1 4 0 4 4 0 0 4 4 0.5 0\n");
+  Write("bosses/keep.txt", "");
+  Resources r(dir.string());
+  const auto all = r.LoadSpritesUnder("boss");
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0]->path, "boss/die/00");
+  EXPECT_EQ(all[2]->path, "boss/walk/01");
+  EXPECT_EQ(r.LoadSpritesUnder("boss/walk").size(), 2u);
+  EXPECT_TRUE(r.LoadSpritesUnder("bosses").empty()) << "a folder without pictures";
+  r.BeginScene();
+  r.LoadSpritesUnder("boss");
+  EXPECT_TRUE(r.InUse((dir / "boss-1.png").string())) << "marked as used like any other load";
+}

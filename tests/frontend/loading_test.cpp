@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/GameSetting.h"
 #include "engine/ui/Canvas.h"
 #include "frontend/Loading.h"
+#include "scenes/GameSetup.h"
 #include "scenes/LoadingScene.h"
 #include "support/EngineHarness.h"
 
@@ -97,6 +101,22 @@ TEST_F(LoadingScreen, ANextSceneThatCannotBeLoadedLeadsToTheMainMenu) {
     EXPECT_LE(FramesToLeave(110), 102);
     EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_mainMenu);
   }
+}
+
+// Before a battle the loading scene reads ahead the art of what the level's
+// list fields: each enemy kind and boss once, in the order first named.
+TEST(LoadingArt, TheLevelsEnemiesAndBossOnceEachInTheOrderNamed) {
+  testing_support::EngineHarness h;
+  std::filesystem::create_directories(h.folder.path);
+  std::ofstream(h.folder.path + "/EnemyList.xml")
+      << "<Infos><level3><Info enemyId=\"1001\"/><Info enemyId=\"1003\"/><Info enemyId=\"1001\"/>"
+         "<Info enemyId=\"2002\"/></level3><level4/></Infos>";
+  GameSetting::Reset();
+  bandbrawl::SetUpGame(h.engine);
+  EXPECT_EQ(Loading::LevelArt(3), (std::vector<std::string>{"enemy/1001", "enemy/1003", "boss/2002"}));
+  EXPECT_TRUE(Loading::LevelArt(4).empty());
+  EXPECT_TRUE(Loading::LevelArt(9).empty()) << "a level the list does not have";
+  GameSetting::Reset();
 }
 
 }  // namespace

@@ -221,9 +221,17 @@ TEST_F(SkillsAndShop, BuyingSavesTheCoinsAndTheFlagAtOnceAndAddsAnUnloadedRow) {
   EXPECT_TRUE(ShopRow(2001)->isBuy);
   EXPECT_EQ(ShopRow(2001)->buyText->text, "Owned");
 
-  // The second press is refused; the 100 left do not buy 2002 at 300.
+  // "Owned" is no button: a press there answers nothing, not even a refusal
+  // (a row that showed a button and then scolded the player for pressing it).
+  // The 100 left do not buy 2002 at 300.
   const std::string heroBefore = CopyText("HeroInfo"), skillsBefore = CopyText("SkillInfo");
+  Dialogue::share->Hide();
+  h.Frames(20);
   TapBuy(*ShopRow(2001));
+  h.Frames(20);
+  EXPECT_FALSE(Dialogue::share->isOpen()) << Notice();
+  EXPECT_EQ(OwnedRows().size(), 1u);
+  ShopRow(2001)->OnBuyClick();  // a call by name still refuses, as a bought row does
   EXPECT_EQ(Notice(), "This item have been puchased");
   EXPECT_TRUE(NoticeRed());
   TapBuy(*ShopRow(2002));
@@ -437,9 +445,11 @@ TEST_P(BadCopy, TheShopStillBuildsWithoutTheBadRowsAndSaysWhichTheyAre) {
   EXPECT_EQ(rows, c.shopRows);
   EXPECT_EQ(OnButtons(), c.onButtons);
   for (const std::string& line : c.logLines) EXPECT_TRUE(log.Contains(line)) << line;
-  // The rows that are there work.
-  TapBuy(*ShopRows().back());
-  EXPECT_FALSE(Notice().empty());
+  // The rows that are there are whole.
+  for (ShopItem2D* r : ShopRows()) {
+    EXPECT_FALSE(r->_des->text.empty()) << r->skillId;
+    EXPECT_EQ(r->_mana->text, "20 mana") << r->skillId;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

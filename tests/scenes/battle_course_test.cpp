@@ -169,10 +169,8 @@ TEST(CourseOverlayAgain, TheBoxesSayWhatToPressWhenTheSkillIsOwnedAndLoadedAlrea
   h.Frames(1);
   press(3);  // the knapsack
   press(4);  // the shop tab
-  EXPECT_EQ(tip(5)->text->text, "You own Wave Slash already. Tap Owned.");
-  press(5);
-  EXPECT_EQ(tip(5)->text->text, "Tap the notice to close it.");
-  press(5);
+  // Wave Slash's row reads Owned and takes no press: its box was done at the start.
+  ASSERT_EQ(Course2D::share->currentStep(), 6);
   press(6);  // the skills tab
   ASSERT_EQ(Course2D::share->currentStep(), 7);
   EXPECT_EQ(tip(7)->text->text, "Tap UnLoad, then Load, to put Wave Slash on a skill button.");

@@ -55,15 +55,16 @@ class ShippedFight : public ShippedBattle {
     std::filesystem::create_directories(h.engine.options().dataDir);
     std::ofstream(XmlManager::CopyPath(name)) << text;
   }
-  /// One thug of `hp` that never swings.
-  void OneIdleThug(int hp = 99999) {
-    Document("EnemyList", "<Infos><level1><Info enemyId=\"1001\" hp=\"" + std::to_string(hp) +
-                              "\" atk=\"1\" thinkTime=\"9999\" addMoney=\"1\"/></level1></Infos>");
+  /// One thug of `hp` that never swings, the whole of level `level`'s list.
+  void OneIdleThug(int hp = 99999, int level = 1) {
+    const std::string tag = "level" + std::to_string(level);
+    Document("EnemyList", "<Infos><" + tag + "><Info enemyId=\"1001\" hp=\"" + std::to_string(hp) +
+                              "\" atk=\"1\" thinkTime=\"9999\" addMoney=\"1\"/></" + tag + "></Infos>");
   }
-  /// Enters level 1 and waits for its thug to come on.
-  EnemyAI2D& EnterWithThug() {
+  /// Enters the level (1 unless given) and waits for its thug to come on.
+  EnemyAI2D& EnterWithThug(int level = 1) {
     thug_ = nullptr;
-    EnterBattle();
+    EnterBattle(level);
     for (int i = 0; i < 600 && !thug_; ++i) {
       h.Frames(1);
       for (engine::GameObject* o : h.scene().objects())
