@@ -21,39 +21,6 @@
 
 namespace engine {
 
-Key KeyFromScancode(int scancode) {
-  const auto sc = static_cast<SDL_Scancode>(scancode);
-  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
-    return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
-  // SDL orders the digit row 1..9, 0.
-  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
-    return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
-  switch (sc) {
-    case SDL_SCANCODE_0: return Key::Num0;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Return;
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back button
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_F1: return Key::F1;
-    case SDL_SCANCODE_F11: return Key::F11;
-    case SDL_SCANCODE_F12: return Key::F12;
-    default: return Key::Unknown;
-  }
-}
-
 Vector2 PadStickFrom(float axisX, float axisY, bool up, bool down, bool left, bool right) {
   // Per axis, so a stick pushed up does not also creep sideways with its drift.
   auto axis = [](float a) {

@@ -24,6 +24,10 @@ class Window {
   virtual bool Screenshot(const std::string& file) = 0;
   /// Gets the pictures of these sprites ready to draw (a loading scene's read-ahead).
   virtual void Preload(const std::vector<const Sprite*>& sprites) { (void)sprites; }
+  /// Fills the screen (desktop full screen) or goes back to a window; a
+  /// window that cannot stays as it is.
+  virtual void SetFullscreen(bool on) { (void)on; }
+  virtual bool fullscreen() const { return false; }
 };
 
 }  // namespace engine

@@ -1,0 +1,445 @@
+#include "engine/ui/FocusNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// The navigator's own pointers for the event system: Submit's press, Cancel's tap.
+constexpr long kPressPointer = -1000;
+constexpr long kTapPointer = -1001;
+// Middles closer than this in height read as one row.
+constexpr float kRowTolerance = 8;
+// Overlap across the way, in pixels, that makes an element straight ahead.
+constexpr float kBeamOverlap = 8;
+
+Vector2 Middle(const GameObject& o) {
+  const RectTransform* rt = FirstRect(o);
+  if (!rt) return {o.transform().position().x, o.transform().position().y};
+  const Rect r = rt->worldRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// The nearest scope at or above `o`.
+const FocusScope* ScopeOf(const GameObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (const auto* s = t->gameObject().GetComponent<FocusScope>()) return s;
+  return nullptr;
+}
+
+bool CanFocus(const GameObject* o, const FocusScope* scope) {
+  if (!o) return false;
+  const auto* f = o->GetComponent<Focusable>();
+  return f && f->CanTakeFocus() && ScopeOf(*o) == scope;
+}
+
+// Draw order of two objects: the root's canvas order, then the hierarchy
+// (a parent before its children, siblings in order).
+std::vector<int> DrawKey(const GameObject& o) {
+  std::vector<int> path;
+  const Transform* t = &o.transform();
+  for (; t->parent(); t = t->parent()) path.push_back(t->GetSiblingIndex());
+  const auto& roots = o.scene().roots();
+  path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), t) - roots.begin()));
+  const Canvas* c = t->gameObject().GetComponent<Canvas>();
+  path.push_back(c ? c->order : 0);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// Top of the screen first, then left to right.
+bool ReadsBefore(Vector2 a, Vector2 b) {
+  if (std::fabs(a.y - b.y) > kRowTolerance) return a.y > b.y;
+  return a.x < b.x;
+}
+
+Rect RectOf(const GameObject& o) {
+  const RectTransform* rt = FirstRect(o);
+  const Vector2 m = Middle(o);
+  return rt ? rt->worldRect() : Rect{m.x, m.y, 0, 0};
+}
+
+// How `to` lies from `from` going in `d`: whether it lies that way, the
+// gap between the facing edges, how far its middle is off to the side, and
+// whether the two overlap across the way (one is straight ahead of the other).
+struct Travel {
+  bool ahead = false;
+  float gap = 0, farGap = 0, side = 0;
+  bool inBeam = false;
+  float score() const { return 13 * gap * gap + side * side; }
+};
+
+// One straight ahead wins over one aside unless the one aside ends nearer
+// than the straight one begins (a row's first "+" below a tab, not the OK
+// far below it in line); otherwise the nearer by score.
+bool Beats(const Travel& a, const Travel& b) {
+  if (a.inBeam != b.inBeam) {
+    const Travel& beam = a.inBeam ? a : b;
+    const Travel& aside = a.inBeam ? b : a;
+    if (beam.gap < aside.farGap) return a.inBeam;
+  }
+  return a.score() < b.score();
+}
+
+Travel Measure(const Rect& from, const Rect& to, MoveDirection d) {
+  const bool vertical = d == MoveDirection::Up || d == MoveDirection::Down;
+  const float sign = d == MoveDirection::Up || d == MoveDirection::Right ? 1.0f : -1.0f;
+  auto lo = [&](const Rect& r) { return vertical ? r.y : r.x; };
+  auto hi = [&](const Rect& r) { return vertical ? r.y + r.height : r.x + r.width; };
+  auto crossLo = [&](const Rect& r) { return vertical ? r.x : r.y; };
+  auto crossHi = [&](const Rect& r) { return vertical ? r.x + r.width : r.y + r.height; };
+  Travel t;
+  // Its middle past the edge facing that way: a neighbour a pixel higher in a row is not "up".
+  const float middle = (lo(to) + hi(to)) / 2;
+  t.ahead = sign > 0 ? middle > hi(from) : middle < lo(from);
+  t.gap = std::max(0.0f, sign > 0 ? lo(to) - hi(from) : lo(from) - hi(to));
+  t.farGap = std::max(0.0f, sign > 0 ? hi(to) - hi(from) : lo(from) - lo(to));
+  t.side = std::fabs((crossLo(to) + crossHi(to)) - (crossLo(from) + crossHi(from))) / 2;
+  // A sliver of overlap is a neighbour on a slant, not one straight ahead.
+  t.inBeam = std::min(crossHi(from), crossHi(to)) - std::max(crossLo(from), crossLo(to)) > kBeamOverlap;
+  return t;
+}
+
+// The topmost object under `at` that lies in `focus`'s branch, where a
+// finger on it would land (a slot's potion over the slot); the focused object
+// itself when nothing of its branch takes hits there.
+GameObject* PressTarget(Scene& scene, GameObject& focus, Vector2 at) {
+  if (auto* events = scene.findSystem<EventSystem>())
+    for (const RaycastResult& hit : events->RaycastAll(at))
+      if (hit.gameObject->transform().IsChildOf(focus.transform()) || hit.gameObject == &focus) return hit.gameObject;
+  return &focus;
+}
+
+void Bar(std::vector<Vertex>& out, float x0, float y0, float x1, float y1, Color c) {
+  const Vertex a{{x0, y0}, {}, c}, b{{x1, y0}, {}, c}, d{{x1, y1}, {}, c}, e{{x0, y1}, {}, c};
+  out.insert(out.end(), {a, b, d, a, d, e});
+}
+
+// Four bars around `r`, `w` thick, `gap` outside it.
+void Ring(std::vector<Vertex>& out, Rect r, float gap, float w, Color c) {
+  const float x0 = r.x - gap - w, y0 = r.y - gap - w, x1 = r.x + r.width + gap + w, y1 = r.y + r.height + gap + w;
+  Bar(out, x0, y0, x1, y0 + w, c);
+  Bar(out, x0, y1 - w, x1, y1, c);
+  Bar(out, x0, y0 + w, x0 + w, y1 - w, c);
+  Bar(out, x1 - w, y0 + w, x1, y1 - w, c);
+}
+
+}  // namespace
+
+void FocusRegistry::UIInput() {
+  const std::vector<FocusNavigator*> navigators = navigators_;  // a step may add or remove one
+  for (FocusNavigator* n : navigators)
+    if (std::find(navigators_.begin(), navigators_.end(), n) != navigators_.end() && n->isActiveAndEnabled())
+      scene().Guarded(n, "Step", [n] { n->Step(); });
+}
+
+void FocusNavigator::OnEnable() {
+  scene().system<FocusRegistry>().Add(this);
+  scene().system<DrawList>().AddLayer(this);
+  shown_ = input().lastDevice() != InputDevice::Pointer;
+}
+
+void FocusNavigator::OnDisable() {
+  EndPress();
+  if (auto* r = scene().findSystem<FocusRegistry>()) r->Remove(this);
+  if (auto* d = scene().findSystem<DrawList>()) d->RemoveLayer(this);
+}
+
+FocusScope* FocusNavigator::TopScope() const {
+  auto* registry = scene().findSystem<FocusRegistry>();
+  if (!registry) return nullptr;
+  bool window = false;
+  for (const FocusScope* s : registry->scopes()) window = window || (!s->overScopesOnly && s->Shown());
+  FocusScope* top = nullptr;
+  std::vector<int> topKey;
+  for (FocusScope* s : registry->scopes()) {
+    if (!s->Shown() || (s->overScopesOnly && !window)) continue;
+    std::vector<int> key = DrawKey(s->gameObject());
+    if (!top || key > topKey) {
+      top = s;
+      topKey = std::move(key);
+    }
+  }
+  return top;
+}
+
+std::vector<GameObject*> FocusNavigator::Candidates(const FocusScope* scope) const {
+  std::vector<GameObject*> out;
+  if (auto* registry = scene().findSystem<FocusRegistry>())
+    for (Focusable* f : registry->focusables())
+      if (CanFocus(&f->gameObject(), scope)) out.push_back(&f->gameObject());
+  return out;
+}
+
+GameObject* FocusNavigator::Recall(const FocusScope* scope, const std::vector<GameObject*>& list) const {
+  auto listed = [&](const GameObject* o) { return o && std::find(list.begin(), list.end(), o) != list.end(); };
+  GameObject* last = nullptr;
+  if (!scope) {
+    last = rootFocus_.get();
+  } else {
+    for (const Remembered& r : remembered_)
+      if (r.scope.get() == scope) last = r.focus.get();
+  }
+  if (listed(last)) return last;
+  GameObject* first = scope ? scope->firstFocus.get() : firstFocus.get();
+  if (listed(first)) return first;
+  GameObject* best = nullptr;
+  for (GameObject* o : list)
+    if (!best || ReadsBefore(Middle(*o), Middle(*best))) best = o;
+  return best;
+}
+
+void FocusNavigator::Remember() {
+  if (!current_) return;
+  FocusScope* s = scope_.get();
+  if (!s) {
+    rootFocus_ = current_;
+    return;
+  }
+  std::erase_if(remembered_, [](const Remembered& r) { return !r.scope; });
+  for (Remembered& r : remembered_)
+    if (r.scope.get() == s) {
+      r.focus = current_;
+      return;
+    }
+  remembered_.push_back({s, current_});
+}
+
+void FocusNavigator::Focus(GameObject* o) {
+  if (!CanFocus(o, scope_.get())) return;
+  current_ = o;
+  lastMiddle_ = Middle(*o);
+}
+
+bool FocusNavigator::Move(MoveDirection d, const std::vector<GameObject*>& list) {
+  GameObject* from = current_.get();
+  if (!from) return false;
+  // The element may use the direction itself (a slider's left and right).
+  bool used = false;
+  ExecuteEvent<IMoveHandler>(from, "OnMove", [&](IMoveHandler& h) { used = h.OnMove(d) || used; });
+  if (used) return true;
+  const Rect src = RectOf(*from);
+  GameObject* best = nullptr;
+  Travel bestTravel;
+  for (GameObject* o : list) {
+    if (o == from) continue;
+    const Travel t = Measure(src, RectOf(*o), d);
+    if (!t.ahead) continue;  // not that way
+    if (!best || Beats(t, bestTravel)) {
+      best = o;
+      bestTravel = t;
+    }
+  }
+  if (!best) return false;
+  current_ = best;
+  lastMiddle_ = Middle(*best);
+  return true;
+}
+
+void FocusNavigator::BeginPress() {
+  GameObject* focus = current_.get();
+  if (!focus) return;
+  const auto* f = focus->GetComponent<Focusable>();
+  if (!f || !f->pressOnSubmit) return;
+  EndPress();
+  auto* events = scene().findSystem<EventSystem>();
+  if (!events) return;
+  pressAt_ = Middle(*focus);
+  pressFocus_ = focus;
+  pressHit_ = PressTarget(scene(), *focus, pressAt_);
+  pressing_ = true;
+  events->PressByCode(kPressPointer, pressHit_.get(), pressAt_, true);
+}
+
+void FocusNavigator::EndPress(bool click) {
+  if (!pressing_) return;
+  pressing_ = false;
+  // Called off (the focus moved, the panel went): let go as a finger sliding off would, without a click.
+  GameObject* at = click ? pressHit_.get() : nullptr;
+  if (auto* events = scene().findSystem<EventSystem>()) events->PressByCode(kPressPointer, at, pressAt_, false);
+  pressFocus_ = nullptr;
+  pressHit_ = nullptr;
+}
+
+void FocusNavigator::Tap(GameObject* target) {
+  auto* events = scene().findSystem<EventSystem>();
+  if (!target || !events) return;
+  const Vector2 at = Middle(*target);
+  Ref<GameObject> hit = PressTarget(scene(), *target, at);
+  events->PressByCode(kTapPointer, hit.get(), at, true);
+  events->PressByCode(kTapPointer, hit.get(), at, false);
+}
+
+bool FocusNavigator::Settled() const {
+  const FocusScope* s = scope_.get();
+  return !s || time().unscaledTime - since_ >= s->settleSeconds;
+}
+
+void FocusNavigator::Step() {
+  Input& in = input();
+  bool fingerDown = in.pointerDown();
+  for (const Touch& t : in.touches()) fingerDown = fingerDown || t.phase == TouchPhase::Began;
+  if (fingerDown) shown_ = false;
+
+  FocusScope* top = TopScope();
+  if (!scopeKnown_ || top != scope_.get()) {
+    Remember();
+    EndPress();
+    scope_ = top;
+    scopeKnown_ = true;
+    since_ = time().unscaledTime;
+    // A panel opened by a key or the pad shows its focus at once.
+    shown_ = in.lastDevice() != InputDevice::Pointer;
+    current_ = nullptr;
+    holdDir_ = -1;
+  }
+  std::vector<GameObject*> list;
+  bool listed = false;
+  auto candidates = [&]() -> const std::vector<GameObject*>& {
+    if (!listed) list = Candidates(top);
+    listed = true;
+    return list;
+  };
+  if (!CanFocus(current_.get(), top)) {
+    const bool lost = current_.get() != nullptr;
+    current_ = nullptr;
+    if (lost) {
+      // Gone from under the ring: the nearest one takes it.
+      GameObject* best = nullptr;
+      float bestDist = 0;
+      for (GameObject* o : candidates()) {
+        const Vector2 v = Middle(*o) - lastMiddle_;
+        const float dist = v.x * v.x + v.y * v.y;
+        if (!best || dist < bestDist) best = o, bestDist = dist;
+      }
+      current_ = best;
+    } else {
+      current_ = Recall(top, candidates());
+    }
+  }
+  if (current_) lastMiddle_ = Middle(*current_);
+  if (pressing_ && pressFocus_.get() != current_.get()) EndPress();
+  if (suspended) return;
+
+  // Directions: a key's press, the pad's d-pad (or stick) turning to one, or a held one repeating.
+  const std::vector<Key>* keys[4] = {&upKeys, &downKeys, &leftKeys, &rightKeys};
+  int dir = -1;
+  std::vector<Key> moveKeys;
+  for (int d = 0; d < 4; ++d)
+    for (Key k : *keys[d])
+      if (in.GetKeyDown(k)) {
+        dir = d;
+        moveKeys.push_back(k);
+      }
+  int pad = -1;
+  if (in.padConnected()) {
+    const PadButton dpad[4] = {PadButton::DPadUp, PadButton::DPadDown, PadButton::DPadLeft, PadButton::DPadRight};
+    for (int d = 0; d < 4 && pad < 0; ++d)
+      if (in.GetPadButton(dpad[d])) pad = d;
+    const Vector2 s = in.padStick();
+    if (pad < 0 && std::max(std::fabs(s.x), std::fabs(s.y)) > stickThreshold)
+      pad = std::fabs(s.y) >= std::fabs(s.x) ? (s.y > 0 ? 0 : 1) : (s.x < 0 ? 2 : 3);
+  }
+  if (pad >= 0 && pad != padDir_) dir = pad;
+  padDir_ = pad;
+  const double now = time().unscaledTime;
+  auto held = [&](int d) {
+    for (Key k : *keys[d])
+      if (in.GetKey(k)) return true;
+    return padDir_ == d;
+  };
+  if (dir >= 0) {
+    holdDir_ = dir;
+    nextRepeat_ = now + repeatDelay;
+  } else if (holdDir_ >= 0 && held(holdDir_)) {
+    if (now >= nextRepeat_ - 1e-9) {
+      dir = holdDir_;
+      nextRepeat_ = now + repeatInterval;
+    }
+  } else {
+    holdDir_ = -1;
+  }
+
+  auto pressed = [&](const std::vector<Key>& ks, const std::vector<PadButton>& bs, bool take) {
+    bool any = false;
+    for (Key k : ks)
+      if (in.GetKeyDown(k)) {
+        any = true;
+        if (take) in.Consume(k);
+      }
+    if (in.padConnected())
+      for (PadButton b : bs)
+        if (in.GetPadButtonDown(b)) {
+          any = true;
+          if (take) in.Consume(b);
+        }
+    return any;
+  };
+  auto heldAny = [&](const std::vector<Key>& ks, const std::vector<PadButton>& bs) {
+    for (Key k : ks)
+      if (in.GetKey(k)) return true;
+    if (in.padConnected())
+      for (PadButton b : bs)
+        if (in.GetPadButton(b)) return true;
+    return false;
+  };
+
+  const bool focus = current_ != nullptr;
+  if (dir >= 0 && focus) {
+    if (!shown_)
+      shown_ = true;  // the first push shows where the focus is
+    else
+      Move(static_cast<MoveDirection>(dir), candidates());
+    for (Key k : moveKeys) in.Consume(k);
+    if (pressing_ && pressFocus_.get() != current_.get()) EndPress();
+  }
+  if (focus && pressed(submitKeys, submitButtons, true)) {
+    shown_ = true;
+    if (Settled()) BeginPress();
+  }
+  if (pressing_ && !heldAny(submitKeys, submitButtons)) EndPress(true);
+  if (top && top->HandlesCancel() && pressed(cancelKeys, cancelButtons, true)) {
+    shown_ = true;
+    if (Settled()) {
+      EndPress();
+      Ref<FocusScope> keep = top;
+      Tap(top->cancelTarget.get());
+      if (keep) keep->onCancel.Invoke();
+    }
+  }
+}
+
+void FocusNavigator::DrawScreen(Painter& painter) {
+  GameObject* focus = current_.get();
+  if (!ringShown() || !focus || !focus->activeInHierarchy()) return;
+  const RectTransform* rt = FirstRect(*focus);
+  if (!rt) return;
+  const Rect r = rt->worldRect();
+  const float s = engine().screenSize().y / Engine::kDesignHeight;
+  // A slow beat, so the eye finds it; never so faint that it is lost.
+  const float beat = 0.85f + 0.15f * std::sin(static_cast<float>(time().unscaledTime) * 5.0f);
+  std::vector<Vertex> v;
+  v.reserve(48);
+  Ring(v, r, (ringGap - 1) * s, (ringWidth + 2) * s, {0.1f, 0.06f, 0.0f, 0.55f * beat});
+  Color c = ringColor;
+  c.a *= beat;
+  Ring(v, r, ringGap * s, ringWidth * s, c);
+  painter.DrawTriangles(nullptr, v.data(), static_cast<int>(v.size()));
+}
+
+void FocusNavigator::DumpFields(FieldWriter& f) const {
+  f("focus", current_.get());
+  f("scope", scope_ ? &scope_->gameObject() : static_cast<const GameObject*>(nullptr));
+  f("ring", ringShown());
+  f("suspended", suspended);
+}
+
+}  // namespace engine
