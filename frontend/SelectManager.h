@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,8 @@ class SelectManager : public engine::Behaviour<SelectManager> {
   engine::GameObject* iosMore = nullptr;
   /// A label per level button, same order, for the level's name (may be empty).
   std::vector<engine::Text*> levelNames;
+  /// The screen's keyboard and pad focus, which starts on the newest open level (may be unset).
+  engine::FocusScope* focusScope = nullptr;
 
   void Start() override;
 

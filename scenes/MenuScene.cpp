@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "frontend/ImagePlus.h"
 #include "frontend/PlayButtonSound.h"
+#include "frontend/SettingsWindow.h"
 #include "frontend/StartScene.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -31,7 +33,7 @@ engine::Button* ShapedStartButton(engine::Scene& s, engine::Transform* parent, V
 
 engine::Button* Clicky(engine::Button* b) {
   b->gameObject().AddComponent<PlayButtonSound>();
-  return b;
+  return ui::Focus(b);
 }
 
 void Build(engine::Scene& s) {
@@ -53,7 +55,8 @@ void Build(engine::Scene& s) {
   title->SetRaycastTarget(false);
   title->SetEnabled(false);  // the menu shows it once it starts
 
-  Clicky(ShapedStartButton(s, root, {0, -40}))->onClick.Add([menu] { menu->OnStartClick(); });
+  engine::Button* start = Clicky(ShapedStartButton(s, root, {0, -40}));
+  start->onClick.Add([menu] { menu->OnStartClick(); });
   Clicky(ui::PictureButton(s, "more", root, anchor::Centre, {0, -115}, "ui/btn/more", [menu] { menu->OnMoreClick(); }));
   engine::Button* exit =
       Clicky(ui::PictureButton(s, "exit", root, anchor::Centre, {0, -190}, "ui/btn/blank", [menu] { menu->OnExitClick(); }));
@@ -63,6 +66,12 @@ void Build(engine::Scene& s) {
   engine::Button* sw = Clicky(
       ui::PictureButton(s, "music", root, anchor::TopRight, {-56, -56}, "ui/btn/music_on", [menu] { menu->OnMusicClick(); }));
   menu->musicButton = sw->gameObject().GetComponent<engine::Image>();
+
+  // The keyboard and the pad start on START; the cog opens the settings, top left across from the music.
+  engine::FocusNavigator* focus = AddFocusNavigator(s);
+  focus->firstFocus = &start->gameObject();
+  SettingsWindow* settings = BuildSettings(s, root, focus);
+  SettingsButton(s, root, anchor::TopLeft, {56, -56}, settings);
 }
 
 }  // namespace

@@ -77,16 +77,11 @@ struct Travel {
   float score() const { return 13 * gap * gap + side * side; }
 };
 
-// One straight ahead wins over one aside unless the one aside ends nearer
-// than the straight one begins (a row's first "+" below a tab, not the OK
-// far below it in line); otherwise the nearer by score.
-bool Beats(const Travel& a, const Travel& b) {
-  if (a.inBeam != b.inBeam) {
-    const Travel& beam = a.inBeam ? a : b;
-    const Travel& aside = a.inBeam ? b : a;
-    if (beam.gap < aside.farGap) return a.inBeam;
-  }
-  return a.score() < b.score();
+// The nearest straight ahead wins over the nearest aside unless the one aside
+// ends nearer than the straight one begins (a row's first "+" below a tab,
+// not the OK far below it in line); then the nearer by score.
+bool StraightWins(const Travel& straight, const Travel& aside) {
+  return straight.gap < aside.farGap || straight.score() <= aside.score();
 }
 
 Travel Measure(const Rect& from, const Rect& to, MoveDirection d) {
@@ -227,17 +222,21 @@ bool FocusNavigator::Move(MoveDirection d, const std::vector<GameObject*>& list)
   ExecuteEvent<IMoveHandler>(from, "OnMove", [&](IMoveHandler& h) { used = h.OnMove(d) || used; });
   if (used) return true;
   const Rect src = RectOf(*from);
-  GameObject* best = nullptr;
-  Travel bestTravel;
+  // The nearest straight ahead and the nearest aside, then the one of the two that wins.
+  GameObject *ahead = nullptr, *aside = nullptr;
+  Travel aheadTravel, asideTravel;
   for (GameObject* o : list) {
     if (o == from) continue;
     const Travel t = Measure(src, RectOf(*o), d);
     if (!t.ahead) continue;  // not that way
-    if (!best || Beats(t, bestTravel)) {
+    GameObject*& best = t.inBeam ? ahead : aside;
+    Travel& bestTravel = t.inBeam ? aheadTravel : asideTravel;
+    if (!best || t.score() < bestTravel.score()) {
       best = o;
       bestTravel = t;
     }
   }
+  GameObject* best = !aside ? ahead : !ahead ? aside : StraightWins(aheadTravel, asideTravel) ? ahead : aside;
   if (!best) return false;
   current_ = best;
   lastMiddle_ = Middle(*best);
