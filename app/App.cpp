@@ -20,6 +20,7 @@
 #include "app/SessionRecorder.h"
 #include "battle/MessageToJava.h"
 #include "battle/LevelCheck.h"
+#include "core/DesignScreen.h"
 #include "core/GameSetting.h"
 #include "data/DataFolderLock.h"
 #include "data/Settings.h"
@@ -150,6 +151,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   engine::EngineOptions eo;
   eo.headless = o.headless;
   eo.seed = seed;
+  eo.designSize = {DesignScreen::width, DesignScreen::height};
   // Headless runs keep the design screen unless a size is asked for.
   if (o.sized) eo.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   if (replay && script->screen) eo.screenSize = *script->screen;

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DesignScreen.h"
 #include "engine/input/PlatformEvent.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ class InputScript {
   std::optional<engine::Vector2> lift_;  // a press's release, due next frame (top-left pixels)
   size_t next_ = 0;
   // The screen that points are pixels of; follows the resize lines.
-  engine::Vector2 pointScreen_{854.0f, 480.0f};
+  engine::Vector2 pointScreen_{DesignScreen::width, DesignScreen::height};
 };
 
 }  // namespace bandbrawl

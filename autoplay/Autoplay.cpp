@@ -5,6 +5,7 @@
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "knapsack/PotionKinds.h"
 
 namespace autoplay {
 
@@ -69,7 +70,7 @@ void Autoplay::Frame(engine::Engine& engine) {
   }
   // Low on health with nothing on the bar: a look into the pack.
   bool barHasHealth = false;
-  for (const BarSlot& b : v.bar) barHasHealth = barHasHealth || (b.potion >= 3001 && b.potion <= 3003);
+  for (const BarSlot& b : v.bar) barHasHealth = barHasHealth || IsHealthPotion(b.potion);
   Intent drinking;
   if (drinker_.Drink(v, !barHasHealth && v.hp < player_.style().drinkBelow * v.hpMax, drinking)) {
     hands_.Apply(drinking, v, engine);

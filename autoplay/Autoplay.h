@@ -12,6 +12,7 @@
 #include "autoplay/Hands.h"
 #include "autoplay/Player.h"
 #include "autoplay/Shopper.h"
+#include "data/LevelStages.h"
 
 namespace engine {
 class Engine;
@@ -81,7 +82,7 @@ class Autoplay {
 /// of one level or a win of the last.
 class Campaign {
  public:
-  Campaign(double skill, uint64_t seed, std::ostream* out, int lastLevel = 11);
+  Campaign(double skill, uint64_t seed, std::ostream* out, int lastLevel = kLevelCount - 1);
   void Frame(engine::Engine& engine);
   int level() const { return level_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DesignScreen.h"
 #include "engine/Engine.h"
 
 namespace autoplay {
@@ -11,8 +12,8 @@ void Hands::Send(engine::Engine& e, Sent s) {
   engine::Input& in = e.input;
   const engine::Vector2 size = e.screenSize();
   // Design pixels, origin top-left, to the window's pixels, origin bottom-left.
-  const engine::Vector2 p{s.value.x * size.x / engine::Engine::kDesignWidth,
-                          size.y - s.value.y * size.y / engine::Engine::kDesignHeight};
+  const engine::Vector2 p{s.value.x * size.x / DesignScreen::width,
+                          size.y - s.value.y * size.y / DesignScreen::height};
   switch (s.kind) {
     case Sent::Kind::Stick:
       in.SetPadConnected(true);

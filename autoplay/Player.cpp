@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "knapsack/PotionKinds.h"
+
 namespace autoplay {
 namespace {
 
@@ -13,8 +15,6 @@ constexpr float kReach = 1.7f;
 constexpr float kGroundTop = -0.5f, kGroundBottom = -2.0f;
 
 float Sign(float x) { return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f); }
-bool HealthPotion(int id) { return id >= 3001 && id <= 3003; }
-bool ManaPotion(int id) { return id >= 3004 && id <= 3006; }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ Intent Player::Fight(const View& v) {
       if (s.loaded) cheapest = std::min(cheapest, s.cost);
     const bool dry = cheapest < 1e9f && v.mp < cheapest;
     for (int i = 0; i < 3; ++i) {
-      if ((low && HealthPotion(v.bar[i].potion)) || (dry && !low && ManaPotion(v.bar[i].potion))) {
+      if ((low && IsHealthPotion(v.bar[i].potion)) || (dry && !low && IsManaPotion(v.bar[i].potion))) {
         out.drink = i;
         return out;
       }

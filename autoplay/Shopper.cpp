@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "knapsack/PotionKinds.h"
 
 namespace autoplay {
 namespace {
@@ -193,7 +194,7 @@ bool Drinker::Drink(const View& v, bool low, Intent& out) {
     case Phase::Pack: press("tab_pack", Phase::Look); return true;
     case Phase::Look: {
       for (const BarSlot& slot : v.pack) {
-        if (slot.potion >= 3001 && slot.potion <= 3003) {
+        if (IsHealthPotion(slot.potion)) {
           out.tap = true;
           out.tapAt = slot.screen;
           break;

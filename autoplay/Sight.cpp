@@ -6,6 +6,7 @@
 #include "battle/Course2D.h"
 #include "battle/FightClock.h"
 #include "battle/GameManager2D.h"
+#include "core/DesignScreen.h"
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -30,7 +31,7 @@ engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
 // way input scripts and the player's hands count.
 engine::Vector2 ToDesign(const engine::Engine& e, engine::Vector2 p) {
   const engine::Vector2 s = e.screenSize();
-  return {p.x * engine::Engine::kDesignWidth / s.x, (s.y - p.y) * engine::Engine::kDesignHeight / s.y};
+  return {p.x * DesignScreen::width / s.x, (s.y - p.y) * DesignScreen::height / s.y};
 }
 
 engine::Vector2 Centre(const engine::Engine& e, const engine::GameObject& go) {
@@ -62,7 +63,7 @@ void SeeButtons(const engine::Engine& engine, const engine::Scene& scene, View& 
         const engine::Transform* parent = go.transform().parent();
         const engine::Vector2 c = Centre(engine, go);
         // Not laid out yet, or slid off the screen: not there to press.
-        if (c.x >= 0 && c.x <= engine::Engine::kDesignWidth && c.y >= 0 && c.y <= engine::Engine::kDesignHeight)
+        if (c.x >= 0 && c.x <= DesignScreen::width && c.y >= 0 && c.y <= DesignScreen::height)
           v.buttons.push_back({go.name, c, (parent ? parent->gameObject().name + "/" : "") + go.name});
       }
       if (const PackGrid* g = go.GetComponent<PackGrid>();

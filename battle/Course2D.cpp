@@ -11,9 +11,13 @@
 #include "engine/scene/Fields.h"
 #include "hero/HeroControl2D.h"
 #include "hero/SkillShortcut2D.h"
-#include "knapsack/PackWindow.h"
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
+
+void Course2D::Requires(engine::Requirements& r) {
+  r("_tipBoxs", &Course2D::_tipBoxs)("_courseObj", &Course2D::_courseObj)("_otherObj", &Course2D::_otherObj)
+      ("GameManager2D::share", &GameManager2D::share);
+}
 
 void Course2D::Awake() {
   share = this;
@@ -22,11 +26,11 @@ void Course2D::Awake() {
 
 void Course2D::Start() {
   GameManager2D* director = GameManager2D::share;
-  if (director && director->myJoystick) {
+  if (director->myJoystick) {
     joystick_ = director->myJoystick;
     moveToken_ = director->myJoystick->onMoveEnd.Add([this](engine::Joystick& j) { OnMoveJoy(j); });
   }
-  if (director && director->isCourse) {
+  if (director->isCourse) {
     for (auto& o : _otherObj)
       if (o) o->SetActive(false);
     for (auto& o : _courseObj)
@@ -43,10 +47,10 @@ void Course2D::Update() {
   WatchWalkKeys();
   if (gifted_) return;
   gifted_ = true;
-  if (!GameManager2D::share || !GameManager2D::share->isCourse) return;
+  if (!GameManager2D::share->isCourse) return;
   EnsureASkillToTap();
   if (giftDrugId == 0) return;
-  if (PackWindow* pack = PackWindow::share()) pack->PickItem(giftDrugId, 1);
+  if (FightPack* pack = GameManager2D::share->pack.get()) pack->PickItem(giftDrugId, 1);
 }
 
 // The skill step needs a skill on a button. A tutorial left halfway may have

@@ -16,9 +16,8 @@
 class Course2D : public engine::Behaviour<Course2D> {
  public:
   static inline Course2D* share = nullptr;
-  static void Requires(engine::Requirements& r) {
-    r("_tipBoxs", &Course2D::_tipBoxs)("_courseObj", &Course2D::_courseObj)("_otherObj", &Course2D::_otherObj);
-  }
+  /// Its boxes and controls, and the director whose tutorial it runs.
+  static void Requires(engine::Requirements& r);
 
   /// One box per step, plus one after the last step; box n is shown while
   /// step n is awaited. Children of the overlay.

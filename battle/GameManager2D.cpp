@@ -70,6 +70,10 @@ void GameManager2D::ShowLevelProblem() {
 
 void GameManager2D::BackToLevelSelect() { engine().scenes.LoadScene(GameSetting::level_select); }
 
+void GameManager2D::RequiresOthers(engine::Requirements& r) {
+  r("MainCamera::share", &MainCamera::share)("HeroInfoManager2D::share", &HeroInfoManager2D::share);
+}
+
 void GameManager2D::OnDestroy() {
   if (share == this) share = nullptr;
   // A slow motion cut short by leaving the scene must not slow the next one.
@@ -189,17 +193,17 @@ void GameManager2D::OnCheckGoTips() {
   const float c = mCamera ? mCamera->position().x : 0.0f;
   // A narrow window keeps enemies closer in; the arrow band never reaches
   // past that, or an enemy held at the edge could never stop the camera.
-  const float reach = MainCamera::share ? std::min(kArrowReach, MainCamera::share->ArenaHalfWidth()) : kArrowReach;
-  const float limit = MainCamera::share ? MainCamera::share->MaxX() : kArrowCameraLimit;
+  const float reach = std::min(kArrowReach, MainCamera::share->ArenaHalfWidth());
+  const float limit = MainCamera::share->MaxX();
   for (engine::Transform* enemy : mEnemyParent->children()) {
     const float x = enemy->position().x;
     if (c - reach < x && x < c + reach) {
       SetGoTips(0);
     } else if (x < c - reach) {
-      if (MainCamera::share) MainCamera::share->canGo = false;
+      MainCamera::share->canGo = false;
       SetGoTips(-1);
     } else if (x > c + reach && c < limit) {
-      if (MainCamera::share) MainCamera::share->canGo = true;
+      MainCamera::share->canGo = true;
       SetGoTips(1);
     }
   }

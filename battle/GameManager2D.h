@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/DirectorLinks.h"
 #include "battle/EnemySpawnData.h"
 #include "data/HeroInfo.h"
 #include "engine/audio/AudioSource.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
-#include "hero/AnimaSprites.h"
 
 class XmlTransaction;
 
@@ -38,7 +38,10 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
         ("winTitleSprite", &G::winTitleSprite)("loseTitleSprite", &G::loseTitleSprite)("comboCount", &G::comboCount)
         ("timeCount", &G::timeCount)("coinCount", &G::coinCount)("GameUI", &G::GameUI)("hitTween", &G::hitTween)
         ("_countText", &G::_countText);
+    RequiresOthers(r);
   }
+  /// The singletons the fight reads: the camera it steers and the profile's owner.
+  static void RequiresOthers(engine::Requirements& r);
 
   // --- Scene values ---------------------------------------------------------
   /// Copied into GameSetting::isTest when first enabled.
@@ -50,7 +53,7 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// One background tile, carrying a sprite renderer.
   const engine::Template* mapPrefab = nullptr;
   /// Background pictures; as many tiles are laid as there are pictures.
-  SpriteArray mapSprites;
+  engine::SpriteArray mapSprites;
   /// Index into mapSprites of the level's picture.
   int myMapId = 0;
   /// Index into bgms of the level's music.
@@ -64,11 +67,11 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// Entries not spawned yet, in document order.
   std::vector<EnemySpawnData> mSpawnDataList;
   /// Preloaded enemy sprite sets, in order of first appearance.
-  std::vector<SpriteArray> _curLevelEnmeySpritesList;
+  std::vector<engine::SpriteArray> _curLevelEnmeySpritesList;
   /// The distinct ordinary enemy ids of the level.
   std::vector<int> _curLevelEnemyIdList;
   /// Preloaded sprite sets by enemy id.
-  std::map<int, SpriteArray> _curLevelEnemySpritesDict;
+  std::map<int, engine::SpriteArray> _curLevelEnemySpritesDict;
   /// The entry spawned last.
   EnemySpawnData mEnemySpawnData;
   /// Parent of every living enemy: its child count is the number alive.
@@ -171,6 +174,14 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   /// The combo counter.
   engine::Text* _countText = nullptr;
 
+  // --- Above the director (set by the scene; a director test may have none) ---------
+  /// The hero the revive stands up again, and whose death holds the knapsack.
+  engine::Ref<FightHero> hero;
+  /// The potion pack: saved as the fight is left, given the tutorial's potion.
+  engine::Ref<FightPack> pack;
+  /// The attribute window: its unconfirmed points' coins are saved as owned.
+  engine::Ref<PendingPoints> attrPoints;
+
   // --- Switches ---------------------------------------------------------------------
   /// The sound switch button.
   engine::Image* soundToggle = nullptr;
@@ -187,8 +198,6 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
 
   /// Half-width of the band around the camera where enemies need no arrow.
   static constexpr float kArrowReach = 4.0f;
-  /// The camera follows toward enemies on the right only below this x.
-  static constexpr float kArrowCameraLimit = 17.0f;
   /// Distance between two background tiles.
   static constexpr float kTileWidth = 8.53f;
 
@@ -213,7 +222,7 @@ class GameManager2D : public engine::Behaviour<GameManager2D> {
   void InitEnemy();
   void InitEnemySprites();
   /// nullptr when that id has no preloaded set.
-  const SpriteArray* GetEnemySpeitesById(int enemyId) const;
+  const engine::SpriteArray* GetEnemySpeitesById(int enemyId) const;
   void EnemySpawn();
   void HideBossWarn();
   void OnCheckEnemySkill();

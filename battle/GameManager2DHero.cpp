@@ -2,9 +2,11 @@
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
-#include "hero/Hero2D.h"
 
-bool GameManager2D::HeroDown() { return Hero2D::share && Hero2D::share->isDie; }
+bool GameManager2D::HeroDown() {
+  const FightHero* h = share ? share->hero.get() : nullptr;
+  return h && h->IsDown();
+}
 
 void GameManager2D::OnHeroDie() {
   fightStopped_ = true;
@@ -20,7 +22,7 @@ void GameManager2D::OnHeroDie() {
 }
 
 void GameManager2D::OnReliveClick() {
-  if (Hero2D::share) Hero2D::share->OnRelive();
+  if (FightHero* h = hero.get()) h->OnRelive();
   fightStopped_ = false;
   GameSetting::isGame = true;
   SetJoystickEnabled(true);

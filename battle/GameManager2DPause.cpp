@@ -5,7 +5,6 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/XmlManager.h"
-#include "knapsack/AttrWindow2D.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -44,7 +43,7 @@ void GameManager2D::OnOpenKnapsackClick() {
 
 void GameManager2D::OnCloseKnapsackClick() {
   // Points raised and neither confirmed nor cancelled: closing cancels them.
-  if (AttrWindow2D::share) AttrWindow2D::share->CancelClick();
+  if (PendingPoints* points = attrPoints.get()) points->CancelClick();
   FightClock::End(time(), FightClock::Knapsack);
   SetJoystickEnabled(true);
   if (isCourse) {

@@ -10,8 +10,6 @@
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "knapsack/AttrWindow2D.h"
-#include "knapsack/PackWindow.h"
 
 void GameManager2D::AddHitCount() {
   isHit = true;
@@ -60,14 +58,14 @@ void GameManager2D::SaveMyMoneyToXml() {
 void GameManager2D::SaveMyMoneyToXml(XmlTransaction& t) {
   // Coins paid for attribute points not yet confirmed are saved as unspent:
   // a fight that ends with them pending gives them back.
-  const int pending = AttrWindow2D::share ? AttrWindow2D::share->costedMoney : 0;
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
+  const int pending = attrPoints ? attrPoints->PendingCoins() : 0;
+  HeroInfoManager2D::share->SetMoneyToXML(t, SaturatingAdd(myMoney, pending));
 }
 
 void GameManager2D::SaveProgress(XmlTransaction& t) {
   SaveMyMoneyToXml(t);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
-  if (PackWindow* pack = PackWindow::share()) pack->SaveOnLeaving(t);
+  HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (FightPack* p = pack.get()) p->SaveOnLeaving(t);
 }
 
 void GameManager2D::SaveProgress() {

@@ -47,13 +47,13 @@ void GameManager2D::InitEnemySprites() {
       _curLevelEnemyIdList.push_back(d.enemyId);
   }
   for (int id : _curLevelEnemyIdList) {
-    SpriteArray set = engine().resources.LoadAllSprites("enemy/" + std::to_string(id));
+    engine::SpriteArray set = engine().resources.LoadAllSprites("enemy/" + std::to_string(id));
     _curLevelEnmeySpritesList.push_back(set);
     _curLevelEnemySpritesDict[id] = std::move(set);
   }
 }
 
-const SpriteArray* GameManager2D::GetEnemySpeitesById(int enemyId) const {
+const engine::SpriteArray* GameManager2D::GetEnemySpeitesById(int enemyId) const {
   auto it = _curLevelEnemySpritesDict.find(enemyId);
   return it == _curLevelEnemySpritesDict.end() ? nullptr : &it->second;
 }
@@ -87,7 +87,7 @@ void GameManager2D::EnemySpawn() {
     mWait = 15;
     // A narrow window would leave the boss beyond the edge: it comes out
     // inside the view, where the hero can reach it.
-    const float bx = MainCamera::share ? std::min(c + 5, MainCamera::share->ArenaMaxX()) : c + 5;
+    const float bx = std::min(c + 5, MainCamera::share->ArenaMaxX());
     enemy->transform().SetPosition({bx, -1.45f, 0});
   }
 }

@@ -7,7 +7,8 @@
 
 class QuitGuard : public engine::Behaviour<QuitGuard> {
  public:
-  static void Requires(engine::Requirements& r) { r("pausePanel", &QuitGuard::pausePanel); }
+  /// The pause panel, and the director whose saves and pause it runs.
+  static void Requires(engine::Requirements& r);
   /// The pause panel that going to the background opens (scene).
   engine::GameObject* pausePanel = nullptr;
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "battle/GameManager2D.h"
+#include "core/DesignScreen.h"
 #include "core/GameSetting.h"
 #include "engine/Engine.h"
 #include "engine/platform/WindowFactory.h"
@@ -76,6 +77,7 @@ class Game {
     if (mkdtemp(pattern)) data_ = pattern;
     engine::EngineOptions o;
     o.headless = !windowed;
+    o.designSize = {DesignScreen::width, DesignScreen::height};
     o.resourceDir = BB_DEFAULT_RESOURCE_DIR;
     o.dataDir = data_.string();
     o.seed = 7;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/DesignScreen.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@ namespace {
 void BM_SandboxFrames(benchmark::State& state) {
   engine::EngineOptions options;
   options.headless = true;
+  options.designSize = {DesignScreen::width, DesignScreen::height};
   options.resourceDir = BB_DEFAULT_RESOURCE_DIR;
   options.dataDir = (std::filesystem::temp_directory_path() / "bandbrawl-bench-data").string();
   options.seed = 7;

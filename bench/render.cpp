@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DesignScreen.h"
 #include "engine/Engine.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -83,6 +84,7 @@ struct World {
     }
     engine::EngineOptions o;
     o.headless = false;
+    o.designSize = {DesignScreen::width, DesignScreen::height};
     o.resourceDir = dir.string();
     o.dataDir = (dir / "data").string();
     engine = std::make_unique<engine::Engine>(o);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/DesignScreen.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,7 @@ using namespace engine::tween;
 engine::EngineOptions Options() {
   engine::EngineOptions o;
   o.headless = true;
+  o.designSize = {DesignScreen::width, DesignScreen::height};
   o.resourceDir = BB_DEFAULT_RESOURCE_DIR;
   o.dataDir = (std::filesystem::temp_directory_path() / "bandbrawl-bench-data").string();
   return o;

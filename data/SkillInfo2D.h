@@ -17,7 +17,7 @@ class SkillInfo2D {
   /// Price in coins.
   int BM = 0;
 
-  /// The attack multiple the shop shows (display only).
+  /// The attack multiple the shop shows (display only, data/SkillKinds.h); 0 for no skill.
   static int AttackMultiple(int skillId);
   /// The skill's icon: "button/<id>".
   static std::string IconPath(int skillId) { return "button/" + std::to_string(skillId); }

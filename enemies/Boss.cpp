@@ -2,6 +2,7 @@
 #include "enemies/Boss.h"
 
 #include "battle/GameManager2D.h"
+#include "battle/Map.h"
 #include "core/GameSetting.h"
 #include "core/Tilvo.h"
 #include "engine/Engine.h"
@@ -19,6 +20,11 @@ const char* BossStateName(Boss::BossState s) {
     case Boss::BossState::Die: return "Die";
   }
   return "?";
+}
+
+void Boss::Requires(engine::Requirements& r) {
+  EnemyBase::Requires(r);
+  r("Map::share", &Map::share);
 }
 
 void Boss::Start() {
@@ -182,13 +188,9 @@ engine::GameObject* Boss::SpawnEffect(size_t i, engine::Vector3 pos, engine::Vec
   return scene().Instantiate(*effects[i], pos, euler);
 }
 
-void Boss::HeroTakeDamage(float value) const {
-  if (Hero2D::share) Hero2D::share->TakeDamage(value);
-}
+void Boss::HeroTakeDamage(float value) const { Hero2D::share->TakeDamage(value); }
 
-void Boss::HeroTakeBigDamage(int value) const {
-  if (Hero2D::share) Hero2D::share->TakeBigDamage(value);
-}
+void Boss::HeroTakeBigDamage(int value) const { Hero2D::share->TakeBigDamage(value); }
 
 void Boss::Play(const engine::AudioClip* clip) {
   if (clip) GameManager2D::PlaySound(clip);

@@ -24,6 +24,8 @@
 
 class Boss : public engine::Behaviour<Boss, EnemyBase> {
  public:
+  /// An enemy's, and the background its skills and death darken.
+  static void Requires(engine::Requirements& r);
   enum class BossState : int { Idle = 0, Run = 1, Atk = 2, Damage = 3, Skill = 4, Die = 5 };
   /// A character's skills; two-skill characters never draw Skill3.
   enum class SkillState : int { Skill1 = 0, Skill2 = 1, Skill3 = 2 };

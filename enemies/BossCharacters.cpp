@@ -63,11 +63,11 @@ void BinNvAI2D::Skill2() {
   if (i == 3) {
     if (!isEffect) {
       SetEffectAtk(SpawnEffect(1, Around(effectPos, transform(), {0, 1, 0}), {0, 0, z_rotation}), 2 * atkPoint);
-      if (Map::share) Map::share->SetBgColor(Map::kDarkened);
+      Map::share->SetBgColor(Map::kDarkened);
       isEffect = true;
     }
   } else if (i == LastFrame(&AnimaSprites::anima_skill2)) {
-    if (Map::share) Map::share->SetBgColor(engine::Color::white());
+    Map::share->SetBgColor(engine::Color::white());
     EndSkill();
   }
 }
@@ -206,7 +206,7 @@ void HouZiAI2D::Skill2() {
           HeroTakeBigDamage(Truncated(atkPoint) * 2);
       }
       Play(SkillClip(0));
-      if (Map::share) Map::share->SetBgColor(Map::kDarkened);
+      Map::share->SetBgColor(Map::kDarkened);
       isEffect = true;
     }
   } else if (i == last) {

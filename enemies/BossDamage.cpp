@@ -5,6 +5,7 @@
 #include "battle/Map.h"
 #include "enemies/Boss.h"
 #include "enemies/BossIcon.h"
+#include "enemies/BossKinds.h"
 #include "engine/scene/Scene.h"
 #include "hero/ItemManager.h"
 
@@ -13,15 +14,8 @@ void Boss::SetEnemyInfo(const EnemySpawnData& data) {
   atkPoint = data.atk;
   thinkTime = data.thinkTime;
   addMoney = data.addMoney;
-  if (BossIcon::share) {
-    switch (data.enemyId) {
-      case 2001: BossIcon::share->SetBossIcon(0); break;
-      case 2002: BossIcon::share->SetBossIcon(1); break;
-      case 2003: BossIcon::share->SetBossIcon(3); break;
-      case 2004: BossIcon::share->SetBossIcon(2); break;
-      default: break;
-    }
-  }
+  if (BossIcon::share)
+    if (const BossKind* kind = FindBossKind(data.enemyId)) BossIcon::share->SetBossIcon(kind->icon);
 }
 
 void Boss::TakeDamage(int value) {
@@ -65,7 +59,7 @@ void Boss::CheckHP(int value) {
   }
   if (hp <= 0) {
     isDie = true;
-    if (GameManager2D::share) GameManager2D::share->EarnMoney(addMoney);
+    GameManager2D::share->EarnMoney(addMoney);
   }
 }
 
@@ -107,8 +101,8 @@ void Boss::OnDie() {
   if (!isSound) {
     Play(dieSound);
     body->sprite = Frames(&AnimaSprites::anima_die).back();
-    if (GameManager2D::share) GameManager2D::share->SetSlowMotion(0.2f);
-    if (Map::share) Map::share->SetBgColor(Map::kDarkened);
+    GameManager2D::share->SetSlowMotion(0.2f);
+    Map::share->SetBgColor(Map::kDarkened);
     isSound = true;
   }
   if (fadeStarted_) return;

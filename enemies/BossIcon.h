@@ -12,7 +12,7 @@ class BossIcon : public engine::Behaviour<BossIcon> {
     r("bossIcon", &BossIcon::bossIcon)("bossIcons", &BossIcon::bossIcons);
   }
   engine::Image* bossIcon = nullptr;
-  /// By icon number: 2001 -> 0, 2002 -> 1, 2004 -> 2, 2003 -> 3.
+  /// By icon number, each boss's `icon` in enemies/BossKinds.h.
   std::vector<const engine::Sprite*> bossIcons;
 
   void Awake() override { share = this; }

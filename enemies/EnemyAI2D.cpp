@@ -211,7 +211,7 @@ void EnemyAI2D::OnAtk() {
 }
 
 void EnemyAI2D::MakeAtk() {
-  if (!target || !Hero2D::share) return;
+  if (!target) return;
   const float dy = Tilvo::GetDisY(target->position(), transform().position());
   if (dis_target < atk_dis && dy <= kBlowToleranceY && !isMakeAtk) {
     Hero2D::share->TakeDamage(mAtk);

@@ -3,20 +3,9 @@
 #include <string>
 
 #include "battle/GameManager2D.h"
+#include "data/LevelStages.h"
 #include "enemies/EnemyAI2D.h"
 #include "hero/ItemManager.h"
-
-namespace {
-// Percent chances of the little and middle drop by level; big takes the rest.
-struct DropSizes {
-  int little, middle;
-};
-DropSizes DropSizesFor(int levelId) {
-  if (levelId <= 2) return {50, 30};
-  if (levelId <= 5) return {30, 50};
-  return {20, 30};
-}
-}  // namespace
 
 void EnemyAI2D::TakeDamage(int value) {
   if (isDamage || isDie) return;
@@ -35,14 +24,13 @@ void EnemyAI2D::CheckHP(int value) {
   if (mHP > 0) LoseHP(mHP, value, isBigDamage);
   if (mHP <= 0) {
     isDie = true;
-    if (GameManager2D::share) {
-      GameManager2D::share->EarnMoney(mAddMoney);  // adds and shows, saturating
-    }
+    GameManager2D::share->EarnMoney(mAddMoney);  // adds and shows, saturating
     // The roll is drawn even without an item spawner, so a level plays the
     // same random sequence with or without drops.
     if (random().Range(0, 10) == 5) {
-      const DropSizes sizes = DropSizesFor(GameManager2D::share ? GameManager2D::share->curLevelId : 0);
-      const int item = RandItem(sizes.little, sizes.middle, 100 - sizes.little - sizes.middle);
+      // The chances of the little and middle drop are the stage's; big takes the rest.
+      const LevelStage& stage = kLevelStages[StageOfLevel(GameManager2D::share->curLevelId)];
+      const int item = RandItem(stage.dropSmall, stage.dropMiddle, 100 - stage.dropSmall - stage.dropMiddle);
       if (ItemManager::share) ItemManager::share->SpwanItem(transform().position(), item);
     }
   }

@@ -17,6 +17,12 @@
 #include "hero/Hero2D.h"
 #include "hero/Tips.h"
 
+void EnemyBase::Requires(engine::Requirements& r) {
+  r("animator", &EnemyBase::animator)("animaSprites", &EnemyBase::animaSprites)("body", &EnemyBase::body)
+      ("_rigidbody2D", &EnemyBase::_rigidbody2D)("mShadow", &EnemyBase::mShadow)
+      ("Hero2D::share", &Hero2D::share)("GameManager2D::share", &GameManager2D::share);
+}
+
 void EnemyBase::Awake() {
   mTransform = &transform();
   _rigidbody2D = GetComponent<engine::Rigidbody2D>();
@@ -28,7 +34,7 @@ void EnemyBase::Awake() {
 
 void EnemyBase::FindParts() {
   HitLayer = engine().layers.GetMask("People");
-  target = Hero2D::share ? &Hero2D::share->transform() : nullptr;
+  target = &Hero2D::share->transform();
 
   barPrefab = &engine().resources.LoadTemplate("Prefabs/Enemy/enemyBar");
   engine::GameObject* bar = Instantiate(*barPrefab);
@@ -117,7 +123,7 @@ void EnemyBase::Recover() {
 
 void EnemyBase::LoseHP(float& hp, int value, bool big) {
   hp = std::max(hp - static_cast<float>(value), 0.0f);  // health never reads below nothing
-  if (GameManager2D::share) GameManager2D::share->AddHitCount();
+  GameManager2D::share->AddHitCount();
   HitFeel::Landed(scene(), gameObject(), big || hp <= 0, HeavyBody());
   const engine::Vector3 p = transform().position();
   // Not "-" + to_string: GCC 12's -Wrestrict misfires on that at -O2.

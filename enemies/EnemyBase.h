@@ -17,11 +17,9 @@
 
 class EnemyBase : public engine::Component, public EnemyInfoReceiver {
  public:
-  /// Its own parts, every template has them.
-  static void Requires(engine::Requirements& r) {
-    r("animator", &EnemyBase::animator)("animaSprites", &EnemyBase::animaSprites)("body", &EnemyBase::body)
-        ("_rigidbody2D", &EnemyBase::_rigidbody2D)("mShadow", &EnemyBase::mShadow);
-  }
+  /// Its own parts, every template has them; the hero it fights and the
+  /// director it reports its hits and coins to.
+  static void Requires(engine::Requirements& r);
 
   AnimaController* animator = nullptr;
   AnimaSprites* animaSprites = nullptr;

@@ -12,7 +12,8 @@ Engine::Engine(EngineOptions options)
       resources(options.resourceDir),
       scenes(*this),
       options_(std::move(options)),
-      windowlessScreen_(options_.screenSize) {}
+      windowlessScreen_(options_.screenSize.x > 0 && options_.screenSize.y > 0 ? options_.screenSize
+                                                                               : options_.designSize) {}
 
 Engine::~Engine() {
   // Scenes go before the services and the window their components use.

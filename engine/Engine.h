@@ -46,7 +46,6 @@
 
 namespace engine {
 
-class Host;
 class Scene;
 class FieldWriter;
 class Painter;
@@ -54,13 +53,18 @@ class Painter;
 struct EngineOptions {
   /// No window and no audio device; the screen is the design size.
   bool headless = true;
+  /// The screen the game is drawn for, in pixels: canvases lay out at its
+  /// height (Canvas::referenceResolution), and a run without a window has it
+  /// as its screen unless screenSize is given. The game passes its own.
+  Vector2 designSize{};
   /// Where generated art, sound and the shipped documents are.
   std::string resourceDir;
   /// Where the player's documents live.
   std::string dataDir;
   uint64_t seed = 1;
-  /// The screen without a window, in pixels (a replay sets the recorded one).
-  Vector2 screenSize{854.0f, 480.0f};
+  /// The screen without a window, in pixels (a replay sets the recorded one);
+  /// zero: the design size.
+  Vector2 screenSize{};
 };
 
 /// An engine-wide service made on first use (Engine::service<T>()), kept
@@ -93,8 +97,6 @@ class Engine {
   Resources resources;
   SceneManager scenes;
   Layers layers;
-  /// The app around the game, if one is attached (not owned).
-  Host* host = nullptr;
   /// Longest real frame time the game clock takes in one frame (a hitch
   /// does not turn into a burst of physics steps).
   float maximumDeltaTime = 0.1f;
@@ -127,8 +129,8 @@ class Engine {
   Vector2 screenSize() const;
   /// Phase 7: every service's overlay (the window calls this after the scene).
   void DrawOverlays(Painter& painter);
-  static constexpr float kDesignWidth = 854.0f;
-  static constexpr float kDesignHeight = 480.0f;
+  /// EngineOptions::designSize.
+  Vector2 designSize() const { return options_.designSize; }
 
   /// Asks the run to stop after this frame (the window's close button, Quit()).
   void Quit() { quit_ = true; }

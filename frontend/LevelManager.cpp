@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "data/LevelStages.h"
 #include "data/LevelSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "frontend/LevelEvent.h"
 
 namespace {
-// Boss place -> index into the boss sprite arrays, or -1.
-int BossIndex(size_t i) { return (i == 2 || i == 5 || i == 8 || i == 11) ? static_cast<int>(i / 3) : -1; }
+// Boss place -> index into the boss sprite arrays (its stage), or -1.
+int BossIndex(size_t i) {
+  const int place = static_cast<int>(i);
+  return IsBossLevel(place) ? StageOfLevel(place) : -1;
+}
 
 const engine::Sprite* Pick(const std::vector<const engine::Sprite*>& boss, int k, const engine::Sprite* plain) {
   if (k < 0) return plain;

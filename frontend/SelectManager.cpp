@@ -5,6 +5,7 @@
 
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
+#include "data/LevelStages.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,7 @@ void SelectManager::Start() {
     }
   }
 
-  stage_ = progress_ <= 2 ? 0 : progress_ <= 5 ? 1 : progress_ <= 8 ? 2 : 3;
+  stage_ = StageOfLevel(progress_);
   if (!_stageBtn.empty()) {
     // A screen with fewer stages than the progress reaches lights what it has.
     const int last = std::min({stage_, static_cast<int>(_stageBtn.size()) - 1, static_cast<int>(_fightBtn.size()) - 1});
@@ -79,6 +80,8 @@ void SelectManager::ShowLevel(size_t i) {
   LevelEvent* map = _maps[i];
   auto* button = map->GetComponent<engine::Button>();
   if (i >= levelList.size()) {
+    // A level of the screen the document lost: said, and shown locked.
+    engine::Log::Error(engine::Log::Str("levelLock has no entry for the level-select button ", i, "; shown locked"));
     if (button) button->interactable = false;
     return;
   }
@@ -117,7 +120,8 @@ void SelectManager::OnBackClick() { engine().scenes.LoadScene(GameSetting::level
 void SelectManager::OnMoreClick() { MessageToJava::MoreGame2ToJava(); }
 
 void SelectManager::OnFightClick(int stage) {
-  for (int i = std::min(3 * stage + 2, static_cast<int>(_maps.size()) - 1); i >= 3 * stage && i >= 0; --i)
+  const int first = kLevelsPerStage * stage;
+  for (int i = std::min(first + kLevelsPerStage - 1, static_cast<int>(_maps.size()) - 1); i >= first && i >= 0; --i)
     if (Open(static_cast<size_t>(i))) {
       _maps[i]->OnClick();
       return;

@@ -5,7 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 
-using SpriteArray = std::vector<const engine::Sprite*>;
+using engine::SpriteArray;
 
 class AnimaSprites : public engine::Behaviour<AnimaSprites> {
  public:

@@ -11,6 +11,10 @@
 
 void Drug::BindMethods(engine::MethodTable<Drug>& m) { m.Add("AddCollider", &Drug::AddCollider); }
 
+void Drug::Requires(engine::Requirements& r) {
+  r("sound", &Drug::sound)("collider2D", &Drug::collider2D)("PackWindow::share()", &PackWindow::share);
+}
+
 void Drug::Awake() { collider2D = GetComponent<engine::BoxCollider2D>(); }
 
 void Drug::Start() {
@@ -30,7 +34,7 @@ void Drug::OnTriggerEnter2D(engine::Collider2D& other) {
   const engine::Vector3 p = transform().position();
   engine::GameObject* button = scene().Find("btn_Shop");
   Tips::DrawImage(scene(), _sprite, {p.x, p.y}, TweenType::ToTarget, button ? &button->transform() : nullptr);
-  const bool stored = PackWindow::share() && PackWindow::share()->PickItem(id, 1);
+  const bool stored = PackWindow::share()->PickItem(id, 1);
   if (!stored) Tips::DrawTextForHero(scene(), "Pack full", {p.x, p.y + 1.2f}, TweenType::ToUp, {1, 0.8f, 0.3f, 1});
   if (pickEffect) Instantiate(*pickEffect, p, {});
   engine::Transform* parent = transform().parent();

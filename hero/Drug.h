@@ -13,9 +13,8 @@
 class Drug : public engine::Behaviour<Drug> {
  public:
   static void BindMethods(engine::MethodTable<Drug>& m);
-  static void Requires(engine::Requirements& r) {
-    r("sound", &Drug::sound)("collider2D", &Drug::collider2D);
-  }
+  /// Its sound and trigger, and the pack a pick-up goes into.
+  static void Requires(engine::Requirements& r);
 
   /// The potion's id in "DrugInfo"; each template sets its own.
   int id = 3001;

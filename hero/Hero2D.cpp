@@ -6,8 +6,11 @@
 #include <stdexcept>
 
 #include "battle/GameManager2D.h"
+#include "battle/MainCamera.h"
+#include "battle/Map.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/SkillKinds.h"
 #include "data/SkillManager2D.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +46,16 @@ void Hero2D::Awake() {
   _rigidbody = GetComponent<engine::Rigidbody2D>();
 }
 
+void Hero2D::Requires(engine::Requirements& r) {
+  r("animator", &Hero2D::animator)("_rigidbody", &Hero2D::_rigidbody)("animaSprtes", &Hero2D::animaSprtes)
+      ("hitPos", &Hero2D::hitPos)("shadow", &Hero2D::shadow)("_audioSource", &Hero2D::_audioSource)
+      ("hitEffects", &Hero2D::hitEffects)("heSounds", &Hero2D::heSounds)("skillSounds", &Hero2D::skillSounds)
+      ("hp_bar", &Hero2D::hp_bar)("mp_bar", &Hero2D::mp_bar)("hp_text", &Hero2D::hp_text)
+      ("mp_text", &Hero2D::mp_text)("HeroInfoManager2D::share", &HeroInfoManager2D::share)
+      ("SkillManager2D::share", &SkillManager2D::share)("GameManager2D::share", &GameManager2D::share)
+      ("MainCamera::share", &MainCamera::share)("Map::share", &Map::share);
+}
+
 void Hero2D::OnDestroy() {
   if (share == this) share = nullptr;
 }
@@ -51,17 +64,16 @@ void Hero2D::Start() {
   thisT = &transform();
   myJoystick = FindMyJoystick(scene());
   curSprites = Frames(&AnimaSprites::anima_atk1);
-  if (!HeroInfoManager2D::share) throw std::runtime_error("the hero needs a HeroInfoManager2D in the scene");
   heroInfo = &HeroInfoManager2D::share->heroInfo;
   _hp = heroInfo->hp;
   _mp = heroInfo->mp;
   SetStartInfo(*heroInfo);
-  if (!SkillManager2D::share) throw std::runtime_error("the hero needs a SkillManager2D in the scene");
   int* costs[] = {&skill1CostMp, &skill2CostMp, &skill3CostMp};
-  for (int i = 0; i < 3; ++i) {
-    SkillInfo2D* s = SkillManager2D::share->GetSkillInfoById(2001 + i);
-    if (!s) throw std::runtime_error("the skill catalogue has no skill " + std::to_string(2001 + i));
-    *costs[i] = s->CMV;
+  for (int move = 1; move <= kHeroSkills; ++move) {
+    const int id = SkillOfHeroMove(move);
+    SkillInfo2D* s = SkillManager2D::share->GetSkillInfoById(id);
+    if (!s) throw std::runtime_error("the skill catalogue has no skill " + std::to_string(id));
+    *costs[move - 1] = s->CMV;
   }
   UpdateInfo();
 }
@@ -135,7 +147,7 @@ void Hero2D::FixedUpdate() {
   } else if (isGround) {
     // Behind the results panel a held key or stick walks the hero no more;
     // a blow or cast under way still plays out and a flight still lands.
-    if (!GameManager2D::share || !GameManager2D::share->fightStopped()) {
+    if (!GameManager2D::share->fightStopped()) {
       ControlStep();
     } else if (!isAtk && !isSkill1 && !isSkill2 && !isSkill3) {
       heroState = HeroState::IDLE;  // as the control step leaves a hero with nothing pressed
@@ -263,7 +275,7 @@ void Hero2D::OnLanding() {
     animator->Stop();
     canControl = false;
     if (isDie) {
-      if (GameManager2D::share) GameManager2D::share->OnHeroDie();
+      GameManager2D::share->OnHeroDie();
     } else {
       Invoke("GetUp", 0.5f);
     }

@@ -14,6 +14,7 @@
 //   keys 1 2 3 are the skill buttons' hot keys (set in scenes/BattleHero.cpp)
 #include <vector>
 
+#include "battle/DirectorLinks.h"
 #include "data/HeroInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
@@ -27,17 +28,13 @@
 #include "hero/AnimaSprites.h"
 #include "hero/HeroState.h"
 
-class Hero2D : public engine::Behaviour<Hero2D> {
+class Hero2D : public engine::Behaviour<Hero2D, FightHero> {
  public:
   static inline Hero2D* share = nullptr;
   static void BindMethods(engine::MethodTable<Hero2D>& m);
-  static void Requires(engine::Requirements& r) {
-    r("animator", &Hero2D::animator)("_rigidbody", &Hero2D::_rigidbody)("animaSprtes", &Hero2D::animaSprtes)
-        ("hitPos", &Hero2D::hitPos)("shadow", &Hero2D::shadow)("_audioSource", &Hero2D::_audioSource)
-        ("hitEffects", &Hero2D::hitEffects)("heSounds", &Hero2D::heSounds)("skillSounds", &Hero2D::skillSounds)
-        ("hp_bar", &Hero2D::hp_bar)("mp_bar", &Hero2D::mp_bar)("hp_text", &Hero2D::hp_text)
-        ("mp_text", &Hero2D::mp_text);
-  }
+  /// Its parts, bars and effects; the profile and the skill catalogue it
+  /// reads, the director it reports to, the camera and the background.
+  static void Requires(engine::Requirements& r);
 
   /// The object's own frame player, taken at creation.
   AnimaController* animator = nullptr;
@@ -188,7 +185,8 @@ class Hero2D : public engine::Behaviour<Hero2D> {
   void AddMP(int value);
   void CostHP(int value);
   void CostMP(int value);
-  void OnRelive();
+  void OnRelive() override;
+  bool IsDown() const override { return isDie; }
 
  private:
   void ControlStep();

@@ -91,7 +91,7 @@ void Hero2D::CostMP(int value) {
 engine::Vector3 Hero2D::OpenGround() const {
   const engine::Camera* cam = engine::Camera::main(scene());
   const float cx = cam ? cam->transform().position().x : 0.0f;
-  const float reach = MainCamera::share ? MainCamera::share->HeroReach() - 0.5f : 3.0f;
+  const float reach = MainCamera::share->HeroReach() - 0.5f;
   const float y = (GameSetting::MinGroundHeight + GameSetting::MaxGroundHeight) / 2;
   engine::Vector3 best{cx - std::min(2.0f, reach), y, 0};
   float bestGap = -1;

@@ -69,7 +69,7 @@ void Hero2D::OnSkill3() {
   switch (animator->index) {
     case 1:
       PlaySound(At(heSounds, 1));
-      if (Map::share) Map::share->SetBgColor(Map::kDarkened);
+      Map::share->SetBgColor(Map::kDarkened);
       break;
     case 2: isSound = false; break;
     case 3: PlaySound(baoqiSound); return;
@@ -93,7 +93,7 @@ void Hero2D::OnSkill3() {
     default: break;
   }
   if (animator->index == static_cast<int>(frames.size()) - 1) {
-    if (Map::share) Map::share->SetBgColor(engine::Color::white());
+    Map::share->SetBgColor(engine::Color::white());
     isSkill1 = isSkill2 = isSkill3 = false;
     isEffect = false;
   }

@@ -2,6 +2,7 @@
 
 #include "battle/CourseSteps.h"
 #include "core/Controls.h"
+#include "data/SkillKinds.h"
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
 #include "hero/SkillShortcut2D.h"
@@ -41,10 +42,11 @@ void HeroControl2D::OnSkillClick(int skillId) {
   CourseSteps::Report(CourseStep::Skill);
   Hero2D* hero = Hero2D::share;
   if (!hero) return;
-  switch (skillId) {
-    case 2001: hero->btnSkill1Pressed = true; break;
-    case 2002: hero->btnSkill2Pressed = true; break;
-    case 2003: hero->btnSkill3Pressed = true; break;
+  const SkillKind* kind = FindSkillKind(skillId);
+  switch (kind ? kind->heroSkill : 0) {
+    case 1: hero->btnSkill1Pressed = true; break;
+    case 2: hero->btnSkill2Pressed = true; break;
+    case 3: hero->btnSkill3Pressed = true; break;
     default: break;
   }
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "hero/Hero2D.h"
 
+void ItemManager::Requires(engine::Requirements& r) { r("items", &ItemManager::items)("Hero2D::share", &Hero2D::share); }
+
 void ItemManager::Awake() { share = this; }
 
 void ItemManager::OnDestroy() {
@@ -27,6 +29,5 @@ engine::GameObject* ItemManager::SpawnRandomItem(engine::Vector3 pos) {
 
 void ItemManager::Update() {
   // Development key: a big health potion at the hero's feet.
-  if (GameSetting::isDev && input().GetKeyDown(engine::Key::T) && Hero2D::share)
-    SpwanItem(Hero2D::share->transform().position(), 2);
+  if (GameSetting::isDev && input().GetKeyDown(engine::Key::T)) SpwanItem(Hero2D::share->transform().position(), 2);
 }

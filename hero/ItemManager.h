@@ -10,9 +10,8 @@
 class ItemManager : public engine::Behaviour<ItemManager> {
  public:
   static inline ItemManager* share = nullptr;
-  static void Requires(engine::Requirements& r) {
-    r("items", &ItemManager::items);
-  }
+  /// Its templates, and the hero whose feet the T key drops at.
+  static void Requires(engine::Requirements& r);
 
   /// The drop templates, in the index order the enemies' rolls use.
   std::vector<const engine::Template*> items;

@@ -4,6 +4,8 @@
 #include "engine/physics/Collider2D.h"
 #include "hero/Hero2D.h"
 
+void SkillEffect01::Requires(engine::Requirements& r) { r("Hero2D::share", &Hero2D::share); }
+
 void SkillEffect01::Update() {
   const float dt = time().deltaTime;
   if (canMove) {
@@ -16,7 +18,7 @@ void SkillEffect01::Update() {
 }
 
 void SkillEffect01::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!other.gameObject().CompareTag(Tags::Enemy) || !Hero2D::share) return;
+  if (!other.gameObject().CompareTag(Tags::Enemy)) return;
   const float damage = Hero2D::share->heroInfo->atk * static_cast<float>(AtkMultiple);
   other.gameObject().SendMessage("TakeBigDamage", static_cast<int>(damage));
 }

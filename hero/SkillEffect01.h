@@ -5,6 +5,8 @@
 
 class SkillEffect01 : public engine::Behaviour<SkillEffect01> {
  public:
+  /// The hero whose attack its hits carry.
+  static void Requires(engine::Requirements& r);
   /// Units/s; skill 3's second volley sets 8.
   float speed = 4;
   /// Damage is the hero's atk times this.

@@ -13,6 +13,11 @@ void SkillShortcut2D::BindMethods(engine::MethodTable<SkillShortcut2D>& m) {
   m.Add("OnClick", &SkillShortcut2D::OnClick);
 }
 
+void SkillShortcut2D::Requires(engine::Requirements& r) {
+  r("skillIcon", &SkillShortcut2D::skillIcon)("mask", &SkillShortcut2D::mask)
+      ("HeroControl2D::share", &HeroControl2D::share);
+}
+
 void SkillShortcut2D::Awake() {
   skillIcon = GetComponent<engine::Image>();
   if (engine::Transform* m = transform().Find("mask")) mask = m->gameObject().GetComponent<engine::Image>();
@@ -48,7 +53,7 @@ void SkillShortcut2D::OnClick() {
   isOn = true;
   timer = CdRate;
   SetMask(1);
-  if (HeroControl2D::share) HeroControl2D::share->OnSkillClick(id);
+  HeroControl2D::share->OnSkillClick(id);
 }
 
 void SkillShortcut2D::Update() {

@@ -9,9 +9,8 @@
 class SkillShortcut2D : public engine::Behaviour<SkillShortcut2D> {
  public:
   static void BindMethods(engine::MethodTable<SkillShortcut2D>& m);
-  static void Requires(engine::Requirements& r) {
-    r("skillIcon", &SkillShortcut2D::skillIcon)("mask", &SkillShortcut2D::mask);
-  }
+  /// Its icon and mask, and the control bar a press goes through.
+  static void Requires(engine::Requirements& r);
 
   /// The loaded skill's id; kept after unloading.
   int id = 0;

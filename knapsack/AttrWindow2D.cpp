@@ -32,6 +32,15 @@ void AttrWindow2D::BindMethods(engine::MethodTable<AttrWindow2D>& m) {
   m.Add("CancelClick", &AttrWindow2D::CancelClick);
 }
 
+void AttrWindow2D::Requires(engine::Requirements& r) {
+  r("_hp", &AttrWindow2D::_hp)("_mp", &AttrWindow2D::_mp)("_atk", &AttrWindow2D::_atk)("_def", &AttrWindow2D::_def)
+      ("addHp", &AttrWindow2D::addHp)("addMp", &AttrWindow2D::addMp)("addAtk", &AttrWindow2D::addAtk)
+      ("addDef", &AttrWindow2D::addDef)("costHPCoin", &AttrWindow2D::costHPCoin)
+      ("costMpCoin", &AttrWindow2D::costMpCoin)("costAtkCoin", &AttrWindow2D::costAtkCoin)
+      ("costDefCoin", &AttrWindow2D::costDefCoin)("HeroInfoManager2D::share", &HeroInfoManager2D::share)
+      ("GameManager2D::share", &GameManager2D::share)("Hero2D::share", &Hero2D::share)("Dialogue::share", &Dialogue::share);
+}
+
 void AttrWindow2D::Awake() { share = this; }
 
 void AttrWindow2D::OnDestroy() {
@@ -39,7 +48,7 @@ void AttrWindow2D::OnDestroy() {
 }
 
 void AttrWindow2D::Start() {
-  if (HeroInfoManager2D::share) SetAttr(HeroInfoManager2D::share->GetHeroInfo());
+  SetAttr(HeroInfoManager2D::share->GetHeroInfo());
 }
 
 void AttrWindow2D::SetAttr(HeroInfo& record) {
@@ -62,8 +71,8 @@ void AttrWindow2D::ShowValues() {
 
 bool AttrWindow2D::CostMoney(int _costMoney) {
   GameManager2D* gm = GameManager2D::share;
-  if (!gm || gm->myMoney < _costMoney) {
-    if (Dialogue::share) Dialogue::share->Show({1, 0, 0, 1}, "Coins Shortage!");
+  if (gm->myMoney < _costMoney) {
+    Dialogue::share->Show({1, 0, 0, 1}, "Coins Shortage!");
     return false;
   }
   gm->CostMoney(_costMoney);
@@ -83,7 +92,7 @@ void AttrWindow2D::BuyPoint(int which) {
                       {&defPoint, addDef, info->costDefMoney}};
   const Row& row = rows[which];
   if (which == 3 && info->defend + static_cast<float>(defPoint) + 1 > kMaxDefend) {
-    if (Dialogue::share) Dialogue::share->Show("DEF Points Max");
+    Dialogue::share->Show("DEF Points Max");
     return;
   }
   // A profile past the sound bounds would read back as damaged: no more points.
@@ -129,18 +138,18 @@ void AttrWindow2D::OkClick() {
   info->atk += static_cast<float>(atkPoint);
   info->defend += static_cast<float>(defPoint);
   ShowValues();
-  if (Hero2D::share) Hero2D::share->SetStartInfo(*info);
+  Hero2D::share->SetStartInfo(*info);
   // Coins and points in one commit: a crash never keeps the payment without the points.
   XmlTransaction t;
-  if (GameManager2D::share) GameManager2D::share->SaveMyMoneyToXml(t);
-  if (HeroInfoManager2D::share) HeroInfoManager2D::share->SaveHeroInfoToXml(t);
-  if (!t.Commit() && GameManager2D::share) GameManager2D::share->ShowUnsavedNotice();
+  GameManager2D::share->SaveMyMoneyToXml(t);
+  HeroInfoManager2D::share->SaveHeroInfoToXml(t);
+  if (!t.Commit()) GameManager2D::share->ShowUnsavedNotice();
   ClearPending();
 }
 
 void AttrWindow2D::CancelClick() {
   ClearPending();
-  if (GameManager2D::share) GameManager2D::share->AddMoney(costedMoney);
+  GameManager2D::share->AddMoney(costedMoney);
   costedMoney = 0;
 }
 

@@ -7,21 +7,18 @@
 // Coins paid for points not yet confirmed stay the player's: closing the
 // knapsack cancels the points as CANCEL does, and a save while they are
 // pending (quitting with the knapsack open) counts their coins as unspent.
+#include "battle/DirectorLinks.h"
 #include "data/HeroInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
-class AttrWindow2D : public engine::Behaviour<AttrWindow2D> {
+class AttrWindow2D : public engine::Behaviour<AttrWindow2D, PendingPoints> {
  public:
   static inline AttrWindow2D* share = nullptr;
   static void BindMethods(engine::MethodTable<AttrWindow2D>& m);
-  static void Requires(engine::Requirements& r) {
-    r("_hp", &AttrWindow2D::_hp)("_mp", &AttrWindow2D::_mp)("_atk", &AttrWindow2D::_atk)("_def", &AttrWindow2D::_def)
-        ("addHp", &AttrWindow2D::addHp)("addMp", &AttrWindow2D::addMp)("addAtk", &AttrWindow2D::addAtk)
-        ("addDef", &AttrWindow2D::addDef)("costHPCoin", &AttrWindow2D::costHPCoin)
-        ("costMpCoin", &AttrWindow2D::costMpCoin)("costAtkCoin", &AttrWindow2D::costAtkCoin)
-        ("costDefCoin", &AttrWindow2D::costDefCoin);
-  }
+  /// Its texts; the profile it shows and saves, the director whose coins it
+  /// spends, the hero its points go to and the notice box it refuses through.
+  static void Requires(engine::Requirements& r);
 
   /// Current health, mana, attack and defence of the profile.
   engine::Text* _hp = nullptr;
@@ -76,7 +73,8 @@ class AttrWindow2D : public engine::Behaviour<AttrWindow2D> {
   /// Applies the pending points and saves coins and profile.
   void OkClick();
   /// Forgets the pending points and gives their coins back.
-  void CancelClick();
+  void CancelClick() override;
+  int PendingCoins() const override { return costedMoney; }
 
  private:
   void BuyPoint(int which);

@@ -14,6 +14,13 @@ void Knapsack::BindMethods(engine::MethodTable<Knapsack>& m) {
   m.Add("CloseKnapsack", &Knapsack::CloseKnapsack);
 }
 
+void Knapsack::Requires(engine::Requirements& r) {
+  r("skillWindow", &Knapsack::skillWindow)("shopWindow", &Knapsack::shopWindow)("attrWindow", &Knapsack::attrWindow)
+      ("packWindow", &Knapsack::packWindow)("tabButtons", &Knapsack::tabButtons)("tabOn", &Knapsack::tabOn)
+      ("tabOff", &Knapsack::tabOff)("AttrWindow2D::share", &AttrWindow2D::share)
+      ("GameManager2D::share", &GameManager2D::share);
+}
+
 void Knapsack::Awake() { _share = this; }
 
 void Knapsack::OnDestroy() {
@@ -61,11 +68,11 @@ void Knapsack::OnTurnPackWindow() {
 
 void Knapsack::CloseKnapsack() {
   if (tweenKanpsack) tweenKanpsack->PlayReverse();
-  if (AttrWindow2D::share) AttrWindow2D::share->CancelClick();  // as the close button does
+  AttrWindow2D::share->CancelClick();  // as the close button does
   FightClock::End(time(), FightClock::Knapsack);
   // The director disabled the joystick when it opened the knapsack; closed
   // this way, not through the director, the hero must still be able to walk.
-  if (GameManager2D::share) GameManager2D::share->myJoystick->SetEnabled(true);
+  GameManager2D::share->myJoystick->SetEnabled(true);
 }
 
 bool Knapsack::isOpen() const { return tweenKanpsack && tweenKanpsack->forward() && tweenKanpsack->factor() > 0; }

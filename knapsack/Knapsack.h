@@ -17,11 +17,9 @@ class Knapsack : public engine::Behaviour<Knapsack> {
   static inline Knapsack* _share = nullptr;
   static Knapsack* share() { return _share; }
   static void BindMethods(engine::MethodTable<Knapsack>& m);
-  static void Requires(engine::Requirements& r) {
-    r("skillWindow", &Knapsack::skillWindow)("shopWindow", &Knapsack::shopWindow)("attrWindow", &Knapsack::attrWindow)
-        ("packWindow", &Knapsack::packWindow)("tabButtons", &Knapsack::tabButtons)("tabOn", &Knapsack::tabOn)
-        ("tabOff", &Knapsack::tabOff);
-  }
+  /// Its tabs and their buttons; the attribute window whose points closing
+  /// cancels and the director whose joystick it gives back.
+  static void Requires(engine::Requirements& r);
 
   /// The opening and closing motion on the knapsack's own object.
   engine::tween::TweenComponent* tweenKanpsack = nullptr;

@@ -13,6 +13,8 @@
 #include "knapsack/PackGrid.h"
 #include "knapsack/ShortCutController.h"
 
+void PackItem::Requires(engine::Requirements& r) { r("spriteImage", &PackItem::spriteImage)("Hero2D::share", &Hero2D::share); }
+
 void PackItem::SetItemInfo(const DrugInfo& info) {
   id = info.id;
   for (const engine::Sprite* s : engine().resources.LoadAllSprites("Drug/Drug"))
@@ -80,10 +82,8 @@ void PackItem::OnPointerUp(engine::PointerEventData&) {
   if (!slot) return;
   const bool onBar = slot->CompareTag(Tags::ShortCut);
   slot->RemoveAt();
-  if (Hero2D::share) {
-    if (type == "hp") Hero2D::share->AddHP(value);
-    if (type == "mp") Hero2D::share->AddMP(value);
-  }
+  if (type == "hp") Hero2D::share->AddHP(value);
+  if (type == "mp") Hero2D::share->AddMP(value);
   ScaleTo(onBar ? scaleWhenShortCut : originalScale);
 }
 

@@ -25,9 +25,8 @@ class PackItem : public engine::Behaviour<PackItem>,
                  public engine::IEndDragHandler,
                  public engine::IRaycastFilter {
  public:
-  static void Requires(engine::Requirements& r) {
-    r("spriteImage", &PackItem::spriteImage);
-  }
+  /// Its picture, and the hero a drink goes to.
+  static void Requires(engine::Requirements& r);
   int id = 0;
   /// The potion's picture.
   engine::Image* spriteImage = nullptr;

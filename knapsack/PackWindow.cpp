@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "knapsack/PackItem.h"
+#include "knapsack/PotionKinds.h"
 
 namespace {
 constexpr const char* kDrugs = "DrugInfo";
@@ -34,13 +35,18 @@ std::string PackWindow::DocumentSlot(int gridId) {
   return std::string(kSlots) + " (" + XmlManager::CopyPath(kSlots) + ") slot " + std::to_string(gridId);
 }
 
+void PackWindow::Requires(engine::Requirements& r) {
+  r("drugItemPrefab", &PackWindow::drugItemPrefab)("grids", &PackWindow::grids)("packGrids", &PackWindow::packGrids)
+      ("GameManager2D::share", &GameManager2D::share);
+}
+
 void PackWindow::Awake() {
   _share = this;
   InitDrugInfo();
   InitGridInfo();
 }
 
-void PackWindow::Start() { courseFight_ = GameManager2D::share && GameManager2D::share->isCourse; }
+void PackWindow::Start() { courseFight_ = GameManager2D::share->isCourse; }
 
 bool PackWindow::IsTutorial() const {
   return courseFight_ || (GameManager2D::share && GameManager2D::share->isCourse);
@@ -57,9 +63,22 @@ void PackWindow::OnDestroy() {
 void PackWindow::InitDrugInfo() {
   for (int attempt = 0;; ++attempt) {
     const std::string problem = ReadDrugs();
-    if (problem.empty()) return;
+    if (problem.empty()) return CheckPotionTable();
     if (attempt > 0) throw std::invalid_argument(std::string(kDrugs) + ": " + problem);
     XmlManager::SetAside(kDrugs, problem);
+  }
+}
+
+// A drop of a potion the list lacks could never be picked up, and one of
+// another type would fill the other bar: said once, as the battle starts.
+void PackWindow::CheckPotionTable() const {
+  for (const PotionKind& k : kPotionKinds) {
+    const auto d = _dict.find(k.id);
+    if (d == _dict.end())
+      engine::Log::Error(std::string(kDrugs) + " has no potion " + std::to_string(k.id) + " of knapsack/PotionKinds.h");
+    else if (d->second.type != k.type)
+      engine::Log::Error(std::string(kDrugs) + " gives potion " + std::to_string(k.id) + " the type \"" + d->second.type +
+                         "\", knapsack/PotionKinds.h \"" + k.type + "\"");
   }
 }
 
@@ -218,7 +237,7 @@ void PackWindow::SaveOnLeaving(XmlTransaction& t) {
 
 void PackWindow::Update() {
   if (!GameSetting::isDev) return;  // development keys
-  if (input().GetKeyDown(engine::Key::Y)) PickItem(random().Range(3001, 3007), 1);
+  if (input().GetKeyDown(engine::Key::Y)) PickItem(kPotionKinds[random().Range(0, kPotionCount)].id, 1);
   if (input().GetKeyDown(engine::Key::B)) SetAllItemToXml();
 }
 

@@ -16,13 +16,14 @@
 // "DrugInfo" is only read: a bad number takes the shipped potion's value,
 // a bad or repeated id sets the copy aside for the shipped list (logged).
 //
-// Keys (development aids): Y picks a random potion 3001-3006, B saves.
+// Keys (development aids): Y picks a random potion of knapsack/PotionKinds.h, B saves.
 #include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/DirectorLinks.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Component.h"
@@ -32,13 +33,12 @@
 
 class XmlTransaction;
 
-class PackWindow : public engine::Behaviour<PackWindow> {
+class PackWindow : public engine::Behaviour<PackWindow, FightPack> {
  public:
   static inline PackWindow* _share = nullptr;
   static PackWindow* share() { return _share; }
-  static void Requires(engine::Requirements& r) {
-    r("drugItemPrefab", &PackWindow::drugItemPrefab)("grids", &PackWindow::grids)("packGrids", &PackWindow::packGrids);
-  }
+  /// Its item template and slots, and the director whose tutorial flag it keeps.
+  static void Requires(engine::Requirements& r);
 
   /// The item put into a slot: a PackItem on a root named "packItem", tagged "packItem".
   const engine::Template* drugItemPrefab = nullptr;
@@ -64,12 +64,14 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   void InitDrugInfo();
   /// One pass over the "DrugInfo" copy; what makes it unusable, or "".
   std::string ReadDrugs();
+  /// Logs each potion of knapsack/PotionKinds.h that "DrugInfo" lacks or gives another type.
+  void CheckPotionTable() const;
   void InitGridInfo();
   const DrugInfo* GetDrugInfoById(int id) const;
   const GridInfo* GetGridInfoById(int id) const;
   /// Into the first pack slot that is empty or holds `drugId`. False when
   /// nothing was stored: every slot holds other potions, or the id is unknown.
-  bool PickItem(int drugId, int count);
+  bool PickItem(int drugId, int count) override;
   /// Fills slot `gridId` with `count` of potion `id` (restoring).
   void AddItem(int id, int count, int gridId);
   /// Writes childId and count of every slot of packGrids in one write.
@@ -77,7 +79,7 @@ class PackWindow : public engine::Behaviour<PackWindow> {
   /// The same as part of a larger commit.
   void SetAllItemToXml(XmlTransaction& t);
   /// Adds the slots to the commit of leaving the battle, unless this is a tutorial.
-  void SaveOnLeaving(XmlTransaction& t);
+  void SaveOnLeaving(XmlTransaction& t) override;
 
   /// "KnapsackInfo (<file>) slot <id>", for log lines.
   static std::string DocumentSlot(int gridId);

@@ -15,6 +15,13 @@ const engine::Color kRed{1, 0, 0, 1};
 
 void ShopItem2D::BindMethods(engine::MethodTable<ShopItem2D>& m) { m.Add("OnBuyClick", &ShopItem2D::OnBuyClick); }
 
+void ShopItem2D::Requires(engine::Requirements& r) {
+  r("_icon", &ShopItem2D::_icon)("_name", &ShopItem2D::_name)("_des", &ShopItem2D::_des)
+      ("buyButton", &ShopItem2D::buyButton)("buyText", &ShopItem2D::buyText)("ownedSprite", &ShopItem2D::ownedSprite)
+      ("GameManager2D::share", &GameManager2D::share)("SkillManager2D::share", &SkillManager2D::share)
+      ("SkillWindow2D::share", &SkillWindow2D::share)("Dialogue::share", &Dialogue::share);
+}
+
 std::string ShopItem2D::Description(int id, int coolTime, int price) {
   return "Point : ATK * " + std::to_string(SkillInfo2D::AttackMultiple(id)) + "\nCoolTime : " + std::to_string(coolTime) +
          "\nCostMoney : " + std::to_string(price);
@@ -40,24 +47,23 @@ void ShopItem2D::SetISkilltemInfo(int id) {
 void ShopItem2D::OnBuyClick() {
   Dialogue* notice = Dialogue::share;
   if (isBuy) {
-    if (notice) notice->Show(kRed, "This item have been puchased");
+    notice->Show(kRed, "This item have been puchased");
     return;
   }
   GameManager2D* gm = GameManager2D::share;
-  if (!gm) return;
   if (gm->myMoney >= costMoney) {
     gm->CostMoney(costMoney);
     // The coins and the skill in one commit: a crash never keeps the one without the other.
     XmlTransaction t;
     gm->SaveMyMoneyToXml(t);
-    if (SkillManager2D::share) SkillManager2D::share->SetSkillBuyState(t, skillId, true);
+    SkillManager2D::share->SetSkillBuyState(t, skillId, true);
     const bool saved = t.Commit();
-    if (SkillWindow2D::share) SkillWindow2D::share->AddSkillToWindow(skillId);
-    if (notice) notice->Show("Puchase Successful!");
+    SkillWindow2D::share->AddSkillToWindow(skillId);
+    notice->Show("Puchase Successful!");
     if (!saved) gm->ShowUnsavedNotice();
     isBuy = true;
     ShowOwned();
-  } else if (notice) {
+  } else {
     notice->Show(kRed, "Coins Shortage!");
   }
 }

@@ -11,11 +11,9 @@
 class ShopItem2D : public engine::Behaviour<ShopItem2D> {
  public:
   static void BindMethods(engine::MethodTable<ShopItem2D>& m);
-  static void Requires(engine::Requirements& r) {
-    r("_icon", &ShopItem2D::_icon)("_name", &ShopItem2D::_name)("_des", &ShopItem2D::_des)
-        ("buyButton", &ShopItem2D::buyButton)("buyText", &ShopItem2D::buyText)
-        ("ownedSprite", &ShopItem2D::ownedSprite);
-  }
+  /// Its row's parts; the director that pays, the catalogue and owned-skills
+  /// window a purchase goes to, the notice box that says so.
+  static void Requires(engine::Requirements& r);
 
   engine::Image* _icon = nullptr;
   engine::Text* _name = nullptr;

@@ -10,6 +10,13 @@
 
 void SkillItem2D::BindMethods(engine::MethodTable<SkillItem2D>& m) { m.Add("OnLockClick", &SkillItem2D::OnLockClick); }
 
+void SkillItem2D::Requires(engine::Requirements& r) {
+  r("_icon", &SkillItem2D::_icon)("_name", &SkillItem2D::_name)("_des", &SkillItem2D::_des)
+      ("btn_text", &SkillItem2D::btn_text)("button", &SkillItem2D::button)
+      ("HeroControl2D::share", &HeroControl2D::share)("SkillManager2D::share", &SkillManager2D::share)
+      ("GameManager2D::share", &GameManager2D::share)("Dialogue::share", &Dialogue::share);
+}
+
 std::string SkillItem2D::Description(int id, int coolTime, int price) {
   return "Point : ATK*" + std::to_string(SkillInfo2D::AttackMultiple(id)) + "\nCoolTime : " + std::to_string(coolTime) +
          "\nCostMoney : " + std::to_string(price);
@@ -41,9 +48,9 @@ void SkillItem2D::OnLockClick() {
   HeroControl2D* control = HeroControl2D::share;
   SkillManager2D* skills = SkillManager2D::share;
   if (isLocking) {
-    if (control) control->SetSkillToShortcut(id, false);
+    control->SetSkillToShortcut(id, false);
     ShowLoaded(false);
-    if (skills && !skills->SetSKillLockState(id, false)) ShowUnsaved();
+    if (!skills->SetSKillLockState(id, false)) ShowUnsaved();
     return;
   }
   if (Load()) CourseSteps::Report(CourseStep::LoadSkill);
@@ -64,7 +71,7 @@ bool SkillItem2D::Load() {
 }
 
 void SkillItem2D::ShowUnsaved() {
-  if (GameManager2D::share) GameManager2D::share->ShowUnsavedNotice();
+  GameManager2D::share->ShowUnsavedNotice();
 }
 
 void SkillItem2D::ShowLoaded(bool loaded) {

@@ -12,10 +12,9 @@
 class SkillItem2D : public engine::Behaviour<SkillItem2D> {
  public:
   static void BindMethods(engine::MethodTable<SkillItem2D>& m);
-  static void Requires(engine::Requirements& r) {
-    r("_icon", &SkillItem2D::_icon)("_name", &SkillItem2D::_name)("_des", &SkillItem2D::_des)
-        ("btn_text", &SkillItem2D::btn_text)("button", &SkillItem2D::button);
-  }
+  /// Its row's parts; the skill buttons it loads onto, the catalogue that
+  /// keeps the load, the director and notice box that say what went wrong.
+  static void Requires(engine::Requirements& r);
 
   engine::Image* _icon = nullptr;
   engine::Text* _name = nullptr;

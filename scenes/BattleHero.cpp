@@ -184,6 +184,7 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
 
 void BuildHero(engine::Scene& scene, GameManager2D& director) {
   engine::GameObject* hero = BuildHeroObject(scene);
+  director.hero = hero->GetComponent<Hero2D>();
   BuildControls(scene, director, *hero->GetComponent<Hero2D>());
 }
 

@@ -9,6 +9,7 @@
 #include "battle/QuitGuard.h"
 #include "battle/Map.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/LevelStages.h"
 #include "data/SkillManager2D.h"
 #include "enemies/EnemyKinds.h"
 #include "engine/audio/AudioSource.h"
@@ -18,16 +19,16 @@
 #include "engine/ui/Joystick.h"
 #include "frontend/SettingsWindow.h"
 #include "knapsack/Knapsack.h"
+#include "scenes/BattleBossBar.h"
+#include "scenes/BattleCourse.h"
 #include "scenes/BattleHero.h"
+#include "scenes/BattleKnapsack.h"
+#include "scenes/BattleSkillTabs.h"
 #include "scenes/BattleWindows.h"
-#include "scenes/BossBar.h"
-#include "scenes/CourseOverlay.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/FightLayout.h"
-#include "scenes/KnapsackBuilder.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SettingsPanel.h"
-#include "scenes/ShopSkillBuilder.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -221,7 +222,8 @@ void BuildBattle(engine::Scene& s) {
   auto& res = s.engine().resources;
   gm->isTest = false;  // the desktop program attaches a host of its own
   gm->mapPrefab = &res.LoadTemplate("Prefabs/mapTile");
-  for (const char* bg : {"map/bg_01", "map/bg_02", "map/bg_03", "map/bg_04"}) gm->mapSprites.push_back(res.LoadSprite(bg));
+  // A level's mapId is its stage's number.
+  for (const LevelStage& stage : kLevelStages) gm->mapSprites.push_back(res.LoadSprite(stage.background));
   for (const char* m : {"Music/battle_01", "Music/battle_02", "Music/battle_03", "Music/battle_boss"})
     gm->bgms.push_back(res.LoadClip(m));
   gm->readyGo = res.LoadClip("Sound/ui/ready_go");

@@ -9,11 +9,11 @@
 #include "hero/Drug.h"
 #include "hero/DrugEffect.h"
 #include "hero/ItemManager.h"
+#include "knapsack/PotionKinds.h"
 
 namespace bandbrawl {
 namespace {
 
-constexpr int kPotions[] = {3001, 3002, 3003, 3004, 3005, 3006};
 constexpr const char* kPickEffect = "Prefabs/Item/pickEffect";
 
 std::string DropPath(int id) { return "Prefabs/Item/" + std::to_string(id); }
@@ -50,7 +50,10 @@ void BuildDrop(engine::GameObject& root, int id) {
 
 void RegisterDropTemplates(engine::Engine& engine) {
   auto& r = engine.resources;
-  for (int id : kPotions) r.RegisterTemplate(DropPath(id), {std::to_string(id), [id](engine::GameObject& root) { BuildDrop(root, id); }});
+  for (const PotionKind& k : kPotionKinds)
+    if (k.drop >= 0)
+      r.RegisterTemplate(DropPath(k.id),
+                         {std::to_string(k.id), [id = k.id](engine::GameObject& root) { BuildDrop(root, id); }});
   r.RegisterTemplate(kPickEffect, {"pickEffect", [](engine::GameObject& root) {
                                      auto& res = root.scene().engine().resources;
                                      auto* sr = root.AddComponent<engine::SpriteRenderer>();
@@ -63,7 +66,9 @@ void RegisterDropTemplates(engine::Engine& engine) {
 
 void AddItemManager(engine::Scene& s) {
   auto* items = s.CreateObject("ItemManager")->AddComponent<ItemManager>();
-  for (int id : kPotions) items->items.push_back(&s.engine().resources.LoadTemplate(DropPath(id)));
+  items->items.resize(kDropPlaces);
+  for (const PotionKind& k : kPotionKinds)
+    if (k.drop >= 0) items->items[static_cast<size_t>(k.drop)] = &s.engine().resources.LoadTemplate(DropPath(k.id));
 }
 
 }  // namespace bandbrawl

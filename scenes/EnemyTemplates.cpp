@@ -1,6 +1,7 @@
 #include "scenes/EnemyTemplates.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "enemies/EnemyAI2D.h"
-#include "enemies/EnemyKinds.h"
 #include "enemies/BossCharacters.h"
+#include "enemies/BossKinds.h"
+#include "enemies/EnemyKinds.h"
 #include "enemies/BossEffect.h"
 #include "hero/AnimaController.h"
 #include "hero/AnimaSprites.h"
@@ -80,26 +82,7 @@ void BuildOrdinaryEnemy(engine::GameObject& root, const OrdinaryEnemyKind& k) {
 
 // A boss skill effect: frames played once over (then removed), a trigger
 // that knocks the hero down when the boss sets its damage, maybe travelling.
-struct BossEffectLook {
-  const char* name;  // "boss2001_skill1": art "effect/<name>", template "Prefabs/Effect/<name>"
-  /// Raises the picture so its ground line sits on the spawn point (only for
-  /// effects not turned within the screen plane, which would flip it).
-  float pictureY;
-  bool hurts, isMove;
-  engine::Vector2 triggerSize;
-  /// Physics steps shown on the last frame before it goes; about 5 per run of the frames.
-  int loop;
-};
-constexpr BossEffectLook kBossEffects[] = {
-    {"boss2001_skill1", 0.7f, true, true, {2.4f, 1.2f}, 16},
-    {"boss2001_skill2", 0, true, true, {1.6f, 1.6f}, 21},
-    {"boss2002_skill1", 0, false, false, {0, 0}, 1},
-    {"boss2003_skill2", 0.7f, false, false, {0, 0}, 1},
-    {"boss2004_skill1", 0, true, true, {2.0f, 1.6f}, 16},
-    {"boss2004_skill2", 0.4f, true, true, {2.6f, 1.0f}, 16},
-};
-
-void BuildBossEffect(engine::GameObject& root, const BossEffectLook& k) {
+void BuildBossEffect(engine::GameObject& root, const BossEffectKind& k) {
   engine::Scene& s = root.scene();
   engine::GameObject* picture = s.CreateObject("picture", &root.transform());
   picture->transform().SetLocalPosition({0, k.pictureY, 0});
@@ -114,7 +97,7 @@ void BuildBossEffect(engine::GameObject& root, const BossEffectLook& k) {
   if (!k.hurts) return;
   auto* box = root.AddComponent<engine::BoxCollider2D>();
   box->isTrigger = true;
-  box->size = k.triggerSize;
+  box->size = {k.triggerWidth, k.triggerHeight};
   box->offset = {0, k.pictureY};
   auto* effect = root.AddComponent<BossEffect>();
   effect->isMove = k.isMove;
@@ -124,21 +107,18 @@ const engine::Template* EffectTemplate(engine::Resources& r, const char* name) {
   return &r.LoadTemplate(std::string("Prefabs/Effect/") + name);
 }
 
-template <class Character>
-Boss* AddCharacter(engine::GameObject& root) {
-  return root.AddComponent<Character>();
+// The character that fights as the boss: every one the table can name.
+Boss* AddCharacter(engine::GameObject& root, BossCharacter c) {
+  switch (c) {
+    case BossCharacter::BinNv: return root.AddComponent<BinNvAI2D>();
+    case BossCharacter::HeShang: return root.AddComponent<HeShangAI2D>();
+    case BossCharacter::HouZi: return root.AddComponent<HouZiAI2D>();
+    case BossCharacter::PanZi: return root.AddComponent<PanZiAI2D>();
+  }
+  throw std::logic_error("a boss character without a component");
 }
 
-struct BossLook {
-  int id;
-  /// Adds the character that fights as this boss.
-  Boss* (*character)(engine::GameObject& root);
-  /// Where the skill effects appear, from the feet of a boss facing right.
-  engine::Vector2 effectPos;
-  std::vector<const char*> effects;
-};
-
-void BuildBoss(engine::GameObject& root, const BossLook& k) {
+void BuildBoss(engine::GameObject& root, const BossKind& k) {
   engine::Scene& s = root.scene();
   engine::Resources& res = s.engine().resources;
   const std::string art = "boss/" + std::to_string(k.id) + "/";
@@ -161,7 +141,7 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   auto* sr = bodyObj->AddComponent<engine::SpriteRenderer>();
   sr->sortingOrder = 5;
   engine::GameObject* fx = s.CreateObject("effectPos", &root.transform());
-  fx->transform().SetLocalPosition({k.effectPos.x, k.effectPos.y, 0});
+  fx->transform().SetLocalPosition({k.effectPosX, k.effectPosY, 0});
   engine::GameObject* barPos = s.CreateObject("barPos", &root.transform());
   barPos->transform().SetLocalPosition({0, 2.6f, 0});
 
@@ -172,15 +152,17 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   frames->anima_damage = res.LoadAllSprites(art + "damage");
   frames->anima_die = res.LoadAllSprites(art + "die");
   frames->anima_atk1 = res.LoadAllSprites(art + "atk1");
-  frames->anima_skill1 = res.LoadAllSprites(art + "skill1");
-  frames->anima_skill2 = res.LoadAllSprites(art + "skill2");
-  if (k.id == 2003) frames->anima_skill3 = res.LoadAllSprites(art + "skill3");
+  SpriteArray AnimaSprites::*skills[] = {&AnimaSprites::anima_skill1, &AnimaSprites::anima_skill2,
+                                        &AnimaSprites::anima_skill3, &AnimaSprites::anima_skill4};
+  for (int i = 0; i < k.skillMotions; ++i)
+    frames->*skills[i] = res.LoadAllSprites(art + "skill" + std::to_string(i + 1));
   // Shown until the first physics step plays the idle motion.
   if (!frames->anima_idle.empty()) sr->sprite = frames->anima_idle.front();
   root.AddComponent<BarFollow>()->target = barPos;
 
-  Boss* boss = k.character(root);
-  for (const char* e : k.effects) boss->effects.push_back(EffectTemplate(res, e));
+  Boss* boss = AddCharacter(root, k.character);
+  for (const BossEffectKind& e : k.effects)
+    if (e.name) boss->effects.push_back(EffectTemplate(res, e.name));
   boss->dieSound = res.LoadClip(voice + "die");
   boss->damageSounds = {res.LoadClip(voice + "hurt_01"), res.LoadClip(voice + "hurt_02"), res.LoadClip(voice + "hurt_03")};
   boss->heSound = res.LoadClip(voice + "he");
@@ -188,13 +170,6 @@ void BuildBoss(engine::GameObject& root, const BossLook& k) {
   boss->runSpeed = 1.3f;
   boss->_gravity = kThrownGravity;
 }
-
-const BossLook kBosses[] = {
-    {2001, &AddCharacter<BinNvAI2D>, {0.6f, 0.9f}, {"boss2001_skill1", "boss2001_skill2"}},
-    {2002, &AddCharacter<HeShangAI2D>, {0.3f, 1.1f}, {"boss2002_skill1"}},
-    {2003, &AddCharacter<HouZiAI2D>, {0.5f, 1.1f}, {"boss2003_skill2"}},
-    {2004, &AddCharacter<PanZiAI2D>, {0.7f, 1.1f}, {"boss2004_skill1", "boss2004_skill2"}},
-};
 
 }  // namespace
 
@@ -221,9 +196,11 @@ void RegisterEnemyTemplates(engine::Engine& engine) {
     const std::string name = std::to_string(k.id);
     r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [&k](engine::GameObject& root) { BuildOrdinaryEnemy(root, k); }});
   }
-  for (const BossEffectLook& k : kBossEffects)
-    r.RegisterTemplate(std::string("Prefabs/Effect/") + k.name, {k.name, [&k](engine::GameObject& root) { BuildBossEffect(root, k); }});
-  for (const BossLook& k : kBosses) {
+  for (const BossKind& k : kBossKinds) {
+    for (const BossEffectKind& e : k.effects)
+      if (e.name)
+        r.RegisterTemplate(std::string("Prefabs/Effect/") + e.name,
+                           {e.name, [&e](engine::GameObject& root) { BuildBossEffect(root, e); }});
     const std::string name = std::to_string(k.id);
     r.RegisterTemplate("Prefabs/Enemy/" + name, {name, [&k](engine::GameObject& root) { BuildBoss(root, k); }});
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The templates "Prefabs/Enemy/<id>" the waves spawn: one for every ordinary
-// kind of enemies/EnemyKinds.h and one for each boss, 2001-2004.
+// kind of enemies/EnemyKinds.h and one for every boss of enemies/BossKinds.h,
+// with its effects "Prefabs/Effect/<name>".
 namespace engine {
 class Engine;
 }

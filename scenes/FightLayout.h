@@ -12,6 +12,7 @@
 //   3. HUD "UI/Fight": bars, clock, coins, combo, go arrows, controls
 //   4. boss bar, then the "WARNING" banner over it
 //   5. panels: pause, results, revive, tutorial, notice box (last)
+#include "core/DesignScreen.h"
 #include "engine/math/Vector.h"
 
 namespace bandbrawl::fightlayout {
@@ -19,7 +20,7 @@ namespace bandbrawl::fightlayout {
 /// Design pixels kept for the HUD above and below the fight.
 constexpr float kTopStrip = 100;
 constexpr float kBottomStrip = 100;
-constexpr float kDesignHeight = 480;
+constexpr float kDesignHeight = DesignScreen::height;
 
 /// World heights the fight fills: the shadows under the front line up to the
 /// overhead bars of the tallest enemy on the back line.

@@ -3,16 +3,16 @@
 #include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "scenes/BattleScene.h"
+#include "scenes/BattleKnapsack.h"
+#include "scenes/BattleSkillTabs.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/DropTemplates.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/HeroTemplates.h"
-#include "scenes/KnapsackBuilder.h"
 #include "scenes/LevelSelectScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
-#include "scenes/ShopSkillBuilder.h"
 
 namespace bandbrawl {
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/DesignScreen.h"
+#include "data/LevelStages.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenComponents.h"
@@ -19,10 +21,13 @@ namespace {
 using engine::Vector2;
 namespace anchor = ui::anchor;
 
-constexpr int kStages = 4;
-constexpr float kColumnX[kStages] = {-321, -107, 107, 321};
+// One column a stage of data/LevelStages.h across the map, 214 apart (closer
+// when more than four must fit).
+constexpr float kColumnSpacing = 214.0f * 4 / (kStageCount > 4 ? kStageCount : 4);
+constexpr float ColumnX(int stage) { return (static_cast<float>(stage) - (kStageCount - 1) / 2.0f) * kColumnSpacing; }
 // Each stage's three levels wind down its column like a tour road.
-constexpr Vector2 kLevelAt[3] = {{-28, 55}, {28, -32}, {-28, -119}};
+static_assert(kLevelsPerStage == 3, "the level pictures and the road are drawn for three levels a stage");
+constexpr Vector2 kLevelAt[kLevelsPerStage] = {{-28, 55}, {28, -32}, {-28, -119}};
 const engine::Color kLockedStage{0.45f, 0.45f, 0.5f, 1};
 // Level names: their size, the width they wrap at, and how far from the
 // button's centre their box's middle lies (the box starts just past its edge).
@@ -51,7 +56,8 @@ void Build(engine::Scene& s) {
   // width: the whole screen is laid out at the design size and shown whole,
   // on the map's sky blue, at any window shape.
   ui::Stretched(s, "sky", &canvas->transform())->gameObject().AddComponent<engine::Image>()->color = {0.38f, 0.65f, 0.85f, 1};
-  engine::RectTransform* tour = ui::Element(s, "Tour", &canvas->transform(), anchor::Centre, {0, 0}, {854, 480});
+  engine::RectTransform* tour = ui::Element(s, "Tour", &canvas->transform(), anchor::Centre, {0, 0},
+                                            {DesignScreen::width, DesignScreen::height});
   tour->gameObject().AddComponent<CoverFit>()->cover = false;
   engine::Transform* root = &tour->transform();
   select->bg = ui::Stretched(s, "bg", root);
@@ -59,19 +65,19 @@ void Build(engine::Scene& s) {
   const engine::Sprite* locked[3] = {select->level1Lock, select->level2Lock, select->level3Lock};
   const engine::Font* bold = res.LoadFont("DejaVuSans-Bold");
 
-  for (int k = 0; k < kStages; ++k) {
+  for (int k = 0; k < kStageCount; ++k) {
     engine::Image* stage =
-        ui::Picture(s, "stage" + std::to_string(k), root, anchor::Centre, {kColumnX[k], 145}, "ui/select/stage_" + std::to_string(k));
+        ui::Picture(s, "stage" + std::to_string(k), root, anchor::Centre, {ColumnX(k), 145}, "ui/select/stage_" + std::to_string(k));
     stage->color = kLockedStage;
     stage->SetRaycastTarget(false);  // a heading, not a tab: every stage is on screen
     select->_stageBtn.push_back(stage);
-    select->bgPos.push_back({kColumnX[k], 0});
+    select->bgPos.push_back({ColumnX(k), 0});
 
-    for (int place = 0; place < 3; ++place) {
-      const int i = k * 3 + place;
+    for (int place = 0; place < kLevelsPerStage; ++place) {
+      const int i = k * kLevelsPerStage + place;
       // The pictures carry the place in the stage; locked ones a padlock.
       engine::RectTransform* rt = ui::Element(s, "level" + std::to_string(i), root, anchor::Centre,
-                                              {kColumnX[k] + kLevelAt[place].x, kLevelAt[place].y}, {88, 88});
+                                              {ColumnX(k) + kLevelAt[place].x, kLevelAt[place].y}, {88, 88});
       rt->gameObject().AddComponent<engine::Image>()->sprite = locked[place];
       auto* button = ui::Focus(rt->gameObject().AddComponent<engine::Button>());
       button->interactable = false;
@@ -79,8 +85,8 @@ void Build(engine::Scene& s) {
       button->onClick.Add([event] { event->OnClick(); });
       rt->gameObject().AddComponent<PlayButtonSound>();
       select->_maps.push_back(event);
-      // Levels count 1 to 12 across the stages; the third of each is its boss.
-      const bool boss = place == 2;
+      // Levels count from 1 across the stages; the third of each is its boss.
+      const bool boss = IsBossLevel(i);
       engine::Text* number = ui::Label(s, "number", &rt->transform(), anchor::Centre, boss ? Vector2{24, -24} : Vector2{0, 2},
                                        {60, 40}, boss ? 20 : 34, std::to_string(i + 1));
       number->font = bold;
@@ -109,7 +115,7 @@ void Build(engine::Scene& s) {
       }
     }
 
-    engine::RectTransform* fight = ui::Element(s, "fight" + std::to_string(k), root, anchor::Centre, {kColumnX[k] + 62, -186}, {72, 72});
+    engine::RectTransform* fight = ui::Element(s, "fight" + std::to_string(k), root, anchor::Centre, {ColumnX(k) + 62, -186}, {72, 72});
     engine::RectTransform* face = ui::Stretched(s, "Image", &fight->transform());
     face->gameObject().AddComponent<engine::Image>()->sprite = res.LoadSprite("ui/select/fight");
     auto* beat = face->gameObject().AddComponent<engine::tween::TweenScale>();

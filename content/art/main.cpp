@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 
 namespace art {
 void writeContactSheet(const std::string& root, const std::string& file);

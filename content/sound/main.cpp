@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <future>
 
-#include "content/sound/effects.hpp"
-#include "content/sound/music.hpp"
+#include "content/sound/Effects.h"
+#include "content/sound/Music.h"
 
 int main(int argc, char** argv) {
   const char* out = nullptr;
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     const std::filesystem::path root(out);
     // Music dominates the work; effects run beside it on the second core.
-    auto music = std::async(std::launch::async, bbsound::writeMusic, root);
-    const auto effects = bbsound::writeEffects(root);
+    auto music = std::async(std::launch::async, sound::writeMusic, root);
+    const auto effects = sound::writeEffects(root);
     const auto tracks = music.get();
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("bb_soundgen: %zu effects, %zu music clips in %.2f s\n", effects.size(), tracks.size(), secs);

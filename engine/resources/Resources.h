@@ -71,6 +71,9 @@ struct Sprite {
   }
 };
 
+/// The frames of a motion: a folder's or a sheet's sprites in order (LoadAllSprites).
+using SpriteArray = std::vector<const Sprite*>;
+
 struct AudioClip {
   std::string path, name, file;
   /// Seconds.

@@ -13,8 +13,13 @@
 // disabled (it never runs half-wired). Scene::MissingRequired lists them all
 // at once, for tests that build a scene and check its wiring.
 //
+// Another component the scene must hold, reached through a static pointer
+// or accessor (a singleton), is listed by that pointer under its own name:
+//
+//   r("GameManager2D::share", &GameManager2D::share);
+//
 // A field counts as set when a pointer or Ref is not null, or a container is
-// not empty. What the component takes itself in Awake can be listed; what it
+// not empty; a singleton when its pointer or accessor is not null. What the component takes itself in Awake can be listed; what it
 // looks up in Start cannot (the check comes first). Code that runs in Awake
 // still guards what it uses: the check has not run yet. Checking costs one
 // call a field, once per component.
@@ -45,6 +50,18 @@ class Requirements {
   template <class C, class T>
   Requirements& operator()(const char* field, Ref<T> C::*member) {
     entries_.push_back({field, [member](const Component& c) { return (static_cast<const C&>(c).*member).get() != nullptr; }});
+    return *this;
+  }
+  /// A singleton that must exist: a static pointer.
+  template <class T>
+  Requirements& operator()(const char* name, T** share) {
+    entries_.push_back({name, [share](const Component&) { return *share != nullptr; }});
+    return *this;
+  }
+  /// A singleton that must exist: a static accessor.
+  template <class T>
+  Requirements& operator()(const char* name, T* (*share)()) {
+    entries_.push_back({name, [share](const Component&) { return share() != nullptr; }});
     return *this;
   }
   /// A list that must not be empty.

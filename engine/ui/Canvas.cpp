@@ -44,6 +44,7 @@ float Canvas::scaleFactor() const {
 
 void Canvas::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  if (referenceResolution.y <= 0) referenceResolution = engine().designSize();
 }
 
 void Canvas::UpdateLayout() {

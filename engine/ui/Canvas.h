@@ -23,8 +23,9 @@ class Canvas : public Behaviour<Canvas>, public ScreenLayer {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenHeight };
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenHeight;
-  /// Design size of the interface, pixels.
-  Vector2 referenceResolution{854, 480};
+  /// Design size of the interface, pixels; left at zero, the engine's design
+  /// size (EngineOptions::designSize) when the canvas is created.
+  Vector2 referenceResolution{};
   /// Scale under ConstantPixelSize.
   float constantScale = 1.0f;
   /// Canvases draw by this order (higher on top, and hit first).

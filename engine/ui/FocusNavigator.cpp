@@ -422,7 +422,8 @@ void FocusNavigator::DrawScreen(Painter& painter) {
   const RectTransform* rt = FirstRect(*focus);
   if (!rt) return;
   const Rect r = rt->worldRect();
-  const float s = engine().screenSize().y / Engine::kDesignHeight;
+  const float design = engine().designSize().y;
+  const float s = design > 0 ? engine().screenSize().y / design : 1.0f;
   // A slow beat, so the eye finds it; never so faint that it is lost.
   const float beat = 0.85f + 0.15f * std::sin(static_cast<float>(time().unscaledTime) * 5.0f);
   std::vector<Vertex> v;

@@ -48,6 +48,7 @@ TEST(CommandLine, AutoplayTakesAnOptionalSkill) {
   }
 }
 
+// Unknown flags, missing values, numbers no run can use and empty paths.
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -61,14 +62,22 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--seconds", "soon"}, "--seconds takes a number of seconds"},
       {{"--autoplay", "1.5"}, "--autoplay takes a skill from 0 to 1"},
       {{"--autoplay", "--input", "in.txt"}, "--autoplay and --input both drive the hero"},
+      {{"--seconds", "nan"}, "--seconds takes a number of seconds up to 86400"},
+      {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
+      {{"--seconds", "1e30"}, "--seconds takes a number of seconds"},
+      {{"--frames", "99999999999"}, "--frames takes a frame count up to 5184000"},
+      {{"--data-dir", ""}, "--data-dir takes a path, not an empty text"},
+      {{"--input", ""}, "--input takes a path"},
+      {{"--resources", ""}, "--resources takes a path"},
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseOptions(c.args, error));
+    EXPECT_FALSE(ParseOptions(c.args, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
 }
 
+// Bad commands, and times and values no input can have, each named with its line.
 TEST(InputScriptFile, ReportsTheLineOfAMistake) {
   struct Case {
     const char* text;
@@ -81,6 +90,18 @@ TEST(InputScriptFile, ReportsTheLineOfAMistake) {
       {"f10 jump", "line 1: unknown command \"jump\""},
       {"1 pad down Triangle", "line 1: unknown pad button \"Triangle\""},
       {"2 press", "line 1: press takes the path of a UI object"},
+      {"nan key down A", "line 1: bad time \"nan\""},
+      {"inf key down A", "line 1: bad time \"inf\""},
+      {"1e30 key down A", "line 1: bad time \"1e30\""},
+      {"90000 key down A", "line 1: bad time \"90000\""},
+      {"fnan key down A", "line 1: bad frame \"fnan\""},
+      {"f1e30 key down A", "line 1: bad frame \"f1e30\""},
+      {"0 pointer down nan 10", "line 1: pointer takes down|move|up and x y"},
+      {"0 pointer down 10 1e30", "line 1: pointer takes down|move|up and x y"},
+      {"0 touch down nan 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
+      {"0 touch down 1.5 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
+      {"0 stick inf 0", "line 1: stick takes x y from -1 to 1"},
+      {"0 stick 2 0", "line 1: stick takes x y from -1 to 1"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -105,51 +126,6 @@ TEST(CommandLine, TheProgramExitsWithTwoOnABadCommandLineOrFile) {
   std::ofstream(script) << "0 key down Banana\n";
   EXPECT_EQ(run("--input '" + script.string() + "'"), 2);
   EXPECT_EQ(run("--frames 1"), 0);
-}
-
-TEST(CommandLine, RejectsNumbersNoRunCanUseAndEmptyPaths) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* message;
-  } cases[] = {
-      {{"--seconds", "nan"}, "--seconds takes a number of seconds up to 86400"},
-      {{"--seconds", "inf"}, "--seconds takes a number of seconds"},
-      {{"--seconds", "1e30"}, "--seconds takes a number of seconds"},
-      {{"--frames", "99999999999"}, "--frames takes a frame count up to 5184000"},
-      {{"--data-dir", ""}, "--data-dir takes a path, not an empty text"},
-      {{"--input", ""}, "--input takes a path"},
-      {{"--resources", ""}, "--resources takes a path"},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseOptions(c.args, error)) << c.args.back();
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
-  }
-}
-
-TEST(InputScriptFile, RejectsTimesAndValuesNoInputCanHave) {
-  struct Case {
-    const char* text;
-    const char* message;
-  } cases[] = {
-      {"nan key down A", "line 1: bad time \"nan\""},
-      {"inf key down A", "line 1: bad time \"inf\""},
-      {"1e30 key down A", "line 1: bad time \"1e30\""},
-      {"90000 key down A", "line 1: bad time \"90000\""},
-      {"fnan key down A", "line 1: bad frame \"fnan\""},
-      {"f1e30 key down A", "line 1: bad frame \"f1e30\""},
-      {"0 pointer down nan 10", "line 1: pointer takes down|move|up and x y"},
-      {"0 pointer down 10 1e30", "line 1: pointer takes down|move|up and x y"},
-      {"0 touch down nan 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
-      {"0 touch down 1.5 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
-      {"0 stick inf 0", "line 1: stick takes x y from -1 to 1"},
-      {"0 stick 2 0", "line 1: stick takes x y from -1 to 1"},
-  };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
-    EXPECT_EQ(error, c.message);
-  }
 }
 
 TEST(InputScriptFile, LoadRefusesFoldersDevicesAndHugeFiles) {

@@ -42,27 +42,30 @@ TEST_F(CameraAndMap, StartPutsTheCameraAtTheOriginBehindTheScene) {
   EXPECT_EQ(cam->hero, hero);
 }
 
-TEST_F(CameraAndMap, TheHeroStaysWithinFourUnitsOfTheCentre) {
-  PlaceCamera(3);
-  hero->SetPosition({8.5f, -1, 0});
-  cam->canGo = false;
-  PhysicsStep();
-  EXPECT_FLOAT_EQ(hero->position().x, 7);
-  EXPECT_FLOAT_EQ(hero->position().y, -1);
-  hero->SetPosition({-2, -1, 0});
-  PhysicsStep();
-  EXPECT_FLOAT_EQ(hero->position().x, -1);
-}
-
-TEST_F(CameraAndMap, TheCameraIsBoundedAfterItFollows) {
-  PlaceCamera(17.4f);
-  hero->SetPosition({17.4f, -1, 0});
-  cam->canGo = false;
-  PhysicsStep();
-  EXPECT_FLOAT_EQ(CameraX(), 17);
-  PlaceCamera(-3);
-  PhysicsStep();
-  EXPECT_FLOAT_EQ(CameraX(), -1.5f);
+// With following off: the hero is held within four units of the camera's
+// centre, and the camera within its bounds, -1.5 to 17.
+TEST_F(CameraAndMap, TheHeroStaysWithinFourUnitsOfTheCentreAndTheCameraWithinItsBounds) {
+  struct Case {
+    const char* name;
+    float cameraX, heroX;
+    float heroAfter, cameraAfter;
+  } cases[] = {
+      {"hero far right", 3, 8.5f, 7, 3},
+      {"hero far left", 3, -2, -1, 3},
+      {"hero just inside", 3, 6.9f, 6.9f, 3},
+      {"camera past the right bound", 17.4f, 17.4f, 17.4f, 17},
+      {"camera past the left bound", -3, -3, -3, -1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaceCamera(c.cameraX);
+    hero->SetPosition({c.heroX, -1, 0});
+    cam->canGo = false;
+    PhysicsStep();
+    EXPECT_FLOAT_EQ(hero->position().x, c.heroAfter);
+    EXPECT_FLOAT_EQ(hero->position().y, -1) << "only x is held";
+    EXPECT_FLOAT_EQ(CameraX(), c.cameraAfter);
+  }
 }
 
 TEST_F(CameraAndMap, FollowsOnlyWhenTheHeroIsAheadOfItsLeftMarginAndAllowed) {

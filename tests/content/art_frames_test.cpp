@@ -5,14 +5,15 @@
 #include <set>
 #include <sstream>
 
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
-#include "tests/content/art_files.hpp"
+#include "tests/content/ArtFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using bbtest::contiguousFrames;
-using bbtest::resourceDir;
+using art_test::contiguousFrames;
+using art_test::resourceDir;
 
 struct MotionRule {
   std::string folder;        // under the resource root
@@ -53,8 +54,8 @@ TEST(ArtFrames, BossMotionsOutlastTheirActionFrames) {
       {"boss/2003/skill3", 8, {2, 4, 6}},
       {"boss/2004/atk1", 2, {1}},        {"boss/2004/skill1", 5, {3}},    {"boss/2004/skill2", 5, {1, 2, 3}},
   };
-  for (int id : {2001, 2002, 2003, 2004})
-    for (const auto& c : common) expectRule({"boss/" + std::to_string(id) + "/" + c.folder, c.minFrames, c.badLast});
+  for (const BossKind& k : kBossKinds)
+    for (const auto& c : common) expectRule({"boss/" + std::to_string(k.id) + "/" + c.folder, c.minFrames, c.badLast});
   for (const auto& r : perBoss) expectRule(r);
 
   // The ground blow fires on the second-to-last frame, which frames 1 and 3 would shadow.
@@ -69,7 +70,7 @@ TEST(ArtFrames, EnemyFoldersSplitIntoTheFiveMotions) {
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) {
     SCOPED_TRACE(k.id);
     const std::string folder = "enemy/" + std::to_string(k.id);
-    auto stems = bbtest::frameStems(folder);
+    auto stems = art_test::frameStems(folder);
     ASSERT_FALSE(stems.empty());
     for (const auto& s : stems) {
       std::string p = s.substr(0, 3);
@@ -88,18 +89,19 @@ TEST(ArtFrames, CharacterFramesShareACanvasAndAFeetPivot) {
       {"hero/idle", "hero/run", "hero/atk1", "hero/atk2", "hero/atk3", "hero/damage", "hero/die", "hero/skill1",
        "hero/skill2", "hero/skill3"}};
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) characters.push_back({"enemy/" + std::to_string(k.id)});
-  for (int id : {2001, 2002, 2003, 2004}) {
+  for (const BossKind& k : kBossKinds) {
+    const int id = k.id;
     std::set<std::string> motions;
-    for (const auto& f : bbtest::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
+    for (const auto& f : art_test::atlasFrames(resourceDir() / ("boss/" + std::to_string(id) + ".atlas")))
       motions.insert("boss/" + std::to_string(id) + "/" + f.name.substr(0, f.name.find('/')));
     characters.push_back({motions.begin(), motions.end()});
   }
   for (const auto& folders : characters) {
     ASSERT_FALSE(folders.empty());
-    bbtest::AtlasFrame first;
+    art_test::AtlasFrame first;
     for (const auto& folder : folders) {
       SCOPED_TRACE(folder);
-      const auto frames = bbtest::folderFrames(folder);
+      const auto frames = art_test::folderFrames(folder);
       ASSERT_FALSE(frames.empty());
       for (const auto& f : frames) {
         ASSERT_TRUE(f.ok) << f.name;

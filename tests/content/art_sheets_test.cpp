@@ -8,12 +8,15 @@
 #include <set>
 #include <sstream>
 
-#include "tests/content/art_files.hpp"
+#include "data/SkillKinds.h"
+#include "enemies/BossKinds.h"
+#include "knapsack/PotionKinds.h"
+#include "tests/content/ArtFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using bbtest::resourceDir;
+using art_test::resourceDir;
 
 struct SheetEntry {
   std::string name;
@@ -48,7 +51,7 @@ TEST(ArtSheets, EveryEntryLiesInsideItsPictureWithAUniqueName) {
     SCOPED_TRACE(e.path().string());
     fs::path png = e.path();
     png.replace_extension(".png");
-    auto size = bbtest::pngSize(png);
+    auto size = art_test::pngSize(png);
     ASSERT_TRUE(size.ok) << "sheet without its picture";
     std::set<std::string> names;
     auto entries = readSheet(e.path());
@@ -70,7 +73,7 @@ TEST(ArtSheets, PotionSheetNamesEveryPotionId) {
   auto entries = readSheet(resourceDir() / "Drug/Drug.sheet");
   std::set<std::string> names;
   for (const auto& e : entries) names.insert(e.name);
-  for (int id = 3001; id <= 3006; ++id) EXPECT_EQ(names.count(std::to_string(id)), 1u) << id;
+  for (const PotionKind& k : kPotionKinds) EXPECT_EQ(names.count(std::to_string(k.id)), 1u) << k.id;
 }
 
 // Atlas frames: each one whole inside its page and its canvas, none over
@@ -82,14 +85,14 @@ TEST(ArtSheets, AtlasFramesLieInsideTheirPagesWithoutOverlapping) {
     const std::string group = fs::relative(e.path(), resourceDir()).replace_extension().string();
     groups.insert(group);
     SCOPED_TRACE(group);
-    auto frames = bbtest::atlasFrames(e.path());
+    auto frames = art_test::atlasFrames(e.path());
     EXPECT_FALSE(frames.empty());
     std::set<std::string> names;
-    std::map<int, std::vector<bbtest::AtlasFrame>> pages;
+    std::map<int, std::vector<art_test::AtlasFrame>> pages;
     for (const auto& f : frames) {
       ASSERT_TRUE(f.ok) << "malformed line for " << f.name;
       EXPECT_TRUE(names.insert(f.name).second) << "duplicate " << f.name;
-      auto page = bbtest::pngSize(resourceDir() / (group + "-" + std::to_string(f.page) + ".png"));
+      auto page = art_test::pngSize(resourceDir() / (group + "-" + std::to_string(f.page) + ".png"));
       ASSERT_TRUE(page.ok) << f.name << ": no page " << f.page;
       EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= page.w && f.y + f.h <= page.h) << f.name;
       EXPECT_TRUE(f.left >= 0 && f.top >= 0 && f.left + f.w <= f.frameW && f.top + f.h <= f.frameH) << f.name;
@@ -105,13 +108,14 @@ TEST(ArtSheets, AtlasFramesLieInsideTheirPagesWithoutOverlapping) {
 }
 
 TEST(ArtSheets, PathsTheCodeLoadsByNameExist) {
-  const char* fixed[] = {"button/2001", "button/2002", "button/2003", "button/2004", "button/null",
-                         "Drug/Drug",   "ui/joystick/center", "ui/joystick/center_drag", "ui/btn/btn_Shop",
+  const char* fixed[] = {"button/null", "Drug/Drug", "ui/joystick/center", "ui/joystick/center_drag", "ui/btn/btn_Shop",
                          "ui/enemyBar/enemyBar", "effect/shadow"};
-  for (const char* p : fixed) EXPECT_TRUE(bbtest::pngSize(resourceDir() / (std::string(p) + ".png")).ok) << p;
-  for (int id = 2001; id <= 2004; ++id)
-    EXPECT_TRUE(bbtest::pngSize(resourceDir() / ("ui/boss/" + std::to_string(id) + ".png")).ok) << id;
-  auto icon = bbtest::pngSize(resourceDir() / "icon.png");
+  for (const char* p : fixed) EXPECT_TRUE(art_test::pngSize(resourceDir() / (std::string(p) + ".png")).ok) << p;
+  for (const BossKind& k : kBossKinds)
+    EXPECT_TRUE(art_test::pngSize(resourceDir() / ("ui/boss/" + std::to_string(k.id) + ".png")).ok) << k.id;
+  for (const SkillKind& k : kSkillKinds)
+    EXPECT_TRUE(art_test::pngSize(resourceDir() / ("button/" + std::to_string(k.id) + ".png")).ok) << k.id;
+  auto icon = art_test::pngSize(resourceDir() / "icon.png");
   ASSERT_TRUE(icon.ok);
   EXPECT_GE(icon.w, 64);
   EXPECT_EQ(icon.w, icon.h);
@@ -121,7 +125,7 @@ TEST(ArtSheets, PathsTheCodeLoadsByNameExist) {
 // overlaps the next tile's first and must match it, or a seam shows.
 TEST(ArtSheets, BattleBackgroundsTileWithoutASeam) {
   int count = 0;
-  for (const auto& stem : bbtest::pngStems(resourceDir() / "map")) {
+  for (const auto& stem : art_test::pngStems(resourceDir() / "map")) {
     if (stem.rfind("bg_", 0) != 0) continue;
     ++count;
     SCOPED_TRACE(stem);

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "art_files.hpp"
+#include "ArtFiles.h"
 
 namespace {
 
 // An empty skill button sits over the fight: the picture must let it show
 // through, an outline and a small mark at most.
 TEST(SkillButtonArt, TheEmptySlotIsMostlySeeThrough) {
-  const auto file = bbtest::resourceDir() / "button" / "null.png";
+  const auto file = art_test::resourceDir() / "button" / "null.png";
   SDL_Surface* raw = IMG_Load(file.c_str());
   ASSERT_NE(raw, nullptr) << IMG_GetError();
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);

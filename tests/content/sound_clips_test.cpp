@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 
 namespace fs = std::filesystem;
@@ -102,9 +103,9 @@ const char* const kLoops[] = {"Music/menu",      "Music/select",    "Music/battl
 TEST(SoundClips, EveryClipTheGameLoadsIsMonoPcm16) {
   std::vector<std::string> paths(std::begin(kRequired), std::end(kRequired));
   for (const OrdinaryEnemyKind& k : kOrdinaryEnemyKinds) paths.push_back("Sound/enemy/die_" + std::to_string(k.id));
-  for (int boss = 2001; boss <= 2004; ++boss)
-    for (const char* clip : {"hurt_01", "die", "he", "skill_01", "skill_02"})
-      paths.push_back("Sound/boss/" + std::to_string(boss) + "/" + clip);
+  for (const BossKind& k : kBossKinds)
+    for (const char* clip : {"hurt_01", "hurt_02", "hurt_03", "die", "he", "skill_01", "skill_02"})
+      paths.push_back("Sound/boss/" + std::to_string(k.id) + "/" + clip);
   for (const auto& p : paths) {
     SCOPED_TRACE(p);
     const fs::path file = kRoot / (p + ".wav");

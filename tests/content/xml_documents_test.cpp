@@ -12,7 +12,11 @@
 
 #include <pugixml.hpp>
 
+#include "data/LevelStages.h"
+#include "data/SkillKinds.h"
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
+#include "knapsack/PotionKinds.h"
 
 namespace {
 
@@ -105,7 +109,12 @@ std::set<int> intsOf(const pugi::xpath_node_set& nodes, const char* attr) {
   return out;
 }
 
-const std::set<int> kAllLevels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+// Every level of data/LevelStages.h.
+std::set<int> AllLevels() {
+  std::set<int> out;
+  for (int id = 0; id < kLevelCount; ++id) out.insert(id);
+  return out;
+}
 
 }  // namespace
 
@@ -131,9 +140,9 @@ TEST(XmlDocuments, LevelTablesCoverEveryLevelWithOnlyTheFirstOpen) {
   load(lock, "levelLock", "/Infos/Info");
   load(list, "level_01", "/levels/level");
   load(map, "MapInfo", "/Infos/Info");
-  EXPECT_EQ(intsOf(lock.nodes, "id"), kAllLevels);
-  EXPECT_EQ(intsOf(list.nodes, "id"), kAllLevels);
-  EXPECT_EQ(intsOf(map.nodes, "levelId"), kAllLevels);
+  EXPECT_EQ(intsOf(lock.nodes, "id"), AllLevels());
+  EXPECT_EQ(intsOf(list.nodes, "id"), AllLevels());
+  EXPECT_EQ(intsOf(map.nodes, "levelId"), AllLevels());
 
   // The two lists read their flags with opposite defaults; both must agree.
   for (const auto& n : lock.nodes) {
@@ -153,13 +162,12 @@ TEST(XmlDocuments, LevelTablesCoverEveryLevelWithOnlyTheFirstOpen) {
     EXPECT_EQ(std::string(n.node().attribute("course").value()) == "1", id == 0) << "only level 0 is the tutorial";
     EXPECT_GT(n.node().attribute("time").as_int(), 30) << "level " << id;
     EXPECT_GE(n.node().attribute("music").as_int(), 0);
-    EXPECT_GE(n.node().attribute("mapId").as_int(), 0);
+    EXPECT_EQ(n.node().attribute("mapId").as_int(), StageOfLevel(id)) << "level " << id << " fights on its stage's background";
   }
 }
 
 TEST(XmlDocuments, EveryLevelHasEnemiesAndBossesComeLast) {
-  const std::map<int, int> bossOf = {{2, 2001}, {5, 2002}, {8, 2003}, {11, 2004}};
-  for (int level : kAllLevels) {
+  for (int level : AllLevels()) {
     SCOPED_TRACE("level " + std::to_string(level));
     Loaded d;
     load(d, "EnemyList", "/Infos/level" + std::to_string(level) + "/Info");
@@ -171,11 +179,11 @@ TEST(XmlDocuments, EveryLevelHasEnemiesAndBossesComeLast) {
       EXPECT_GT(n.node().attribute("thinkTime").as_float(), 0.0f);
       ids.push_back(n.node().attribute("enemyId").as_int());
     }
-    const auto boss = bossOf.find(level);
     for (std::size_t i = 0; i < ids.size(); ++i) {
       const bool last = i + 1 == ids.size();
-      if (boss != bossOf.end() && last) {
-        EXPECT_EQ(ids[i], boss->second);
+      if (IsBossLevel(level) && last) {
+        EXPECT_EQ(ids[i], kLevelStages[StageOfLevel(level)].boss);
+        EXPECT_NE(FindBossKind(ids[i]), nullptr) << ids[i] << " is in no row of BossKinds.h";
       } else {
         EXPECT_NE(FindOrdinaryEnemyKind(ids[i]), nullptr) << ids[i] << " is no ordinary kind";
       }
@@ -191,9 +199,15 @@ TEST(XmlDocuments, NewGameStartsEmptyHandedButCanFollowTheTutorial) {
   load(pack, "KnapsackInfo", "/Infos/grid");
   ASSERT_FALSE(hero.nodes.empty());
 
-  // The hero's own skills must be in the catalogue or their look-ups fail.
+  // The skills the hero casts must be in the catalogue or their look-ups
+  // fail; every skill of the catalogue has its row (its icon and multiple).
   const std::set<int> skillIds = intsOf(skills.nodes, "id");
-  for (int id : {2001, 2002, 2003}) EXPECT_TRUE(skillIds.count(id)) << id;
+  for (const SkillKind& k : kSkillKinds) {
+    if (k.heroSkill > 0) {
+      EXPECT_TRUE(skillIds.count(k.id)) << k.id;
+    }
+  }
+  for (int id : skillIds) EXPECT_NE(FindSkillKind(id), nullptr) << id << " is in no row of SkillKinds.h";
 
   // The tutorial buys a skill and then a health point with the starting coins.
   const pugi::xml_node h = hero.nodes.first().node();
@@ -204,15 +218,18 @@ TEST(XmlDocuments, NewGameStartsEmptyHandedButCanFollowTheTutorial) {
   EXPECT_GE(money - cheapest, h.attribute("CHM").as_int());
   EXPECT_LE(h.attribute("def").as_float(), 50.0f) << "the attribute window caps defence at 50";
 
-  // Potions 3001-3006: three health sizes then three mana sizes, growing.
+  // The potion list holds the potion table, with its types and no other
+  // potion; a bigger bottle of a type restores more.
   std::map<int, pugi::xml_node> byId;
   for (const auto& n : drugs.nodes) byId[n.node().attribute("id").as_int()] = n.node();
-  for (int id = 3001; id <= 3006; ++id) {
-    ASSERT_TRUE(byId.count(id)) << id;
-    EXPECT_STREQ(byId[id].attribute("type").value(), id <= 3003 ? "hp" : "mp") << id;
-    if (id != 3001 && id != 3004) {
-      EXPECT_GT(byId[id].attribute("value").as_int(), byId[id - 1].attribute("value").as_int()) << id;
-    }
+  for (const auto& [id, node] : byId) EXPECT_NE(FindPotionKind(id), nullptr) << id << " is in no row of PotionKinds.h";
+  for (const PotionKind& k : kPotionKinds) {
+    ASSERT_TRUE(byId.count(k.id)) << k.id;
+    EXPECT_STREQ(byId[k.id].attribute("type").value(), k.type) << k.id;
+    for (const PotionKind& smaller : kPotionKinds)
+      if (std::string(smaller.type) == k.type && smaller.size < k.size) {
+        EXPECT_GT(byId[k.id].attribute("value").as_int(), byId[smaller.id].attribute("value").as_int()) << k.id;
+      }
   }
 
   // Every slot starts empty; a nonzero count would restore a potion id 0.

@@ -10,7 +10,7 @@
 #include "enemies/BossEffect.h"
 #include "enemies/BossIcon.h"
 #include "enemies/EnemyFixture.h"
-#include "scenes/BossBar.h"
+#include "scenes/BattleBossBar.h"
 
 namespace testing_support {
 

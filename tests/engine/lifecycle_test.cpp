@@ -285,4 +285,38 @@ TEST(RequiredReferences, ASubclassKeepsItsBasesListAndInactiveObjectsAreListedTo
   EXPECT_TRUE(log.lines.empty());
 }
 
+// A singleton that stores itself when created, and one that reaches it
+// (through its pointer, and through an accessor) and cannot work without it.
+class Director : public Behaviour<Director> {
+ public:
+  static inline Director* share = nullptr;
+  static Director* Find() { return share; }
+  void Awake() override { share = this; }
+  void OnDestroy() override { share = nullptr; }
+};
+class Follower : public Behaviour<Follower> {
+ public:
+  static void Requires(Requirements& r) { r("Director::share", &Director::share)("Director::Find()", &Director::Find); }
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+TEST(RequiredReferences, ASingletonTheSceneLacksIsNamedAndItsUserNeverRuns) {
+  for (const bool withDirector : {true, false}) {
+    SCOPED_TRACE(withDirector ? "with the director" : "without it");
+    EngineHarness h;
+    testing_support::LogCapture log;
+    Follower* f = nullptr;
+    h.Load([&](Scene& s) {
+      f = s.CreateObject("Follower")->AddComponent<Follower>();  // before the director: all are created before any starts
+      if (withDirector) s.CreateObject("Director")->AddComponent<Director>();
+    });
+    h.Frames(1);
+    EXPECT_EQ(f->starts, withDirector ? 1 : 0);
+    EXPECT_EQ(f->enabled(), withDirector);
+    EXPECT_EQ(log.Contains("Follower Follower.Director::share is required but not set"), !withDirector);
+    EXPECT_EQ(log.Contains("Follower Follower.Director::Find() is required but not set"), !withDirector);
+  }
+}
+
 }  // namespace

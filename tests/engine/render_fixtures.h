@@ -11,7 +11,7 @@
 
 namespace render_test {
 
-using SizedWindow = test_support::SizedWindow;
+using SizedWindow = testing_support::SizedWindow;
 
 // Keeps every triangle batch it is given.
 struct RecordingPainter : engine::Painter {

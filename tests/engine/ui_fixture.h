@@ -43,7 +43,7 @@ struct RecordingPainter : engine::Painter {
   engine::Vector2 screenSize() const override { return size; }
 };
 
-using SizedWindow = test_support::SizedWindow;
+using SizedWindow = testing_support::SizedWindow;
 
 struct UiFixture {
   testing_support::EngineHarness h;

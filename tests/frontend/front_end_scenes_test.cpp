@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/GameSetting.h"
+#include "data/LevelStages.h"
 #include "data/XmlManager.h"
 #include "engine/ui/Text.h"
 #include "frontend/Loading.h"
@@ -41,7 +42,8 @@ TEST_F(FrontEndScenes, LevelSelectHasAButtonForEveryShippedLevelAndAStageForEach
   auto* sm = h.scene().FindObjectOfType<SelectManager>();
   ASSERT_NE(sm, nullptr);
   EXPECT_EQ(sm->_maps.size(), sm->levelList.size());
-  EXPECT_EQ(sm->_stageBtn.size() * 3, sm->_maps.size());
+  EXPECT_EQ(sm->_stageBtn.size(), static_cast<size_t>(kStageCount));
+  EXPECT_EQ(sm->_stageBtn.size() * kLevelsPerStage, sm->_maps.size());
   EXPECT_EQ(sm->_fightBtn.size(), sm->_stageBtn.size());
   for (engine::GameObject* f : sm->_fightBtn) EXPECT_NE(f->transform().Find("Image"), nullptr);
 }
@@ -59,7 +61,7 @@ TEST_F(FrontEndScenes, LevelSelectNumbersAndNamesEveryLevelAndItsFightButtonsPla
   h.Frames(2);
   auto* sm = h.scene().FindObjectOfType<SelectManager>();
   ASSERT_NE(sm, nullptr);
-  ASSERT_EQ(sm->_maps.size(), 12u);
+  ASSERT_EQ(sm->_maps.size(), static_cast<size_t>(kLevelCount));
   for (size_t i = 0; i < sm->_maps.size(); ++i) {
     engine::Transform& b = sm->_maps[i]->transform();
     ASSERT_NE(b.Find("number"), nullptr) << i;
@@ -87,7 +89,7 @@ TEST_F(FrontEndScenes, LevelSelectNumbersAndNamesEveryLevelAndItsFightButtonsPla
 TEST_F(FrontEndScenes, LevelNamesStayInsideTheMapClearOfTheButtons) {
   for (engine::Vector2 size : {engine::Vector2{854, 480}, engine::Vector2{1024, 768}, engine::Vector2{2340, 1080}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    h.engine.SetWindow(std::make_unique<test_support::SizedWindow>(size));
+    h.engine.SetWindow(std::make_unique<testing_support::SizedWindow>(size));
     h.engine.scenes.LoadNow(GameSetting::level_select);
     h.Frames(2);
     auto* sm = h.scene().FindObjectOfType<SelectManager>();

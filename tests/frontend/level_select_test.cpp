@@ -98,34 +98,41 @@ struct SelectScreen : testing_support::XmlStoreFixture {
   }
 };
 
-TEST_F(SelectScreen, ProgressPicksThePulsingLevelTheStagesAndTheBlinkingFightButton) {
-  struct Case {
-    int open;  // levels 0 .. open-1 open, the rest locked
-    int progress, stage;
-    bool moreChanged;
-  };
-  for (const Case c : {Case{1, 0, 0, false}, Case{5, 4, 1, true}, Case{9, 8, 2, true}}) {
-    SCOPED_TRACE("open levels: " + std::to_string(c.open));
-    std::vector<std::string> locks(9, "0");
-    for (int i = 0; i < c.open; ++i) locks[static_cast<size_t>(i)] = "1";
-    Build(Locks(locks));
-    EXPECT_EQ(sm->progressIndex(), c.progress);
-    EXPECT_EQ(sm->currentStage(), c.stage);
-    for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(Clickable(i), i < c.open) << "level " << i;
-      EXPECT_EQ(Pulsing(i), c.open < 9 && i == c.open - 1) << "level " << i;
-    }
-    for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(StageLit(k), k <= c.stage) << "stage " << k;
-      EXPECT_EQ(Blinking(k), k == c.stage) << "stage " << k;
-    }
-    EXPECT_EQ(sm->moreBtn->sprite, c.moreChanged ? &more : &moreDefault);
-    EXPECT_EQ(host.calls, std::vector<std::string>{"startbutton"});
-    EXPECT_FALSE(GameSetting::isTest);
-    TearDown();
-    SetUp();
+struct ProgressCase {
+  const char* name;
+  int open;  // levels 0 .. open-1 open, the rest locked
+  int progress, stage;
+  bool moreChanged;
+};
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+struct SelectProgress : SelectScreen, ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(SelectProgress, PicksThePulsingLevelTheStagesAndTheBlinkingFightButton) {
+  const ProgressCase& c = GetParam();
+  std::vector<std::string> locks(9, "0");
+  for (int i = 0; i < c.open; ++i) locks[static_cast<size_t>(i)] = "1";
+  Build(Locks(locks));
+  EXPECT_EQ(sm->progressIndex(), c.progress);
+  EXPECT_EQ(sm->currentStage(), c.stage);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(Clickable(i), i < c.open) << "level " << i;
+    EXPECT_EQ(Pulsing(i), c.open < 9 && i == c.open - 1) << "level " << i;
   }
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(StageLit(k), k <= c.stage) << "stage " << k;
+    EXPECT_EQ(Blinking(k), k == c.stage) << "stage " << k;
+  }
+  EXPECT_EQ(sm->moreBtn->sprite, c.moreChanged ? &more : &moreDefault);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"startbutton"});
+  EXPECT_FALSE(GameSetting::isTest);
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenLevels, SelectProgress,
+                         ::testing::Values(ProgressCase{"only_the_first", 1, 0, 0, false},
+                                           ProgressCase{"five_into_the_second_stage", 5, 4, 1, true},
+                                           ProgressCase{"all_nine", 9, 8, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectScreen, OnlyTheTextZeroLocks) {
   // Absent, "1", a word and "00" all open; only "0" itself locks.
@@ -136,24 +143,44 @@ TEST_F(SelectScreen, OnlyTheTextZeroLocks) {
   EXPECT_EQ(sm->levelList.size(), 9u);
 }
 
-TEST_F(SelectScreen, OpenPictureFollowsThePlaceInTheStageById) {
-  // Ids 6..14: 6 and 9 first place, 7 and 10 second, the rest (8, above 10) third.
-  Build(Locks(std::vector<std::string>(9, "1"), 6));
-  const std::vector<const engine::Sprite*> want = {&l1, &l2, &l3, &l1, &l2, &l3, &l3, &l3, &l3};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(Picture(i), want[static_cast<size_t>(i)]) << "id " << 6 + i;
-  TearDown();
-  SetUp();
-  Build("<Infos><Info id=\"-1\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/></Infos>", 2);
-  EXPECT_EQ(Picture(0), &l3) << "a negative id takes the third picture";
-  EXPECT_EQ(Picture(1), &lockPic) << "a locked level keeps the editor's picture";
+struct PictureCase {
+  const char* name;
+  std::string doc;
+  int buttons;
+  std::vector<int> pictures;  // per button: 1, 2, 3 the open picture of that place, 0 the editor's
+};
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+struct SelectPictures : SelectScreen, ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(SelectPictures, AnOpenLevelShowsThePictureOfItsPlaceInTheStageById) {
+  const PictureCase& c = GetParam();
+  Build(c.doc, c.buttons);
+  const engine::Sprite* byPlace[] = {&lockPic, &l1, &l2, &l3};
+  for (int i = 0; i < c.buttons; ++i)
+    EXPECT_EQ(Picture(i), byPlace[c.pictures[static_cast<size_t>(i)]]) << "button " << i;
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Ids, SelectPictures,
+    ::testing::Values(
+        // Ids 6..14: 6 and 9 first place, 7 and 10 second, the rest (8, above 10) third.
+        PictureCase{"ids_6_to_14", Locks(std::vector<std::string>(9, "1"), 6), 9, {1, 2, 3, 1, 2, 3, 3, 3, 3}},
+        // A negative id takes the third picture; a locked level keeps the editor's.
+        PictureCase{"negative_and_locked", "<Infos><Info id=\"-1\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/></Infos>", 2,
+                    {3, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SelectScreen, AShortOrDamagedDocumentStillBuildsTheRestOfTheScreen) {
+  testing_support::LogCapture log;
   Build("<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"x\" lock=\"1\"/><Info id=\"2\" lock=\"1\"/></Infos>", 9);
   EXPECT_TRUE(Clickable(0));
   EXPECT_FALSE(Clickable(1)) << "an id that is not a number cannot be started";
   EXPECT_TRUE(Clickable(2));
-  for (int i = 3; i < 9; ++i) EXPECT_FALSE(Clickable(i)) << "no element for level " << i;
+  for (int i = 3; i < 9; ++i) {
+    EXPECT_FALSE(Clickable(i)) << "no element for level " << i;
+    EXPECT_TRUE(log.Contains("levelLock has no entry for the level-select button " + std::to_string(i))) << i;
+  }
   EXPECT_TRUE(Pulsing(0));
   EXPECT_TRUE(Pulsing(2));
   EXPECT_TRUE(StageLit(0));

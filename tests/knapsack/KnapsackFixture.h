@@ -26,7 +26,7 @@
 
 namespace knapsack_test {
 
-using SizedWindow = test_support::SizedWindow;
+using SizedWindow = testing_support::SizedWindow;
 
 /// The shipped "KnapsackInfo" with some slots filled: {slot id, potion, count}.
 inline std::string Slots(std::initializer_list<std::array<int, 3>> filled) {

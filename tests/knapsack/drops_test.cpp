@@ -94,6 +94,9 @@ TEST_F(Drops, AFullPackStillTakesTheDropAndSaysSo) {
   EXPECT_TRUE(said);
 }
 
+// One kill in ten drops, not one in eight or one in twelve: 5000 kills give
+// 500 drops give or take 21, and these bounds lie three and a half of those
+// away, where a roll one in eight (625) or one in twelve (417) cannot reach.
 TEST_F(Drops, AboutOneKilledEnemyInTenDropsAPotion) {
   Battle();
   const engine::Template& t = h.engine.resources.LoadTemplate("Prefabs/Enemy/1001");
@@ -103,7 +106,8 @@ TEST_F(Drops, AboutOneKilledEnemyInTenDropsAPotion) {
   data.atk = 1;
   data.thinkTime = 2;
   data.addMoney = 1;
-  for (int i = 0; i < 300; ++i) {
+  const int kills = 5000;
+  for (int i = 0; i < kills; ++i) {
     engine::GameObject* e = scene().Instantiate(t, {30, -1, 0}, {});
     auto* ai = e->GetComponent<EnemyAI2D>();
     ai->SetEnemyInfo(data);
@@ -112,8 +116,8 @@ TEST_F(Drops, AboutOneKilledEnemyInTenDropsAPotion) {
   }
   h.Frames(1);
   const size_t drops = Lying().size();
-  EXPECT_GT(drops, 10u);
-  EXPECT_LT(drops, 60u);
+  EXPECT_GE(drops, 425u) << "of " << kills << " kills";
+  EXPECT_LE(drops, 575u) << "of " << kills << " kills";
 }
 
 TEST_F(Drops, ABossAtHalfHealthDropsOneOfEachKindOnce) {

@@ -208,6 +208,18 @@ TEST_F(Pack, ADamagedPotionListFallsBackOnTheShippedOne) {
   }
 }
 
+// A potion list at odds with the potion table is said as the battle starts,
+// naming the potion, before any drop of it fills the wrong bar.
+TEST_F(Pack, APotionListThatGivesAPotionAnotherTypeThanItsTableIsNamed) {
+  WriteDoc("DrugInfo",
+           "<Infos><drug id=\"3001\" spriteName=\"3001\" type=\"hp\" value=\"50\" BM=\"20\"/>"
+           "<drug id=\"3002\" spriteName=\"3002\" type=\"mp\" value=\"100\" BM=\"40\"/></Infos>");
+  LogCapture log;
+  Battle();
+  EXPECT_TRUE(log.Contains("DrugInfo gives potion 3002 the type \"mp\", knapsack/PotionKinds.h \"hp\""));
+  EXPECT_FALSE(log.Contains("potion 3001 the type")) << "the agreeing potion is not named";
+}
+
 // A stack stops at the most a slot may hold, so no count the game saves
 // reads back as damage.
 TEST_F(Pack, AFullStackTakesNoMoreAndANewStackStarts) {

@@ -7,6 +7,7 @@
 #include "battle/CourseSteps.h"
 #include "battle/Dialogue.h"
 #include "data/IOUntility.h"
+#include "data/SkillKinds.h"
 #include "data/SkillManager2D.h"
 #include "engine/ui/Canvas.h"
 #include "hero/HeroControl2D.h"
@@ -15,8 +16,8 @@
 #include "knapsack/ShopWindow2D.h"
 #include "knapsack/SkillItem2D.h"
 #include "knapsack/SkillWindow2D.h"
+#include "scenes/BattleSkillTabs.h"
 #include "scenes/BattleWindows.h"
-#include "scenes/ShopSkillBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "support/BattleFixture.h"
 
@@ -361,10 +362,16 @@ INSTANTIATE_TEST_SUITE_P(Ids, AttackMultiple,
                                           "Point : ATK*3\nCoolTime : 6\nCostMoney : 1500"}),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
-// Ids without a skill move have no picture either, so no row can be built
-// for them; their texts alone show the 0.
-TEST(SkillTexts, IdsOutsideTheFourSkillsShowAnAttackMultipleOfZero) {
-  for (int id : {0, 1001, 2000, 2005, 3001}) {
+// An id next to a skill's, on either side, is no skill: its texts show 0
+// whatever the neighbour's multiple (ids without a row have no picture
+// either, so no row can be built for them; the texts alone show it).
+TEST(SkillTexts, IdsOutsideTheSkillTableShowAnAttackMultipleOfZero) {
+  std::vector<int> outside = {0, -2001, 1001, 3001};
+  for (const SkillKind& k : kSkillKinds)
+    for (int id : {k.id - 1, k.id + 1})
+      if (!FindSkillKind(id)) outside.push_back(id);
+  ASSERT_GE(outside.size(), 6u);
+  for (int id : outside) {
     EXPECT_EQ(ShopItem2D::Description(id, 9, 100), "Point : ATK * 0\nCoolTime : 9\nCostMoney : 100") << id;
     EXPECT_EQ(SkillItem2D::Description(id, 9, 100), "Point : ATK*0\nCoolTime : 9\nCostMoney : 100") << id;
   }

@@ -5,7 +5,10 @@
 #include <set>
 
 #include "core/GameSetting.h"
+#include "data/SkillInfo2D.h"
+#include "data/SkillKinds.h"
 #include "enemies/EnemyBase.h"
+#include "knapsack/PotionKinds.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
 
@@ -32,9 +35,9 @@ TEST_F(ContentPaths, EveryFixedPathTheGameLoadsExists) {
   auto& r = h.engine.resources;
   for (const char* t : {"Prefabs/tips", "Prefabs/tips_hero", "Prefabs/tips_image", "Prefabs/Enemy/enemyBar"})
     EXPECT_NE(r.FindTemplate(t), nullptr) << t;
-  for (const char* s : {"button/2001", "button/2002", "button/2003", "button/2004", "button/null"})
-    EXPECT_NE(r.FindSprite(s), nullptr) << s;
-  EXPECT_EQ(r.LoadAllSprites("Drug/Drug").size(), 6u);
+  for (const SkillKind& k : kSkillKinds) EXPECT_NE(r.FindSprite(SkillInfo2D::IconPath(k.id)), nullptr) << k.id;
+  EXPECT_NE(r.FindSprite("button/null"), nullptr);
+  EXPECT_EQ(r.LoadAllSprites("Drug/Drug").size(), static_cast<size_t>(kPotionCount));
   EXPECT_FALSE(r.LoadAllClips("Sound/button").empty());
   for (int id : ShippedEnemyIds()) {
     EXPECT_NE(r.FindTemplate("Prefabs/Enemy/" + std::to_string(id)), nullptr) << id;

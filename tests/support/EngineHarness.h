@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DesignScreen.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,7 @@ inline std::string TestDataDir() {
 inline engine::EngineOptions HeadlessOptions() {
   engine::EngineOptions o;
   o.headless = true;
+  o.designSize = {DesignScreen::width, DesignScreen::height};
   o.resourceDir = BB_DEFAULT_RESOURCE_DIR;
   o.dataDir = TestDataDir();
   return o;

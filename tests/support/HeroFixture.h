@@ -122,6 +122,7 @@ class HeroFixture : public BattleFixture {
       engine::GameObject* hitPos = s.CreateObject("hitPos", &o->transform());
       hitPos->transform().SetLocalPosition({0.9f, 0.8f, 0});
       hero = o->AddComponent<Hero2D>();
+      gm.hero = hero;
       hero->animaSprtes = frames;
       hero->shadow = shadow;
       hero->hitPos = &hitPos->transform();

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Window.h"
 
-namespace test_support {
+namespace testing_support {
 
 struct SizedWindow : engine::Window {
   engine::Vector2 size;
@@ -16,4 +16,4 @@ struct SizedWindow : engine::Window {
   bool Screenshot(const std::string&) override { return false; }
 };
 
-}  // namespace test_support
+}  // namespace testing_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 
 namespace art {
 

@@ -1,10 +1,14 @@
 // Blow swings, hit sparks, skill effects, projectiles, shadows and potion drops.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
-#include "content/art/art.hpp"
-#include "content/art/potion.hpp"
+#include "content/art/Art.h"
+#include "content/art/Potion.h"
+#include "enemies/BossKinds.h"
 
 namespace art {
 namespace {
@@ -469,18 +473,18 @@ void addEffectJobs(std::vector<Job>& jobs) {
                     }
                   }});
   jobs.push_back({"drop", [](Output& out) {
-                    for (int k = 0; k < 6; ++k) {
-                      PotionKind pk = potionKind(k);
+                    for (const PotionKind& kind : kPotionKinds) {
+                      PotionLook pk = potionLook(kind);
                       int sz = 48 + pk.size * 10;
                       cairo_surface_t* s = newSurface(sz + 8, sz + 8);
                       cairo_t* cr = cairo_create(s);
                       drawPotion(cr, (sz + 8) / 2.0, (sz + 8) / 2.0, sz, pk);
                       cairo_destroy(cr);
-                      std::string p = "drop/" + std::to_string(3001 + k);
+                      std::string p = "drop/" + std::to_string(kind.id);
                       out.png(p, s);
-                      out.note({p, "sprite", 1, sz + 8, sz + 8, "centre",
-                                "potion drop on the ground: " + pk.label + " (drop template index " +
-                                    std::to_string(k) + ")"});
+                      const std::string place =
+                          kind.drop >= 0 ? " (drop template index " + std::to_string(kind.drop) + ")" : " (never dropped)";
+                      out.note({p, "sprite", 1, sz + 8, sz + 8, "centre", "potion drop on the ground: " + pk.label + place});
                       cairo_surface_destroy(s);
                     }
                   }});
@@ -497,6 +501,16 @@ void addEffectJobs(std::vector<Job>& jobs) {
                                }
                              });
                   }});
+  // Every effect a boss of enemies/BossKinds.h spawns is drawn above.
+  for (const BossKind& boss : kBossKinds)
+    for (const BossEffectKind& e : boss.effects) {
+      const std::string name = e.name ? std::string("effect/") + e.name : "";
+      if (e.name && std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.name == name; })) {
+        std::fprintf(stderr, "bb_artgen: no art for %s of boss %d (addEffectJobs in content/art/Effects.cpp)\n",
+                     name.c_str(), boss.id);
+        std::exit(1);
+      }
+    }
 }
 
 }  // namespace art

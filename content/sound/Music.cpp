@@ -1,15 +1,15 @@
 // A small composer: each track is a chord progression in a key, a generated
 // melody in phrases (A/B sections), bass, pad, arpeggio and drums, rendered
 // into a circular buffer so note tails and reverb wrap round the loop point.
-#include "content/sound/music.hpp"
+#include "content/sound/Music.h"
 
 #include <algorithm>
 #include <array>
 
-#include "content/sound/dsp.hpp"
-#include "content/sound/wav.hpp"
+#include "content/sound/Dsp.h"
+#include "content/sound/Wav.h"
 
-namespace bbsound {
+namespace sound {
 
 namespace {
 
@@ -459,4 +459,4 @@ std::vector<std::string> writeMusic(const std::filesystem::path& root) {
   return written;
 }
 
-}  // namespace bbsound
+}  // namespace sound

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace bbsound {
+namespace sound {
 
 // Writes every sound effect under `root`; returns the clip paths written.
 std::vector<std::string> writeEffects(const std::filesystem::path& root);
 
-}  // namespace bbsound
+}  // namespace sound

@@ -1,4 +1,4 @@
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 
 #include <algorithm>
 #include <cmath>

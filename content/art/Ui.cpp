@@ -1,10 +1,17 @@
 // Buttons, bars, icons, panels and titles of every screen.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
-#include "content/art/art.hpp"
-#include "content/art/potion.hpp"
+#include "content/art/Art.h"
+#include "content/art/Potion.h"
+#include "data/LevelStages.h"
+#include "data/SkillKinds.h"
+#include "enemies/BossKinds.h"
 
 namespace art {
 namespace {
@@ -699,21 +706,37 @@ void addUiJobs(std::vector<Job>& jobs) {
   }
   jobs.push_back({"button", [](Output& out) {
                     const int s = 96;
-                    one(out, "button/2001", s, s, "skill icon 2001: spinning strike", [](cairo_t* cr) { icon2001(cr, s); });
-                    one(out, "button/2002", s, s, "skill icon 2002: ground-slam sound wave",
-                        [](cairo_t* cr) { icon2002(cr, s); });
-                    one(out, "button/2003", s, s, "skill icon 2003: record burst", [](cairo_t* cr) { icon2003(cr, s); });
-                    one(out, "button/2004", s, s, "skill icon 2004: power chord", [](cairo_t* cr) { icon2004(cr, s); });
+                    // One icon for every skill of data/SkillKinds.h.
+                    struct Icon {
+                      int id;
+                      const char* what;
+                      void (*draw)(cairo_t*, int);
+                    };
+                    static const Icon icons[] = {{2001, "spinning strike", icon2001},
+                                                 {2002, "ground-slam sound wave", icon2002},
+                                                 {2003, "record burst", icon2003},
+                                                 {2004, "power chord", icon2004}};
+                    for (const SkillKind& k : kSkillKinds) {
+                      const Icon* icon =
+                          std::find_if(std::begin(icons), std::end(icons), [&](const Icon& i) { return i.id == k.id; });
+                      if (icon == std::end(icons)) {
+                        std::fprintf(stderr, "bb_artgen: no icon for skill %d (button in content/art/Ui.cpp)\n", k.id);
+                        std::exit(1);
+                      }
+                      const std::string id = std::to_string(k.id);
+                      one(out, "button/" + id, s, s, "skill icon " + id + ": " + icon->what,
+                          [draw = icon->draw](cairo_t* cr) { draw(cr, s); });
+                    }
                     one(out, "button/null", s, s, "empty skill button: dashed outline and plus, clear inside", [](cairo_t* cr) { iconNull(cr, s); });
                   }});
   jobs.push_back({"Drug/Drug", [](Output& out) {
                     const int cell = 96;
-                    cairo_surface_t* s = newSurface(cell * 6, cell);
+                    cairo_surface_t* s = newSurface(cell * kPotionCount, cell);
                     cairo_t* cr = cairo_create(s);
                     std::ostringstream sheet;
                     std::string names;
-                    for (int k = 0; k < 6; ++k) {
-                      PotionKind pk = potionKind(k);
+                    for (int k = 0; k < kPotionCount; ++k) {
+                      PotionLook pk = potionLook(kPotionKinds[k]);
                       drawPotion(cr, k * cell + cell / 2.0, cell / 2.0, 64 + pk.size * 10, pk);
                       sheet << pk.name << " " << k * cell << " 0 " << cell << " " << cell << "\n";
                       names += (k ? ", " : "") + pk.name + " " + pk.label;
@@ -721,8 +744,8 @@ void addUiJobs(std::vector<Job>& jobs) {
                     cairo_destroy(cr);
                     out.png("Drug/Drug", s);
                     out.text("Drug/Drug.sheet", sheet.str());
-                    out.note({"Drug/Drug", "sheet", 6, cell * 6, cell, "centre",
-                              "potion sheet, six 96×96 sprites named by potion id (spriteName): " + names});
+                    out.note({"Drug/Drug", "sheet", kPotionCount, cell * kPotionCount, cell, "centre",
+                              "potion sheet, one 96×96 sprite a potion, named by its id (spriteName): " + names});
                     cairo_surface_destroy(s);
                   }});
   jobs.push_back({"ui/boss", [](Output& out) {
@@ -735,10 +758,20 @@ void addUiJobs(std::vector<Job>& jobs) {
                                                   {2002, 0xf08a20, 0xe8b48a, 0xe8b48a, "monk"},
                                                   {2003, 0xc02020, 0xf0c8a0, 0x8a5a2a, "monkey king"},
                                                   {2004, 0x2f7a3a, 0xf0b890, 0xe04020, "heavyweight"}};
-                    for (const Portrait& p : ps) {
+                    std::string icons;
+                    for (const BossKind& k : kBossKinds)
+                      icons += (icons.empty() ? "" : ", ") + std::to_string(k.id) + "→" + std::to_string(k.icon);
+                    for (const BossKind& k : kBossKinds) {
+                      const Portrait* look =
+                          std::find_if(std::begin(ps), std::end(ps), [&](const Portrait& p) { return p.id == k.id; });
+                      if (look == std::end(ps)) {
+                        std::fprintf(stderr, "bb_artgen: no portrait for boss %d (ui/boss in content/art/Ui.cpp)\n",
+                                     k.id);
+                        std::exit(1);
+                      }
+                      const Portrait& p = *look;
                       one(out, "ui/boss/" + std::to_string(p.id), 110, 110,
-                          std::string("boss portrait: ") + p.what + " (icon number per id: 2001→0, 2002→1, 2003→3, "
-                                                                    "2004→2)",
+                          std::string("boss portrait: ") + p.what + " (icon number per id: " + icons + ")",
                           [p](cairo_t* cr) {
                             disc(cr, 55, 53, 50, hex(p.bg));
                             double cx = 55, cy = 58, r = 28;
@@ -1045,7 +1078,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                         [](cairo_t* cr) { levelBadge(cr, s, hex(0x30a050), "GO", false, false, 0); });
                     one(out, "ui/select/lock", s, s, "locked ordinary level (LockSprite)",
                         [](cairo_t* cr) { levelBadge(cr, s, hex(0x30a050), "", true, false, 0); });
-                    for (int k = 0; k < 4; ++k) {
+                    for (int k = 0; k < kStageCount; ++k) {
                       for (int open = 0; open < 2; ++open) {
                         std::string p = "ui/select/boss_" + std::string(open ? "unlock_" : "lock_") + std::to_string(k);
                         one(out, p, s, s,
@@ -1054,7 +1087,7 @@ void addUiJobs(std::vector<Job>& jobs) {
                             [k, open](cairo_t* cr) { levelBadge(cr, s, hex(0xc02828), "", !open, true, k); });
                       }
                     }
-                    for (int k = 0; k < 4; ++k) {
+                    for (int k = 0; k < kStageCount; ++k) {
                       one(out, "ui/select/stage_" + std::to_string(k), 200, 70, "stage button " + std::to_string(k),
                           [k](cairo_t* cr) {
                             pill(cr, 4, 4, 192, 60, hex(0x6a4ab0));

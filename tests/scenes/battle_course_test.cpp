@@ -11,14 +11,14 @@
 #include "knapsack/Knapsack.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/CourseOverlay.h"
+#include "scenes/BattleCourse.h"
 #include "scenes/GameSetup.h"
 #include "support/EngineHarness.h"
 #include "support/SizedWindow.h"
 
 namespace {
 
-using SizedWindow = test_support::SizedWindow;
+using SizedWindow = testing_support::SizedWindow;
 
 bool Overlap(engine::Rect a, engine::Rect b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -7,7 +7,7 @@
 // about the pelvis (+90 lies on its back, head behind).
 #pragma once
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 
 #include <vector>
 

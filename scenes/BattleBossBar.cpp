@@ -1,8 +1,9 @@
-#include "scenes/BossBar.h"
+#include "scenes/BattleBossBar.h"
 
 #include <string>
 
 #include "enemies/BossIcon.h"
+#include "enemies/BossKinds.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/Slider.h"
 #include "hero/UITilvoAnimation.h"
@@ -46,12 +47,15 @@ void BuildBossBar(engine::Scene& s, engine::Transform* uiRoot) {
   flicker->UIAniamtionImage = fire;
   flicker->sprites = res.LoadAllSprites("ui/bossbar/fire_anim");
 
-  engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-10, 0}, "ui/boss/2001");
+  const std::string first = "ui/boss/" + std::to_string(kBossKinds[0].id);
+  engine::Image* portrait = ui::Picture(s, "bossIcon", &bar->transform(), anchor::Left, {-10, 0}, first);
   portrait->SetRaycastTarget(false);
   portrait->transform().SetLocalScale({0.7f, 0.7f, 1});
   auto* icon = portrait->gameObject().AddComponent<BossIcon>();
   icon->bossIcon = portrait;
-  for (const char* id : {"2001", "2002", "2004", "2003"}) icon->bossIcons.push_back(res.LoadSprite(std::string("ui/boss/") + id));
+  icon->bossIcons.resize(kBossCount);
+  for (const BossKind& k : kBossKinds)
+    icon->bossIcons[static_cast<size_t>(k.icon)] = res.LoadSprite("ui/boss/" + std::to_string(k.id));
 
   // Shrunk to nothing until the boss comes out and pops it up.
   bar->transform().SetLocalScale({0, 0, 1});

@@ -1,4 +1,4 @@
-#include "scenes/KnapsackBuilder.h"
+#include "scenes/BattleKnapsack.h"
 
 #include <string>
 #include <vector>
@@ -178,9 +178,11 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
   engine::GameObject* attr = TabArea(s, "AttrWindow", w);
   knapsack->attrWindow = attr;
   BuildAttrTab(s, &attr->transform());
+  gm.attrPoints = attr->GetComponent<AttrWindow2D>();
   engine::GameObject* packTab = TabArea(s, "PackWindow", w);
   knapsack->packWindow = packTab;
   PackWindow* pack = BuildPackTab(s, &packTab->transform());
+  gm.pack = pack;
 
   // The coins, seen on every tab.
   engine::Image* coin = ui::Picture(s, "coinIcon", w, anchor::TopLeft, {40, -36}, "ui/icon/coin");

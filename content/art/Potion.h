@@ -3,19 +3,20 @@
 
 #include <string>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
+#include "knapsack/PotionKinds.h"
 
 namespace art {
 
-struct PotionKind {
+struct PotionLook {
   int size;           // 0 little, 1 middle, 2 big
   bool mana;          // false: health
   std::string name;   // sprite name in Drug/Drug
   std::string label;  // human description
 };
 
-// Index 0..5 in id order 3001..3006: health little, middle, big, then mana little, middle, big.
-PotionKind potionKind(int index);
-void drawPotion(cairo_t* cr, double cx, double cy, double size, const PotionKind& k);
+// The bottle of a potion of knapsack/PotionKinds.h: its size and its type's colour.
+PotionLook potionLook(const PotionKind& kind);
+void drawPotion(cairo_t* cr, double cx, double cy, double size, const PotionLook& k);
 
 }  // namespace art

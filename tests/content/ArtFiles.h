@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace bbtest {
+namespace art_test {
 
 inline std::filesystem::path resourceDir() { return std::filesystem::path(BB_DEFAULT_RESOURCE_DIR); }
 
@@ -121,4 +121,4 @@ inline int contiguousFrames(const std::string& folder, const std::string& prefix
   return n;
 }
 
-}  // namespace bbtest
+}  // namespace art_test

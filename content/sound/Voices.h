@@ -2,9 +2,9 @@
 // and cries, filtered-noise whooshes, impacts and bell-like tones.
 #pragma once
 
-#include "content/sound/dsp.hpp"
+#include "content/sound/Dsp.h"
 
-namespace bbsound {
+namespace sound {
 
 inline constexpr float kFxRate = 44100.0f;
 
@@ -53,4 +53,4 @@ void mixAt(Buffer& dst, const Buffer& src, float at, float gain = 1.0f);
 // Gentle low-pass to take the edge off bright clips.
 void soften(Buffer& buf, float cutoff);
 
-}  // namespace bbsound
+}  // namespace sound

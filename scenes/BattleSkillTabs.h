@@ -9,7 +9,7 @@ namespace bandbrawl {
 
 void RegisterShopSkillTemplates(engine::Engine& engine);
 
-/// Fills the shop tab: a ShopWindow2D selling `2001`–`2003` and its list.
+/// Fills the shop tab: a ShopWindow2D selling the skills of data/SkillKinds.h with a hero move, and its list.
 void BuildShopTab(engine::Scene& s, engine::GameObject& tab);
 /// Fills the owned-skills tab: a SkillWindow2D and its list.
 void BuildSkillTab(engine::Scene& s, engine::GameObject& tab);

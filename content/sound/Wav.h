@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "content/sound/dsp.hpp"
+#include "content/sound/Dsp.h"
 
-namespace bbsound {
+namespace sound {
 
 // Removes DC, fades the last few milliseconds (one-shots only) and scales the
 // clip so its peak sits at `peak`, which keeps every clip clear of clipping.
@@ -16,4 +16,4 @@ void normalise(Buffer& buf, float peak);
 // Writes `<root>/<path>.wav`, creating folders on the way.
 void writeWav(const std::filesystem::path& root, const std::string& path, const Buffer& buf, int sampleRate);
 
-}  // namespace bbsound
+}  // namespace sound

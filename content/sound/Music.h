@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace bbsound {
+namespace sound {
 
 // Composes and writes every music track under `root`; returns the clip paths written.
 std::vector<std::string> writeMusic(const std::filesystem::path& root);
 
-}  // namespace bbsound
+}  // namespace sound

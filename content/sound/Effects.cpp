@@ -1,6 +1,6 @@
 // Recipes for every sound effect. Each recipe has its own seed so that
 // changing one clip never changes another.
-#include "content/sound/effects.hpp"
+#include "content/sound/Effects.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/sound/voices.hpp"
-#include "content/sound/wav.hpp"
+#include "content/sound/Voices.h"
+#include "content/sound/Wav.h"
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 
-namespace bbsound {
+namespace sound {
 
 namespace {
 
@@ -381,16 +382,28 @@ void enemyCries(Emit& emit) {
   }
 }
 
+// A voice for every boss character of enemies/BossKinds.h, so each boss
+// sounds like the one who fights (the monkey's swipe repeats per strike, the
+// ice diva's shards ring); a boss without one stops the build.
 void bosses(Emit& emit) {
-  const Throat throats[] = {
-      {330, {400, 2000, 2800}, 0.05f},  // 2001: quick, high chatter
-      {100, {520, 850, 2300}, 0.25f},   // 2002: deep chant
-      {250, {800, 1250, 2700}, 0.0f},   // 2003: clear high voice
-      {80, {480, 780, 2100}, 0.55f},    // 2004: heavy growl
+  struct Voice {
+    BossCharacter character;
+    Throat throat;
   };
-  for (int n = 0; n < 4; ++n) {
-    const Throat& th = throats[n];
-    const std::string dir = "Sound/boss/" + std::to_string(2001 + n) + "/";
+  const Voice voices[] = {
+      {BossCharacter::HouZi, {330, {400, 2000, 2800}, 0.05f}},    // quick, high chatter
+      {BossCharacter::HeShang, {100, {520, 850, 2300}, 0.25f}},   // deep chant
+      {BossCharacter::BinNv, {250, {800, 1250, 2700}, 0.0f}},     // clear high voice
+      {BossCharacter::PanZi, {80, {480, 780, 2100}, 0.55f}},      // heavy growl
+  };
+  for (const BossKind& kind : kBossKinds) {
+    const Voice* own = std::find_if(std::begin(voices), std::end(voices),
+                                    [&](const Voice& v) { return v.character == kind.character; });
+    if (own == std::end(voices)) throw std::runtime_error("no voice for boss " + std::to_string(kind.id));
+    // The voice's place picks its seeds and skill sounds.
+    const int n = static_cast<int>(own - std::begin(voices));
+    const Throat& th = own->throat;
+    const std::string dir = "Sound/boss/" + std::to_string(kind.id) + "/";
     auto params = [&](float dur, float up, float down, float release) {
       VoiceParams v{.dur = dur, .f0Start = th.f0, .f0Peak = th.f0 * up, .f0End = th.f0 * down, .peakAt = 0.2f,
                   .breath = 0.25f, .attack = 0.012f, .releaseShare = release, .vibratoDepth = 0.2f,
@@ -477,4 +490,4 @@ std::vector<std::string> writeEffects(const std::filesystem::path& root) {
   return written;
 }
 
-}  // namespace bbsound
+}  // namespace sound

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-namespace bbsound {
+namespace sound {
 
 using Buffer = std::vector<float>;
 
@@ -141,4 +141,4 @@ inline std::size_t samplesFor(float seconds, float sr) {
   return static_cast<std::size_t>(std::lround(seconds * sr));
 }
 
-}  // namespace bbsound
+}  // namespace sound

@@ -1,20 +1,20 @@
-#include "content/art/potion.hpp"
+#include "content/art/Potion.h"
 
 #include <cmath>
 
 namespace art {
 
-PotionKind potionKind(int index) {
+PotionLook potionLook(const PotionKind& kind) {
   static const char* sizes[] = {"little", "middle", "big"};
-  PotionKind k;
-  k.size = index % 3;
-  k.mana = index >= 3;
-  k.name = std::to_string(3001 + index);
+  PotionLook k;
+  k.size = kind.size;
+  k.mana = kind.type == std::string("mp");
+  k.name = std::to_string(kind.id);
   k.label = std::string(sizes[k.size]) + (k.mana ? " mana potion" : " health potion");
   return k;
 }
 
-void drawPotion(cairo_t* cr, double cx, double cy, double size, const PotionKind& k) {
+void drawPotion(cairo_t* cr, double cx, double cy, double size, const PotionLook& k) {
   Rgb liquid = k.mana ? hex(0x2f6ff0) : hex(0xe82838);
   double lw = std::max(1.5, size / 28);
   cairo_save(cr);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
 
 namespace art {
 namespace {

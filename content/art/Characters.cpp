@@ -6,8 +6,9 @@
 #include <functional>
 #include <sstream>
 
-#include "content/art/art.hpp"
-#include "content/art/rig.hpp"
+#include "content/art/Art.h"
+#include "content/art/Rig.h"
+#include "enemies/BossKinds.h"
 #include "enemies/EnemyKinds.h"
 
 namespace art {
@@ -607,7 +608,7 @@ void writeCharacterFolder(Output& out, const std::string& folder, const Canvas& 
 
 // --- bosses -------------------------------------------------------------------
 
-struct BossKind {
+struct BossLook {
   int id;
   std::string what;
   Look look;
@@ -627,8 +628,8 @@ Motion keyed(const std::string& name, int n, std::vector<Key> keys, std::vector<
   return m;
 }
 
-std::vector<BossKind> bossKinds() {
-  std::vector<BossKind> v;
+std::vector<BossLook> bossLooks() {
+  std::vector<BossLook> v;
   {
     // 2001 ice diva: long white-blue hair, frost dress, ice wand.
     Look L;
@@ -638,7 +639,7 @@ std::vector<BossKind> bossKinds() {
     L.head = Head::Diva, L.garb = Garb::Dress, L.weapon = Weapon::IceWand;
     L.hipW = 24, L.shoulderW = 28, L.legW = 7, L.armW = 5.5, L.headR = 16;
     Arch A = Arch::Wand;
-    BossKind b{2001, "ice diva (BinNv): frost-blue dress, white hair, ice wand", L, A, {}, hex(0xa0f0ff)};
+    BossLook b{2001, "ice diva (BinNv): frost-blue dress, white hair, ice wand", L, A, {}, hex(0xa0f0ff)};
     b.extra.push_back(keyed("atk1", 6,
                             {{0, attackPose(A, 2, 6, 3, 1.2)}, {1, attackPose(A, 3, 6, 3, 1.2)},
                              {2, attackPose(A, 4, 6, 3, 1.2)}, {5, stance(A)}},
@@ -676,7 +677,7 @@ std::vector<BossKind> bossKinds() {
     L.head = Head::Monk, L.garb = Garb::Robe, L.weapon = Weapon::Mallet;
     L.hipW = 34, L.shoulderW = 42, L.armW = 8, L.legW = 10, L.headR = 17;
     Arch A = Arch::Swing;
-    BossKind b{2002, "monk (HeShang): bald, saffron robe, red sash, prayer beads, gong mallet", L, A, {},
+    BossLook b{2002, "monk (HeShang): bald, saffron robe, red sash, prayer beads, gong mallet", L, A, {},
                hex(0xffd070)};
     b.extra.push_back(keyed("atk1", 6,
                             {{0, stance(A)}, {1, attackPose(A, 2, 7, 3, 1.2)}, {2, attackPose(A, 3, 7, 3, 1.2)},
@@ -720,7 +721,7 @@ std::vector<BossKind> bossKinds() {
     L.head = Head::Monkey, L.garb = Garb::MonkeyVest, L.weapon = Weapon::Staff, L.tail = true;
     L.thigh = 32, L.shin = 30, L.upperArm = 32, L.forearm = 30, L.headR = 18;
     Arch A = Arch::Swing;
-    BossKind b{2003, "monkey king (HouZi): brown fur, golden circlet, red vest, tail, golden staff", L, A, {},
+    BossLook b{2003, "monkey king (HouZi): brown fur, golden circlet, red vest, tail, golden staff", L, A, {},
                hex(0xffd040)};
     b.extra.push_back(keyed("atk1", 7,
                             {{0, stance(A)}, {1, attackPose(A, 1, 7, 3, 1.2)}, {2, attackPose(A, 2, 7, 3, 1.2)},
@@ -768,7 +769,7 @@ std::vector<BossKind> bossKinds() {
     L.hipW = 48, L.shoulderW = 54, L.belly = 38, L.armW = 10, L.legW = 13, L.thigh = 30, L.shin = 28;
     L.torsoLen = 50, L.headR = 18;
     Arch A = Arch::Punch;
-    BossKind b{2004, "heavyweight (PanZi): huge belly, green overalls, backwards cap, spiked gauntlets", L, A, {},
+    BossLook b{2004, "heavyweight (PanZi): huge belly, green overalls, backwards cap, spiked gauntlets", L, A, {},
                hex(0xff8060)};
     Pose r = stance(A), bump = r;
     bump.torso = -14, bump.x = 12, bump.face = 1, bump.armF = -20, bump.armB = -30;
@@ -813,7 +814,7 @@ void addCharacterJobs(std::vector<Job>& jobs) {
   for (const OrdinaryEnemyKind& kind : kOrdinaryEnemyKinds) {
     auto look = std::find_if(looks.begin(), looks.end(), [&](const EnemyKind& e) { return e.id == kind.id; });
     if (look == looks.end()) {
-      std::fprintf(stderr, "bb_artgen: no look for ordinary enemy %d (enemyKinds in content/art/characters.cpp)\n", kind.id);
+      std::fprintf(stderr, "bb_artgen: no look for ordinary enemy %d (enemyKinds in content/art/Characters.cpp)\n", kind.id);
       std::exit(1);
     }
     jobs.push_back({"enemy/" + std::to_string(kind.id), [e = *look](Output& out) {
@@ -833,7 +834,21 @@ void addCharacterJobs(std::vector<Job>& jobs) {
                                            "(die_04 lies on the ground)");
                     }});
   }
-  for (const BossKind& b : bossKinds()) {
+  const std::vector<BossLook> bossArt = bossLooks();
+  for (const BossKind& kind : kBossKinds) {
+    auto look = std::find_if(bossArt.begin(), bossArt.end(), [&](const BossLook& b) { return b.id == kind.id; });
+    if (look == bossArt.end()) {
+      std::fprintf(stderr, "bb_artgen: no look for boss %d (bossLooks in content/art/Characters.cpp)\n", kind.id);
+      std::exit(1);
+    }
+    const auto skills = std::count_if(look->extra.begin(), look->extra.end(),
+                                      [](const Motion& m) { return m.name.rfind("skill", 0) == 0; });
+    if (skills != kind.skillMotions) {
+      std::fprintf(stderr, "bb_artgen: boss %d plays %d skill motions (enemies/BossKinds.h) but has %d drawn\n",
+                   kind.id, kind.skillMotions, static_cast<int>(skills));
+      std::exit(1);
+    }
+    const BossLook& b = *look;
     const Arch A = b.arch;
     std::vector<Motion> ms = b.extra;
     ms.push_back(loopMotion("idle", 8, [=](int i) { return idlePose(A, i, 8); }));

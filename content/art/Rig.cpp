@@ -1,4 +1,4 @@
-#include "content/art/rig.hpp"
+#include "content/art/Rig.h"
 
 #include <algorithm>
 #include <cmath>

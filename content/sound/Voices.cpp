@@ -1,8 +1,8 @@
-#include "content/sound/voices.hpp"
+#include "content/sound/Voices.h"
 
 #include <algorithm>
 
-namespace bbsound {
+namespace sound {
 
 namespace {
 float lerp(float a, float b, float k) { return a + (b - a) * k; }
@@ -119,4 +119,4 @@ void soften(Buffer& buf, float cutoff) {
   for (float& v : buf) v = lp(v);
 }
 
-}  // namespace bbsound
+}  // namespace sound

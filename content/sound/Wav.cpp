@@ -1,11 +1,11 @@
-#include "content/sound/wav.hpp"
+#include "content/sound/Wav.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
 
-namespace bbsound {
+namespace sound {
 
 void normalise(Buffer& buf, float peak) {
   float m = 0;
@@ -66,4 +66,4 @@ void writeWav(const std::filesystem::path& root, const std::string& path, const 
   if (!f) throw std::runtime_error("short write " + file.string());
 }
 
-}  // namespace bbsound
+}  // namespace sound

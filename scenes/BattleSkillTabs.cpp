@@ -1,7 +1,8 @@
-#include "scenes/ShopSkillBuilder.h"
+#include "scenes/BattleSkillTabs.h"
 
 #include <string>
 
+#include "data/SkillKinds.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "knapsack/ShopItem2D.h"
 #include "knapsack/ShopWindow2D.h"
@@ -93,8 +94,9 @@ void RegisterShopSkillTemplates(engine::Engine& engine) {
 
 void BuildShopTab(engine::Scene& s, engine::GameObject& tab) {
   auto* shop = tab.AddComponent<ShopWindow2D>();
-  // The hero has three skill moves; the catalogue may hold more.
-  shop->ids = {2001, 2002, 2003};
+  // What the hero has a move for; the catalogue may hold more.
+  for (const SkillKind& k : kSkillKinds)
+    if (k.heroSkill > 0) shop->ids.push_back(k.id);
   shop->rect = List(s, tab);
   shop->skillItem = &s.engine().resources.LoadTemplate("Prefabs/shopItem");
 }

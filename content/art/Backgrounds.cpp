@@ -3,15 +3,22 @@
 // Battle tiles are laid 8.53 units apart, one pixel less than their width, so
 // every tile is drawn periodic with a period of 853 px: column 853 repeats
 // column 0 and neighbouring tiles join without a seam.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <string>
 
-#include "content/art/art.hpp"
+#include "content/art/Art.h"
+#include "core/DesignScreen.h"
+#include "data/LevelStages.h"
 
 namespace art {
 namespace {
 
-constexpr int kW = 854, kH = 480, kPeriod = 853;
+constexpr int kW = static_cast<int>(DesignScreen::width), kH = static_cast<int>(DesignScreen::height), kPeriod = kW - 1;
 constexpr double kGroundTop = 262;  // where the back wall meets the floor; the walk band is y 290..440
 
 void sky(cairo_t* cr, Rgb top, Rgb bottom, double to) {
@@ -387,7 +394,16 @@ void addBackgroundJobs(std::vector<Job>& jobs) {
       {"map/bg_03", festivalScene, "battle background 3: open-air festival field"},
       {"map/bg_04", frostScene, "battle background 4: frozen rooftop at night"},
   };
-  for (const Bg& b : battle) {
+  // One for every stage of data/LevelStages.h.
+  for (const LevelStage& stage : kLevelStages) {
+    const Bg* look = std::find_if(std::begin(battle), std::end(battle),
+                                  [&](const Bg& b) { return std::string(b.path) == stage.background; });
+    if (look == std::end(battle)) {
+      std::fprintf(stderr, "bb_artgen: no painting for %s (addBackgroundJobs in content/art/Backgrounds.cpp)\n",
+                   stage.background);
+      std::exit(1);
+    }
+    const Bg& b = *look;
     jobs.push_back({b.path, [b](Output& out) {
                       cairo_surface_t* s = paint(b.f);
                       sealSeam(s);

@@ -1,4 +1,4 @@
-#include "scenes/CourseOverlay.h"
+#include "scenes/BattleCourse.h"
 
 #include <algorithm>
 #include <cmath>
