@@ -137,6 +137,8 @@ void SettingsWindow::Update() {
   }
   // A drag of a volume is saved once the pointer lets go.
   if (dirty_ && !in.pointerHeld()) SaveNow();
+  // F11 may have changed the window meanwhile.
+  if (fullscreenText) fullscreenText->text = Fullscreen() ? "ON" : "OFF";
 }
 
 void SettingsWindow::OnApplicationQuit() {

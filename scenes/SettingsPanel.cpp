@@ -13,7 +13,7 @@ namespace {
 using engine::Vector2;
 namespace anchor = ui::anchor;
 
-constexpr Vector2 kPage{660, 460};
+constexpr Vector2 kPage{620, 460};  // inside a 4:3 screen (640 design pixels wide)
 const engine::Color kCaption{0.8f, 0.85f, 1.0f, 1};
 
 const engine::Font* Bold(engine::Scene& s) { return s.engine().resources.LoadFont("DejaVuSans-Bold"); }
@@ -47,9 +47,9 @@ engine::Transform* Page(engine::Scene& s, const char* name, engine::Transform* r
 // A volume: its caption, a bar the pointer drags and the focus steps, the value in per cent.
 engine::Slider* VolumeRow(engine::Scene& s, engine::Transform* page, const char* name, const char* caption, float y,
                           engine::Text** value) {
-  ui::Label(s, std::string(name) + "Caption", page, anchor::Centre, {-215, y}, {170, 40}, 24, caption,
+  ui::Label(s, std::string(name) + "Caption", page, anchor::Centre, {-200, y}, {170, 40}, 24, caption,
             engine::TextAnchor::MiddleLeft);
-  engine::Image* back = ui::Picture(s, name, page, anchor::Centre, {40, y}, "ui/loading/bar_back");
+  engine::Image* back = ui::Picture(s, name, page, anchor::Centre, {30, y}, "ui/loading/bar_back");
   back->rectTransform().SetSize({280, 26});
   engine::RectTransform* area = ui::Stretched(s, "fillArea", &back->transform());
   area->SetSizeDelta({-12, -12});
@@ -68,7 +68,7 @@ engine::Slider* VolumeRow(engine::Scene& s, engine::Transform* page, const char*
   slider->interactable = true;
   slider->keyStep = 0.1f;
   back->gameObject().AddComponent<engine::Focusable>()->pressOnSubmit = false;  // Submit leaves the value alone
-  *value = ui::Label(s, std::string(name) + "Value", page, anchor::Centre, {240, y}, {90, 40}, 22, "100%",
+  *value = ui::Label(s, std::string(name) + "Value", page, anchor::Centre, {225, y}, {90, 40}, 22, "100%",
                      engine::TextAnchor::MiddleRight);
   (*value)->font = Bold(s);
   return slider;
@@ -79,7 +79,7 @@ void BuildMainPage(engine::Scene& s, SettingsWindow& w, engine::Transform* root)
   w.mainPage = &page->gameObject();
   w.musicSlider = VolumeRow(s, page, "music", "Music", 110, &w.musicValue);
   w.soundSlider = VolumeRow(s, page, "sound", "Sound", 40, &w.soundValue);
-  ui::Label(s, "fullscreenCaption", page, anchor::Centre, {-215, -30}, {170, 40}, 24, "Full screen",
+  ui::Label(s, "fullscreenCaption", page, anchor::Centre, {-200, -30}, {170, 40}, 24, "Full screen",
             engine::TextAnchor::MiddleLeft);
   engine::Button* full = TextButton(s, "fullscreen", page, {-40, -30}, {140, 48}, "OFF", [&w] { w.OnFullscreenClick(); },
                                     &w.fullscreenText);
@@ -97,9 +97,9 @@ void BuildMainPage(engine::Scene& s, SettingsWindow& w, engine::Transform* root)
 void BuildControlsPage(engine::Scene& s, SettingsWindow& w, engine::Transform* root) {
   engine::Transform* page = Page(s, "controls", root, "CONTROLS");
   w.controlsPage = &page->gameObject();
-  const float keyX[Controls::kKeySlots] = {-40, 84};
-  constexpr float kPadX = 222, kTop = 136, kStep = 27;
-  engine::Text* keys = ui::Label(s, "keysCaption", page, anchor::Centre, {22, kTop + 30}, {250, 24}, 16, "KEYS");
+  const float keyX[Controls::kKeySlots] = {-52, 70};
+  constexpr float kPadX = 204, kTop = 136, kStep = 27;
+  engine::Text* keys = ui::Label(s, "keysCaption", page, anchor::Centre, {9, kTop + 30}, {250, 24}, 16, "KEYS");
   keys->color = kCaption;
   engine::Text* pad = ui::Label(s, "padCaption", page, anchor::Centre, {kPadX, kTop + 30}, {140, 24}, 16, "PAD");
   pad->color = kCaption;
@@ -108,8 +108,8 @@ void BuildControlsPage(engine::Scene& s, SettingsWindow& w, engine::Transform* r
   for (int i = 0; i < kControlActionCount; ++i) {
     const auto a = static_cast<ControlAction>(i);
     const float y = kTop - kStep * static_cast<float>(i);
-    engine::Transform* row = &ui::Element(s, Controls::Name(a), page, anchor::Centre, {0, y}, {620, 26})->transform();
-    ui::Label(s, "caption", row, anchor::Centre, {-212, 0}, {180, 26}, 18, Controls::Label(a), engine::TextAnchor::MiddleLeft);
+    engine::Transform* row = &ui::Element(s, Controls::Name(a), page, anchor::Centre, {0, y}, {580, 26})->transform();
+    ui::Label(s, "caption", row, anchor::Centre, {-200, 0}, {170, 26}, 18, Controls::Label(a), engine::TextAnchor::MiddleLeft);
     SettingsWindow::Row texts;
     auto slot = [&](const std::string& name, float x, float width, std::function<void()> click) {
       engine::Image* image = ui::Picture(s, name, row, anchor::Centre, {x, 0}, "ui/btn/key");

@@ -104,8 +104,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, w->software_ ? "0" : "1");
   w->painter_ = std::make_unique<SdlPainter>(w->renderer_);
 
-  const std::string mappings = (std::filesystem::path(engine.resources.root()) / "gamecontrollerdb.txt").string();
-  if (std::filesystem::is_regular_file(mappings)) SDL_GameControllerAddMappingsFromFile(mappings.c_str());
+  // Pad mappings beyond SDL's own: the game's, then the player's (a pad SDL
+  // does not know works once its line from SDL's controller database is there).
+  w->mappingsFile_ = (std::filesystem::path(engine.options().dataDir) / "gamecontrollerdb.txt").string();
+  for (const std::string& file : {(std::filesystem::path(engine.resources.root()) / "gamecontrollerdb.txt").string(),
+                                  w->mappingsFile_}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0)
+      Log::Warning(Log::Str("cannot read the pad mappings in ", file, ": ", SDL_GetError()));
+    else
+      Log::Info(Log::Str("pad mappings read from ", file, " (", added, " new; lines for other systems are skipped)"));
+  }
   return w;
 }
 
@@ -142,7 +153,8 @@ void SdlWindow::OpenPad(int deviceIndex) {
   if (pad_) return;
   if (!SDL_IsGameController(deviceIndex)) {
     Log::Warning(Log::Str("joystick \"", SDL_JoystickNameForIndex(deviceIndex) ? SDL_JoystickNameForIndex(deviceIndex) : "?",
-                          "\" has no controller mapping; it is ignored"));
+                          "\" has no controller mapping; it is ignored (its mapping line from SDL's "
+                          "controller database in ", mappingsFile_, " makes it work)"));
     return;
   }
   pad_ = SDL_GameControllerOpen(deviceIndex);

@@ -82,6 +82,7 @@ class SdlWindow : public Window {
   bool fullscreen_ = false;
   bool software_ = false;
   std::string uprightHint_;
+  std::string mappingsFile_;  // the player's own pad mappings
   uint64_t scene_ = 0;  // Resources::sceneCount() when pictures were last let go
 };
 

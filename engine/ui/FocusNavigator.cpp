@@ -18,6 +18,8 @@ constexpr long kPressPointer = -1000;
 constexpr long kTapPointer = -1001;
 // Middles closer than this in height read as one row.
 constexpr float kRowTolerance = 8;
+// Frames a search that found nothing to focus holds while the interface stays as it was.
+constexpr long kSearchFrames = 20;
 // Overlap across the way, in pixels, that makes an element straight ahead.
 constexpr float kBeamOverlap = 8;
 
@@ -35,10 +37,12 @@ const FocusScope* ScopeOf(const GameObject& o) {
   return nullptr;
 }
 
+bool CanFocus(const Focusable* f, const FocusScope* scope) {
+  return f && f->CanTakeFocus() && ScopeOf(f->gameObject()) == scope;
+}
+
 bool CanFocus(const GameObject* o, const FocusScope* scope) {
-  if (!o) return false;
-  const auto* f = o->GetComponent<Focusable>();
-  return f && f->CanTakeFocus() && ScopeOf(*o) == scope;
+  return o && CanFocus(o->GetComponent<Focusable>(), scope);
 }
 
 // Draw order of two objects: the root's canvas order, then the hierarchy
@@ -170,7 +174,7 @@ std::vector<GameObject*> FocusNavigator::Candidates(const FocusScope* scope) con
   std::vector<GameObject*> out;
   if (auto* registry = scene().findSystem<FocusRegistry>())
     for (Focusable* f : registry->focusables())
-      if (CanFocus(&f->gameObject(), scope)) out.push_back(&f->gameObject());
+      if (CanFocus(f, scope)) out.push_back(&f->gameObject());
   return out;
 }
 
@@ -299,6 +303,7 @@ void FocusNavigator::Step() {
     shown_ = in.lastDevice() != InputDevice::Pointer;
     current_ = nullptr;
     holdDir_ = -1;
+    searchedFrame_ = -kSearchFrames;
   }
   std::vector<GameObject*> list;
   bool listed = false;
@@ -307,7 +312,29 @@ void FocusNavigator::Step() {
     listed = true;
     return list;
   };
-  if (!CanFocus(current_.get(), top)) {
+  // What the interface looks like now, cheaply: the canvases' layout versions and the registry's.
+  uint64_t look = scene().system<FocusRegistry>().version();
+  if (auto* events = scene().findSystem<EventSystem>())
+    for (const Canvas* c : events->canvases()) look = look * 1000003u + c->layoutVersion();
+  auto pressedNow = [&] {
+    for (const std::vector<Key>* ks : {&upKeys, &downKeys, &leftKeys, &rightKeys, &submitKeys, &cancelKeys})
+      for (Key k : *ks)
+        if (in.GetKeyDown(k)) return true;
+    if (!in.padConnected()) return false;
+    for (PadButton b : {PadButton::DPadUp, PadButton::DPadDown, PadButton::DPadLeft, PadButton::DPadRight})
+      if (in.GetPadButtonDown(b)) return true;
+    for (const std::vector<PadButton>* bs : {&submitButtons, &cancelButtons})
+      for (PadButton b : *bs)
+        if (in.GetPadButtonDown(b)) return true;
+    // A stick held over (a fight walking) is no new push.
+    const bool pushed = std::max(std::fabs(in.padStick().x), std::fabs(in.padStick().y)) > stickThreshold;
+    return pushed && padDir_ < 0;
+  };
+  const bool unchanged =
+      !current_ && look == searchedAt_ && time().frameCount - searchedFrame_ < kSearchFrames && !pressedNow();
+  if (!unchanged && !CanFocus(current_.get(), top)) {
+    searchedAt_ = look;
+    searchedFrame_ = time().frameCount;
     const bool lost = current_.get() != nullptr;
     current_ = nullptr;
     if (lost) {
@@ -424,14 +451,13 @@ void FocusNavigator::DrawScreen(Painter& painter) {
   const Rect r = rt->worldRect();
   const float design = engine().designSize().y;
   const float s = design > 0 ? engine().screenSize().y / design : 1.0f;
-  // A slow beat, so the eye finds it; never so faint that it is lost.
-  const float beat = 0.85f + 0.15f * std::sin(static_cast<float>(time().unscaledTime) * 5.0f);
+  // A slow breath outwards and back, so the eye finds it; full colour always.
+  const float breath = 1.0f + std::sin(static_cast<float>(time().unscaledTime) * 5.0f);
+  const float gap = (ringGap + breath) * s;
   std::vector<Vertex> v;
   v.reserve(48);
-  Ring(v, r, (ringGap - 1) * s, (ringWidth + 2) * s, {0.1f, 0.06f, 0.0f, 0.55f * beat});
-  Color c = ringColor;
-  c.a *= beat;
-  Ring(v, r, ringGap * s, ringWidth * s, c);
+  Ring(v, r, gap - s, (ringWidth + 2) * s, {0.1f, 0.06f, 0.0f, 0.6f});
+  Ring(v, r, gap, ringWidth * s, ringColor);
   painter.DrawTriangles(nullptr, v.data(), static_cast<int>(v.size()));
 }
 

@@ -30,6 +30,7 @@
 //
 // Drawn (phase 7) on top of every canvas: a ring around the focused element.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -120,6 +121,10 @@ class FocusNavigator : public Behaviour<FocusNavigator>, public ScreenLayer {
   bool pressing_ = false;
   Ref<GameObject> pressFocus_, pressHit_;
   Vector2 pressAt_;
+  // With nothing to focus, the search waits for a change of the interface
+  // (its layouts, its focusables) or some frames: a fight runs without one.
+  uint64_t searchedAt_ = 0;
+  long searchedFrame_ = -1000;
 };
 
 /// The scene's focusables, scopes and navigators (made on first use); runs
@@ -128,22 +133,31 @@ class FocusRegistry : public SceneSystem {
  public:
   using SceneSystem::SceneSystem;
   void Add(Focusable* f) { Put(focusables_, f); }
-  void Remove(Focusable* f) { std::erase(focusables_, f); }
+  void Remove(Focusable* f) { Drop(focusables_, f); }
   void Add(FocusScope* s) { Put(scopes_, s); }
-  void Remove(FocusScope* s) { std::erase(scopes_, s); }
+  void Remove(FocusScope* s) { Drop(scopes_, s); }
   void Add(FocusNavigator* n) { Put(navigators_, n); }
   void Remove(FocusNavigator* n) { std::erase(navigators_, n); }
   /// Enabled ones on active objects, in the order they were enabled.
   const std::vector<Focusable*>& focusables() const { return focusables_; }
   const std::vector<FocusScope*>& scopes() const { return scopes_; }
+  /// Changes whenever a focusable or a scope comes or goes.
+  uint64_t version() const { return version_; }
 
   void UIInput() override;
 
  private:
   template <class T>
-  static void Put(std::vector<T*>& v, T* x) {
+  void Put(std::vector<T*>& v, T* x) {
     if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+    ++version_;
   }
+  template <class T>
+  void Drop(std::vector<T*>& v, T* x) {
+    std::erase(v, x);
+    ++version_;
+  }
+  uint64_t version_ = 0;
   std::vector<Focusable*> focusables_;
   std::vector<FocusScope*> scopes_;
   std::vector<FocusNavigator*> navigators_;

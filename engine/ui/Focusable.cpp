@@ -20,9 +20,17 @@ bool OnScreen(const GameObject& o) {
 
 }  // namespace
 
+const Button* Focusable::ButtonHere() const {
+  if (buttonOf_ != gameObject().componentsVersion()) {
+    button_ = GetComponent<Button>();
+    buttonOf_ = gameObject().componentsVersion();
+  }
+  return button_;
+}
+
 bool Focusable::CanTakeFocus() const {
   if (!alive() || !isActiveAndEnabled() || !OnScreen(gameObject())) return false;
-  const Button* b = GetComponent<Button>();
+  const Button* b = ButtonHere();
   return !b || b->interactable;
 }
 

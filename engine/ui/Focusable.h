@@ -13,6 +13,7 @@
 //    scope marked overScopesOnly counts only while another one is shown.
 //  - IMoveHandler: a focused element that uses a direction itself (a slider
 //    takes left and right) before the focus moves on.
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
+
+class Button;
 
 enum class MoveDirection { Up, Down, Left, Right };
 
@@ -35,11 +38,17 @@ class Focusable : public Behaviour<Focusable> {
   /// long as the key); off for elements that Submit must leave alone.
   bool pressOnSubmit = true;
 
-  /// Enabled, active, shown and (with a Button) interactable.
+  /// Enabled, active, shown and (with a Button) interactable. Cheap while
+  /// the object is inactive; a few multiplies for its rectangle otherwise.
   bool CanTakeFocus() const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  const Button* ButtonHere() const;
+  mutable const Button* button_ = nullptr;
+  mutable uint32_t buttonOf_ = ~0u;  // componentsVersion when button_ was looked up
 };
 
 class FocusScope : public Behaviour<FocusScope> {

@@ -198,8 +198,8 @@ TEST_F(KeysAndPad, TheTutorialsFirstStepsByKeys) {
 }
 
 // On the settings screen by keys: the attack's first key becomes K (the
-// knapsack's K goes to J in exchange). Saved; after a restart K strikes and J
-// opens the knapsack, and the menus still answer Return and Escape.
+// knapsack's K goes to J in exchange) and its pad button West (the first
+// skill's). Saved; after a restart K and West strike and J opens the knapsack.
 TEST_F(KeysAndPad, AKeyBoundOnTheSettingsScreenIsSavedAndUsedAfterARestart) {
   const fs::path data = Folder("bind");
   // Up shows the focus on START, Left goes to the cog.
@@ -207,16 +207,23 @@ TEST_F(KeysAndPad, AKeyBoundOnTheSettingsScreenIsSavedAndUsedAfterARestart) {
       "0.3 key tap Up\n0.6 key tap Left\n0.7 key tap Return\n"  // the settings
       "1.0 key tap Down\n1.1 key tap Down\n1.2 key tap Down\n1.3 key tap Return\n"  // CONTROLS
       "1.6 key tap Down\n1.7 key tap Down\n1.8 key tap Down\n1.9 key tap Down\n2.0 key tap Return\n"  // Attack's key
-      "2.3 key tap K\n2.6 key tap Escape\n2.8 key tap Escape\n";
-  const std::string menu = Play(data, "--scene 0", bind, 3.0);
+      "2.3 key tap K\n"
+      "2.5 key tap Right\n2.6 key tap Right\n2.7 key tap Return\n2.8 pad connect\n2.9 pad down West\n2.95 pad up West\n"  // its pad button
+      "3.2 key tap Escape\n3.4 key tap Escape\n";
+  const std::string menu = Play(data, "--scene 0", bind, 3.6);
   EXPECT_TRUE(Has(Fields(menu, "UI/Settings", "SettingsWindow"), "\"open\":false"));
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_file((data / "Settings.xml").c_str()));
   EXPECT_STREQ(doc.select_node("/Settings/binding[@action='attack']").node().attribute("key1").value(), "14");
   EXPECT_STREQ(doc.select_node("/Settings/binding[@action='knapsack']").node().attribute("key1").value(), "13");
+  EXPECT_STREQ(doc.select_node("/Settings/binding[@action='attack']").node().attribute("pad").value(), "West");
+  EXPECT_STREQ(doc.select_node("/Settings/binding[@action='skill1']").node().attribute("pad").value(), "South");
 
   const std::string strike = Play(data, "--scene 3 --level 1", "3.0 key tap K\n", 3.1);
   EXPECT_TRUE(Has(Fields(strike, "Hero", "Hero2D"), "\"heroState\":\"Atk\"")) << Fields(strike, "Hero", "Hero2D");
+  const std::string padStrike =
+      Play(data, "--scene 3 --level 1", "0.1 pad connect\n3.0 pad down West\n3.05 pad up West\n", 3.1);
+  EXPECT_TRUE(Has(Fields(padStrike, "Hero", "Hero2D"), "\"heroState\":\"Atk\"")) << "West strikes now";
   const std::string open = Play(data, "--scene 3 --level 1", "3.0 key tap J\n", 3.5);
   EXPECT_TRUE(Has(Fields(open, "UI/Knapsack", "Knapsack"), "\"open\":true"));
   EXPECT_TRUE(Has(Fields(open, "Hero", "Hero2D"), "\"heroState\":\"IDLE\"")) << "J strikes no more";
