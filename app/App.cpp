@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +25,9 @@
 #include "core/DesignScreen.h"
 #include "core/GameSetting.h"
 #include "data/DataFolderLock.h"
+#include "data/IOUntility.h"
+#include "data/PlayerDocuments.h"
+#include "data/SaveJournal.h"
 #include "data/Settings.h"
 #include "data/XmlManager.h"
 #include "engine/Engine.h"
@@ -68,30 +73,55 @@ bool HasDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
-// Sets the data folder to the recording's start: its documents, and none that
-// the session did not have (the game seeds those from the shipped ones).
-bool WriteDocuments(const InputScript& script, const fs::path& dir, std::string& error) {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    const bool recorded = std::any_of(script.documents.begin(), script.documents.end(),
-                                      [&](const InputScript::Document& d) { return d.name == name; });
-    if (entry.is_regular_file() && entry.path().extension() == ".xml" && !recorded) fs::remove(entry.path(), ec);
-  }
-  for (const InputScript::Document& d : script.documents) {
-    std::ofstream out(dir / d.name, std::ios::binary | std::ios::trunc);
-    out << d.text;
-    if (!out) {
-      error = "cannot write \"" + (dir / d.name).string() + "\"";
+// Sets the data folder to the recording's start: its documents, and none of
+// the game's that the session did not have (the game seeds those from the
+// shipped ones). Only the game's own documents are touched, each replaced by
+// a rename that follows no link, and only where a plain file (or nothing) is.
+bool LayDocuments(const InputScript& script, const fs::path& dir, std::string& error) {
+  for (const InputScript::Document& d : script.documents)
+    if (!IsPlayerDocumentFile(d.name))
+      engine::Log::Warning("the recording's " + d.name + " is not one of the game's documents; it is left out");
+  for (const char* doc : kPlayerDocuments) {
+    const std::string name = std::string(doc) + ".xml";
+    const fs::path path = dir / name;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+      error = "cannot lay the recording's documents in \"" + dir.string() + "\": " + name + " there is not a file" +
+              (fs::is_symlink(st) ? " but a link" : "") + "; move it away first";
+      return false;
+    }
+    auto recorded = std::find_if(script.documents.begin(), script.documents.end(),
+                                 [&](const InputScript::Document& d) { return d.name == name; });
+    try {
+      if (recorded != script.documents.end())
+        IOUntility::CreateFile(path.string(), recorded->text);
+      else if (fs::exists(st) && !fs::remove(path, ec))
+        throw std::runtime_error("cannot remove \"" + path.string() + "\": " + ec.message());
+    } catch (const std::runtime_error& e) {
+      error = e.what();
       return false;
     }
   }
   return true;
 }
 
-// A folder of its own for a replay that was given none, gone when the replay ends.
+// A folder of its own for a replay that was given none: made fresh and
+// private (no folder planted under a guessed name is ever used), gone when
+// the replay ends.
 struct ReplayFolder {
   fs::path path;
+  bool Make(std::string& error) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "bandbrawl-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      error = "cannot make a folder for the replay in \"" + fs::path(pattern).parent_path().string() +
+              "\": " + std::strerror(errno);
+      return false;
+    }
+    path = pattern;
+    return true;
+  }
   ~ReplayFolder() {
     std::error_code ec;
     if (!path.empty()) fs::remove_all(path, ec);
@@ -140,8 +170,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
     if (script->level) level = *script->level;
     if (script->hostAnswer) hostAnswer = *script->hostAnswer;
     if (dataDir.empty()) {
-      std::error_code ec;
-      replayFolder.path = fs::temp_directory_path(ec) / ("bandbrawl-replay-" + std::to_string(::getpid()));
+      if (!replayFolder.Make(error)) return Fail(error);
       dataDir = replayFolder.path.string();
     }
   }
@@ -165,7 +194,12 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
   DataFolderLock dataLock;
   if (!dataLock.Acquire(eo.dataDir, error)) return Fail(error);
-  if (replay && !WriteDocuments(*script, eo.dataDir, error)) return Fail(error);
+  if (replay) {
+    // An unfinished save in the folder is finished first, then the
+    // recording's documents are laid over it: the replay plays the session.
+    SaveJournal::Recover(eo.dataDir);
+    if (!LayDocuments(*script, eo.dataDir, error)) return Fail(error);
+  }
 
   const std::string playerFolder = eo.dataDir;
   // Runs after the engine is gone, so after the scene's own saves on the way out.
@@ -190,8 +224,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   // The desktop's own host answers the game as a phone's would.
   DesktopHost& host = engine.service<DesktopHost>();
   host.answer = *answer;
-  if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile))
-    return Fail("cannot write host events \"" + o.hostEventsFile + "\"");
+  if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile, error)) return Fail(error);
   MessageToJava::AttachHost(&host);
   struct Detach {
     ~Detach() { MessageToJava::AttachHost(nullptr); }
@@ -259,7 +292,8 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
       dt = script->FrameLength(frames);
     } else if (!fixedSteps) {
       const Uint64 now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>(static_cast<double>(now - last) / freq);
+      // A suspended machine's frame is at most the longest a script may replay.
+      dt = static_cast<float>(std::min(static_cast<double>(now - last) / freq, double{InputScript::kLongestFrame}));
       last = now;
     }
     if (recorder) recorder->FrameLength(frames, dt);
@@ -281,7 +315,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   }
   // Leaving the scene saves what it has earned, as a change of scene would.
   engine.Shutdown();
-  if (recorder && !recorder->Close(frames)) code = Fail("cannot write the recording \"" + o.recordFile + "\"");
+  if (recorder && !recorder->Close(frames, error)) code = Fail(error);
   return code;
 }
 

@@ -1,7 +1,9 @@
 #include "app/DesktopHost.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "app/Intermission.h"
 #include "engine/core/Json.h"
@@ -29,9 +31,11 @@ DesktopHost::~DesktopHost() {
   if (log_) std::fclose(log_);
 }
 
-bool DesktopHost::OpenEventLog(const std::string& path) {
+bool DesktopHost::OpenEventLog(const std::string& path, std::string& error) {
   if (log_) std::fclose(log_);
+  logPath_ = path;
   log_ = std::fopen(path.c_str(), "w");
+  if (!log_) error = "cannot write host events \"" + path + "\": " + std::strerror(errno);
   return log_ != nullptr;
 }
 
@@ -61,8 +65,12 @@ void DesktopHost::Line(long frame, const std::string& key, const std::string& va
   if (arg) line += ",\"arg\":" + Quoted(*arg);
   line += "}\n";
   // A line at a time, so a killed run leaves whole lines.
-  std::fputs(line.c_str(), log_);
-  std::fflush(log_);
+  if (std::fputs(line.c_str(), log_) == EOF || std::fflush(log_) != 0) {
+    engine::Log::Error("cannot write host events to \"" + logPath_ + "\": " + std::strerror(errno ? errno : EIO) +
+                       "; the later events are not written");
+    std::fclose(log_);
+    log_ = nullptr;
+  }
 }
 
 void DesktopHost::Call(const std::string& method, int /*arg*/) {

@@ -34,8 +34,10 @@ class DesktopHost : public engine::Host, public engine::EngineService {
   explicit DesktopHost(engine::Engine& engine) : engine_(engine) {}
   ~DesktopHost() override;
   HostAnswer answer = HostAnswer::Grant;
-  /// Writes one JSON line per event and answer to `path`; false if it cannot be opened.
-  bool OpenEventLog(const std::string& path);
+  /// Writes one JSON line per event and answer to `path`; false and the
+  /// reason in `error` if it cannot be opened. A later failed write is logged
+  /// once and ends the event log; the game goes on.
+  bool OpenEventLog(const std::string& path, std::string& error);
 
   void Call(const std::string& method, int arg) override;
   void PlatformEvents() override;
@@ -50,6 +52,7 @@ class DesktopHost : public engine::Host, public engine::EngineService {
   engine::Engine& engine_;
   std::vector<Answer> pending_;  // handed to the game in the next frame's first phase
   std::FILE* log_ = nullptr;
+  std::string logPath_;
 };
 
 }  // namespace bandbrawl

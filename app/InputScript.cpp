@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "data/IOUntility.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +24,14 @@ using K = engine::PlatformEvent::Kind;
 bool ReadNumber(const std::string& s, float& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+// A whole number that fits its type, in plain decimal: "1e10" or "3000000000"
+// for an int is refused here, never cast.
+template <class T>
+bool ReadWhole(const std::string& s, T& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 constexpr float kFarthest = 1e6f;  // pixels; anything further is a typo
@@ -51,11 +61,14 @@ std::string InputScript::Number(float v) {
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
   InputScript script;
-  std::istringstream in(text);
   std::string line;
-  int lineNo = 0;
+  long lineNo = 0;
   Document* document = nullptr;  // the document whose lines are being read
-  while (std::getline(in, line)) {
+  // Line by line out of the text, with no second copy of it.
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    line.assign(text, at, end - at);
+    at = end + 1;
     ++lineNo;
     auto fail = [&](const std::string& what) {
       error = "line " + std::to_string(lineNo) + ": " + what;
@@ -89,16 +102,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return fail("seed takes a whole number");
         script.seed = s;
       } else if (what == "frames") {
-        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a) || a > static_cast<float>(kMaxFrame))
+        long n = 0;
+        if (w.size() != 2 || !ReadWhole(w[1], n) || n < 0 || n > kMaxFrame)
           return fail("frames takes a whole number up to " + std::to_string(kMaxFrame));
-        script.frames = static_cast<long>(a);
+        script.frames = n;
       } else if (what == "scene" || what == "level") {
-        if (w.size() != 2 || !ReadNumber(w[1], a) || a < 0 || a != std::floor(a))
-          return fail(what + " takes a whole number");
-        (what == "scene" ? script.scene : script.level) = static_cast<int>(a);
+        int n = 0;
+        if (w.size() != 2 || !ReadWhole(w[1], n) || n < 0)
+          return fail(what + " takes a whole number from 0 to " + std::to_string(INT_MAX));
+        (what == "scene" ? script.scene : script.level) = n;
       } else if (what == "screen") {
-        if (w.size() != 3 || !ReadNumber(w[1], a) || !ReadNumber(w[2], b) || a <= 0 || b <= 0)
-          return fail("screen takes a width and a height");
+        if (w.size() != 3 || !ReadNumber(w[1], a) || !ReadNumber(w[2], b) || a <= 0 || b <= 0 || a > kLargestScreen ||
+            b > kLargestScreen)
+          return fail("screen takes a width and a height up to " + std::to_string(static_cast<int>(kLargestScreen)));
         script.screen = engine::Vector2{a, b};
         script.pointScreen_ = *script.screen;
       } else if (what == "dev") {
@@ -117,7 +133,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     }
 
     Event e;
-    engine::PlatformEvent& p = e.event;
+    Event& p = e;
     if (w[0][0] == 'f') {
       float f = 0;
       if (!ReadNumber(w[0].substr(1), f) || f < 0 || f > static_cast<float>(kMaxFrame))
@@ -177,12 +193,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       if (w.size() != 3 || (w[2] != "lost" && w[2] != "gained")) return fail("focus takes lost or gained");
       p.kind = w[2] == "lost" ? K::FocusLost : K::FocusGained;
     } else if (cmd == "resize") {
-      if (w.size() != 4 || !point(2) || p.point.x <= 0 || p.point.y <= 0) return fail("resize takes a width and a height");
+      if (w.size() != 4 || !point(2) || p.point.x <= 0 || p.point.y <= 0 || p.point.x > kLargestScreen ||
+          p.point.y > kLargestScreen)
+        return fail("resize takes a width and a height up to " + std::to_string(static_cast<int>(kLargestScreen)));
       p.kind = K::Resize;
     } else if (cmd == "dt") {
       float dt = 0;
-      if (w.size() != 3 || !ReadNumber(w[2], dt) || dt < 0) return fail("dt takes a frame length in seconds");
-      script.frameLengths_[e.frame] = dt;
+      if (w.size() != 3 || !ReadNumber(w[2], dt) || dt < 0 || dt > kLongestFrame)
+        return fail("dt takes a frame length in seconds up to " + std::to_string(static_cast<long>(kLongestFrame)));
+      script.frameLengths_.emplace_back(e.frame, dt);
       continue;
     } else if (cmd == "quit") {
       if (w.size() != 2) return fail("quit takes nothing");
@@ -190,13 +209,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     } else if (cmd == "host") {
       if (w.size() < 4) return fail("host takes an object, a method and an optional argument");
       p.kind = K::HostCall;
-      p.object = w[2];
-      p.method = w[3];
-      for (size_t i = 4; i < w.size(); ++i) p.arg += (i > 4 ? " " : "") + w[i];
+      std::string arg;
+      for (size_t i = 4; i < w.size(); ++i) arg += (i > 4 ? " " : "") + w[i];
+      e.text = static_cast<uint32_t>(script.texts_.size());
+      script.texts_.insert(script.texts_.end(), {w[2], w[3], arg});
     } else if (cmd == "press") {
       if (w.size() != 3) return fail("press takes the path of a UI object");
       p.kind = K::PointerDown;
-      e.press = w[2];
+      e.press = true;
+      e.text = static_cast<uint32_t>(script.texts_.size());
+      script.texts_.push_back(w[2]);
     } else {
       return fail("unknown command \"" + cmd + "\"");
     }
@@ -206,42 +228,61 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     error = "line " + std::to_string(lineNo) + ": document " + document->name + " has no \"end\"";
     return std::nullopt;
   }
-  std::stable_sort(script.events_.begin(), script.events_.end(),
-                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  // A recording is in order already: no sorting, and no second copy for it.
+  auto byFrame = [](const Event& a, const Event& b) { return a.frame < b.frame; };
+  if (!std::is_sorted(script.events_.begin(), script.events_.end(), byFrame))
+    std::stable_sort(script.events_.begin(), script.events_.end(), byFrame);
+  // One length a frame: the last line that gives it.
+  auto& lengths = script.frameLengths_;
+  std::stable_sort(lengths.begin(), lengths.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    if (kept > 0 && lengths[kept - 1].first == lengths[i].first)
+      lengths[kept - 1] = lengths[i];
+    else
+      lengths[kept++] = lengths[i];
+  }
+  lengths.resize(kept);
+  lengths.shrink_to_fit();
   return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error, const std::string& what) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = what + " \"" + path + "\" is a folder";
+  // Bounded, and only a regular file: a FIFO would block the start, a device never end.
+  IOUntility::FileRead read = IOUntility::ReadRegular(path, kMaxBytes, /*followLinks=*/true);
+  using S = IOUntility::ReadStatus;
+  if (read.status == S::Missing || read.status == S::Failed) {
+    error = "cannot read " + what + " \"" + path + "\": " + std::strerror(read.status == S::Failed ? read.error : ENOENT);
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + what + " \"" + path + "\"";
+  if (read.status != S::Read) {
+    error = what + " \"" + path + "\" " + read.problem;
     return std::nullopt;
   }
-  // Bounded, so a device or a huge file cannot exhaust memory.
-  std::string text(kMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxBytes) {
-    error = what + " \"" + path + "\" is larger than " + std::to_string(kMaxBytes) + " bytes";
-    return std::nullopt;
-  }
-  if (in.bad()) {
-    error = "cannot read " + what + " \"" + path + "\"";
-    return std::nullopt;
-  }
-  auto script = Parse(text, error);
+  auto script = Parse(read.text, error);
   if (!script) error = path + ": " + error;
   return script;
 }
 
 float InputScript::FrameLength(long frame) const {
-  auto it = frameLengths_.find(frame);
-  return it == frameLengths_.end() ? kFixedFrame : it->second;
+  auto it = std::lower_bound(frameLengths_.begin(), frameLengths_.end(), frame,
+                             [](const std::pair<long, float>& a, long f) { return a.first < f; });
+  return it == frameLengths_.end() || it->first != frame ? kFixedFrame : it->second;
+}
+
+engine::PlatformEvent InputScript::Platform(const Event& e) const {
+  engine::PlatformEvent p;
+  p.kind = e.kind;
+  p.key = e.key;
+  p.button = e.button;
+  p.id = e.id;
+  p.point = e.point;
+  if (e.kind == K::HostCall && e.text != kNoText) {
+    p.object = texts_[e.text];
+    p.method = texts_[e.text + 1];
+    p.arg = texts_[e.text + 2];
+  }
+  return p;
 }
 
 namespace {
@@ -269,14 +310,15 @@ void InputScript::Apply(engine::Engine& engine) {
   const long frame = engine.time.frameCount;
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Event& e = events_[next_++];
-    engine::PlatformEvent p = e.event;
-    if (!e.press.empty()) {
-      if (auto at = CentreOf(engine, e.press)) {
+    engine::PlatformEvent p = Platform(e);
+    if (e.press) {
+      const std::string& path = texts_[e.text];
+      if (auto at = CentreOf(engine, path)) {
         p.point = *at;
         engine.Feed(p);
         lift_ = at;
       } else {
-        engine::Log::Warning("input script: no UI object \"" + e.press + "\" to press");
+        engine::Log::Warning("input script: no UI object \"" + path + "\" to press");
       }
       continue;
     }

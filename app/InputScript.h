@@ -29,7 +29,7 @@
 //                         ("end without newline" when the file has no last newline)
 // A replay takes all of them; a plain --input run only the screen and dev.
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,14 +61,21 @@ class InputScript {
 
   /// Parses a script; on error returns nullopt with "line N: what".
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
-  /// Reads and parses a script file of at most kMaxBytes; errors name the
-  /// file as `what` ("input script", "recording").
+  /// Reads and parses a regular file of at most kMaxBytes (a FIFO, a device
+  /// or a folder is refused unread); errors name the file as `what` ("input
+  /// script", "recording").
   static std::optional<InputScript> Load(const std::string& path, std::string& error,
                                          const std::string& what = "input script");
-  /// Room for hours of a recorded session (a line a frame), not for a device.
-  static constexpr size_t kMaxBytes = 64u << 20;
+  /// A recorded windowed session takes about 5 MB an hour (a frame-length
+  /// line a frame and the input): room for three hours and more, and a
+  /// script of that size parses in well under 100 MB of memory.
+  static constexpr size_t kMaxBytes = 16u << 20;
   /// The latest moment a script may name: 24 hours of frames.
   static constexpr long kMaxFrame = 24L * 3600 * 60;
+  /// The longest frame a script may give (`dt`): a day.
+  static constexpr float kLongestFrame = 24.0f * 3600;
+  /// The largest screen a script may name (`screen`, `resize`), as --window.
+  static constexpr float kLargestScreen = 16384;
   /// Feeds everything due by the engine's current frame.
   void Apply(engine::Engine& engine);
   bool finished() const { return next_ >= events_.size() && releases_.empty() && !lift_; }
@@ -86,14 +93,24 @@ class InputScript {
   static std::string FrameTag(long frame);
 
  private:
+  // Kept small (a recording holds millions): the texts of host calls and
+  // presses live in texts_.
   struct Event {
     long frame = 0;
-    engine::PlatformEvent event;
-    bool tap = false;  // a key tap: released on the next frame
-    std::string press;  // a press on this UI object's middle instead of `event`
+    long id = 0;
+    engine::Vector2 point{};
+    engine::PlatformEvent::Kind kind = engine::PlatformEvent::Kind::KeyDown;
+    engine::Key key = engine::Key::Unknown;
+    engine::PadButton button = engine::PadButton::South;
+    uint32_t text = kNoText;  // host call: object, method, argument; press: the UI object's path
+    bool tap = false;         // a key tap: released on the next frame
+    bool press = false;       // a press on the middle of the UI object `text`
   };
-  std::vector<Event> events_;
-  std::map<long, float> frameLengths_;
+  static constexpr uint32_t kNoText = ~0u;
+  engine::PlatformEvent Platform(const Event& e) const;
+  std::deque<Event> events_;  // grows in blocks: never twice the memory while it grows
+  std::vector<std::string> texts_;
+  std::vector<std::pair<long, float>> frameLengths_;  // by frame, one each
   std::vector<engine::Key> releases_;
   std::optional<engine::Vector2> lift_;  // a press's release, due next frame (top-left pixels)
   size_t next_ = 0;

@@ -1,21 +1,33 @@
 #include "app/SessionRecorder.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
-#include <vector>
 
 #include "app/InputScript.h"
+#include "data/IOUntility.h"
+#include "data/PlayerDocuments.h"
+#include "data/XmlManager.h"
 #include "engine/Engine.h"
-
-namespace fs = std::filesystem;
+#include "engine/core/Log.h"
 
 namespace bandbrawl {
 
+SessionRecorder::~SessionRecorder() {
+  if (out_) std::fclose(out_);
+}
+
+std::string SessionRecorder::Problem() const {
+  return "cannot write the recording \"" + path_ + "\": " + std::strerror(error_);
+}
+
 bool SessionRecorder::Open(const std::string& path, const Session& s, std::string& error) {
-  out_.open(path, std::ios::binary | std::ios::trunc);
+  path_ = path;
+  out_ = std::fopen(path.c_str(), "wb");
   if (!out_) {
-    error = "cannot write the recording \"" + path + "\"";
+    error_ = errno;
+    error = Problem();
     return false;
   }
   Write("# Band Brawl session; replay with: bandbrawl --headless --replay FILE");
@@ -25,23 +37,31 @@ bool SessionRecorder::Open(const std::string& path, const Session& s, std::strin
   Write("screen " + InputScript::Number(s.screen.x) + " " + InputScript::Number(s.screen.y));
   Write("host-answer " + s.hostAnswer);
   if (s.dev) Write("dev");
-  // The documents in name order, so two recordings of one folder read the same.
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(s.dataDir, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".xml") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string body = text.str();
-    Write("document " + file.filename().string());
-    std::istringstream lines(body);
+  // The game's documents in name order, so two recordings of one folder read
+  // the same. One that is not a file (a link, a FIFO) is left out: the game
+  // sets it aside and starts from the shipped one, as the replay will.
+  std::vector<std::string> names;
+  for (const char* d : kPlayerDocuments) names.push_back(std::string(d) + ".xml");
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    const std::string file = s.dataDir + "/" + name;
+    const IOUntility::FileRead read = IOUntility::ReadRegular(file, XmlManager::kMaxDocumentBytes);
+    if (read.status == IOUntility::ReadStatus::Missing) continue;
+    if (read.status != IOUntility::ReadStatus::Read) {
+      engine::Log::Warning("the recording leaves out " + file + ", which " + read.problem);
+      continue;
+    }
+    Write("document " + name);
+    std::istringstream lines(read.text);
     for (std::string line; std::getline(lines, line);) Write("|" + line);
-    Write(!body.empty() && body.back() != '\n' ? "end without newline" : "end");
+    Write(!read.text.empty() && read.text.back() != '\n' ? "end without newline" : "end");
   }
-  return static_cast<bool>(out_);
+  if (std::fflush(out_) != 0 && !error_) error_ = errno;
+  if (error_) {
+    error = Problem();
+    return false;
+  }
+  return true;
 }
 
 void SessionRecorder::Attach(engine::Engine& engine) {
@@ -54,12 +74,18 @@ void SessionRecorder::FrameLength(long frame, float dt) {
   if (dt != InputScript::kFixedFrame) Write(InputScript::FrameTag(frame) + " dt " + InputScript::Number(dt));
 }
 
-bool SessionRecorder::Close(long frames) {
+bool SessionRecorder::Close(long frames, std::string& error) {
   Write("frames " + std::to_string(frames));
-  out_.close();
-  return !out_.fail();
+  if (out_ && std::fclose(out_) != 0 && !error_) error_ = errno;
+  out_ = nullptr;
+  if (!error_) return true;
+  error = Problem();
+  return false;
 }
 
-void SessionRecorder::Write(const std::string& line) { out_ << line << '\n'; }
+void SessionRecorder::Write(const std::string& line) {
+  if (!out_ || error_) return;
+  if (std::fputs(line.c_str(), out_) == EOF || std::fputc('\n', out_) == EOF) error_ = errno ? errno : EIO;
+}
 
 }  // namespace bandbrawl

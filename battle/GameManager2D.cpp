@@ -87,8 +87,9 @@ void GameManager2D::Start() {
   UpdateMoney();
   SetGoTips(0);
   GameSetting::isTest = isTest;
-  // Progress that lives only in memory (an unwritable data folder): say so at once.
-  if (levelProblem_.empty() && XmlManager::HasUnsavedChanges()) ShowUnsavedNotice();
+  // Progress that lives only in memory (an unwritable data folder), or a save
+  // given up since the last fight: say so at once.
+  if (levelProblem_.empty() && (XmlManager::TakeLostSave() || XmlManager::HasUnsavedChanges())) ShowUnsavedNotice();
 }
 
 void GameManager2D::Update() {

@@ -6,6 +6,7 @@
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
 #include "data/HeroInfoManager2D.h"
+#include "data/LevelLock.h"
 #include "data/XmlManager.h"
 #include "data/XmlTransaction.h"
 #include "engine/Engine.h"
@@ -81,7 +82,8 @@ void GameManager2D::SetLevelState(int levelId, bool isLock) {
 }
 
 void GameManager2D::SetLevelState(XmlTransaction& t, int levelId, bool isLock) {
-  t.SetXml("levelLock", "/Infos/Info", levelId, "lock", isLock ? "1" : "0");
+  LevelLock::Repair();  // a copy that lost its rows would drop the unlock
+  t.SetXml(LevelLock::kDoc, LevelLock::kPath, levelId, "lock", isLock ? "1" : "0");
 }
 
 // One commit for everything the end of a fight saves, so a crash keeps all of

@@ -4,11 +4,12 @@
 #include "battle/GameManager2D.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "battle/LevelCheck.h"
 #include "battle/MainCamera.h"
 #include "core/GameSetting.h"
-#include "data/XmlManager.h"
-#include "data/XmlText.h"
+#include "data/FaultTally.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -18,23 +19,21 @@ std::string EnemyTemplatePath(int enemyId) { return "Prefabs/Enemy/" + std::to_s
 }  // namespace
 
 void GameManager2D::InitEnemy() {
-  using namespace xmltext;
-  const std::string path = "/Infos/level" + std::to_string(curLevelId) + "/Info";
-  for (const auto& node : XmlManager::GetXml("EnemyList", path)) {
-    EnemySpawnData d;
-    d.enemyId = AttrInt(node, "enemyId");
-    d.hp = AttrFloat(node, "hp");
-    d.atk = AttrFloat(node, "atk");
-    d.thinkTime = AttrFloat(node, "thinkTime");
-    d.addMoney = AttrInt(node, "addMoney");
+  std::vector<EnemySpawnData> spawns;
+  if (const std::string problem = ReadSpawnList(curLevelId, spawns); !problem.empty())
+    throw std::runtime_error(problem);
+  FaultTally faults("EnemyList level" + std::to_string(curLevelId));
+  for (const EnemySpawnData& d : spawns) {
     // Said now, not when its turn comes mid-fight; the rest of the level is fought.
     if (!engine().resources.FindTemplate(EnemyTemplatePath(d.enemyId))) {
-      engine::Log::Error("EnemyList level" + std::to_string(curLevelId) + ": no enemy or boss has the id " +
-                         std::to_string(d.enemyId) + "; the entry is left out");
+      faults.Add("id", "no enemy or boss has the id " + std::to_string(d.enemyId) + "; the entry is left out",
+                 std::to_string(d.enemyId));
       continue;
     }
     mSpawnDataList.push_back(d);
   }
+  if (mSpawnDataList.empty())
+    throw std::runtime_error("EnemyList has no enemy or boss the game knows for level" + std::to_string(curLevelId));
   timerWait = static_cast<float>(mWait);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "data/FaultTally.h"
 #include "data/RecordReader.h"
 #include "data/XmlText.h"
 #include "data/XmlTransaction.h"
@@ -32,9 +33,10 @@ void HeroInfoManager2D::InitHeroIfno() {
   }
   const XmlNodeList shipped = XmlManager::GetShipped(kDoc, kPath);
   constexpr float kMost = kMostAttribute;
+  FaultTally faults(kDoc);
   for (size_t i = 0; i < heroInfoList.size(); ++i) {
     const pugi::xml_node fallback = shipped.empty() ? pugi::xml_node() : shipped[std::min(i, shipped.size() - 1)];
-    RecordReader r(kDoc, heroInfoList[i], fallback);
+    RecordReader r(kDoc, heroInfoList[i], fallback, &faults);
     heroInfo.hp = r.Float("hp", 1, kMost);
     heroInfo.mp = r.Float("mp", 0, kMost);
     heroInfo.atk = r.Float("atk", 0, kMost);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/FaultTally.h"
 #include "data/RecordReader.h"
 #include "data/XmlText.h"
 #include "data/XmlTransaction.h"
@@ -44,12 +45,13 @@ std::string SkillManager2D::ReadSkills() {
     }
   }
   constexpr int kMost = 10000000;
+  FaultTally faults(kDoc);
   for (const auto& node : skillInfoList) {
     SkillInfo2D s;
     try {
       s.id = xmltext::AttrInt(node, "id");
       auto match = shipped.find(s.id);
-      RecordReader r(kDoc, node, match == shipped.end() ? pugi::xml_node() : match->second);
+      RecordReader r(kDoc, node, match == shipped.end() ? pugi::xml_node() : match->second, &faults);
       s.BS = r.Int("BS", 0, 1);
       s.LS = r.Int("LS", 0, 1);
       s.CMV = r.Int("CMV", 0, kMost);
@@ -70,6 +72,7 @@ std::string SkillManager2D::ReadSkills() {
 // purchase of it has a row to be saved in.
 void SkillManager2D::AddMissingSkills(const std::map<int, pugi::xml_node>& shipped) {
   std::vector<XmlChange> rows;
+  FaultTally faults(std::string(kDoc) + " (" + XmlManager::CopyPath(kDoc) + ")");
   for (const auto& [id, node] : shipped) {
     if (dict.count(id)) continue;
     SkillInfo2D s;
@@ -82,8 +85,7 @@ void SkillManager2D::AddMissingSkills(const std::map<int, pugi::xml_node>& shipp
     s.BM = r.Int("BM", 0, 10000000);
     s.name = xmltext::Attr(node, "name");
     dict.emplace(id, s);
-    engine::Log::Error(std::string(kDoc) + " (" + XmlManager::CopyPath(kDoc) + ") has no skill " + std::to_string(id) +
-                       "; the shipped one is added");
+    faults.Add("missing", "has no skill " + std::to_string(id) + "; the shipped one is added", std::to_string(id));
     for (const pugi::xml_attribute& a : node.attributes())
       if (std::string(a.name()) != "id") rows.push_back({id, a.name(), a.value()});
   }

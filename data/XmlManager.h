@@ -4,9 +4,15 @@
 // "<name>.xml", and from then on read and written there only. Every call
 // parses the whole document afresh; nothing is cached.
 //
-// A player's copy that no longer parses is reported in the log with its file
+// A player's copy that cannot be used is reported in the log with its file
 // name and what is wrong, kept aside as "<name>.xml.bad", and replaced by the
-// shipped document, so a damaged file never stops the game from starting.
+// shipped document, so a damaged file never stops the game from starting:
+// one that does not parse, is nested deeper than kMaxDepth, is larger than
+// kMaxDocumentBytes, has another root element than the shipped one (or more
+// than one), or is not a file at all (a link, a FIFO, a device, a folder; it
+// is never opened for reading). An "id" written in another form than plain
+// decimal ("02002", "+7", " 3") is rewritten plainly on reading, so the
+// writers, which address elements by the id's text, always find it.
 //
 // Saves go through SaveJournal, so the documents one event changes land
 // together (XmlTransaction). When the folder cannot be written (a full disk,
@@ -47,6 +53,10 @@ struct XmlChange {
 class XmlManager {
  public:
   XmlManager() = delete;
+  /// The shipped documents are 3 deep and a few KiB; far beyond that is damage
+  /// (saving re-indents every level, so deep nesting grows without end).
+  static constexpr int kMaxDepth = 8;
+  static constexpr size_t kMaxDocumentBytes = 1 << 20;
 
   /// Where the player's copies live and how the shipped texts are read
   /// (a resource path "xml/<name>" to its text; throws when missing).
@@ -77,6 +87,9 @@ class XmlManager {
   static void SetAside(const std::string& name, const std::string& why);
   /// Whether progress lives only in memory because the folder could not be written.
   static bool HasUnsavedChanges();
+  /// Whether a save was given up since the last call (an interrupted one whose
+  /// record could not be finished); true once, for the player's notice.
+  static bool TakeLostSave();
   /// A last try at what is still unsaved, whatever the retry interval; logs
   /// what is lost when the folder still cannot be written. Run as the game ends.
   static void SaveBeforeExit();
@@ -86,11 +99,14 @@ class XmlManager {
  private:
   friend class XmlTransaction;
   /// Writes the documents (with every one still unsaved) as one commit. On a
-  /// failure keeps them in memory and returns false.
+  /// failure (of the write, the sync or the serialiser) keeps them in memory
+  /// and returns false. A save given up on the way is noted for TakeLostSave.
   static bool Commit(const std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>>& docs);
   static void RetryIfDue();
   static std::shared_ptr<pugi::xml_document> Seed(const std::string& name);
   static std::shared_ptr<pugi::xml_document> LoadCopy(const std::string& name);
   static std::shared_ptr<pugi::xml_document> LoadForWrite(const std::string& name);
+  /// The root element of the shipped document ("" when there is none to compare with).
+  static std::string ShippedRoot(const std::string& name);
   static std::vector<pugi::xml_node> Select(const pugi::xml_document& doc, const std::string& nodePath);
 };

@@ -64,5 +64,7 @@ bool XmlTransaction::Commit() {
   if (docs_.empty()) return true;
   const bool saved = XmlManager::Commit(docs_);
   docs_.clear();
-  return saved;
+  // An earlier save given up since (its record could not be finished) is
+  // news for the player too.
+  return XmlManager::TakeLostSave() ? false : saved;
 }

@@ -28,7 +28,8 @@ class XmlTransaction {
   /// As XmlManager::SetXml with a list of changes (missing rows are added), held until Commit.
   void SetXml(const std::string& name, const std::string& nodePath, const std::vector<XmlChange>& changes);
   /// Saves every changed document at once. False when the folder could not
-  /// be written: the changes are then kept in memory and saved later.
+  /// be written (the changes are then kept in memory and saved later), or
+  /// when an earlier save had to be given up since the last commit.
   bool Commit();
   bool empty() const { return docs_.empty(); }
 

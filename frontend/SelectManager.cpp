@@ -5,6 +5,7 @@
 
 #include "battle/MessageToJava.h"
 #include "core/GameSetting.h"
+#include "data/LevelLock.h"
 #include "data/LevelStages.h"
 #include "data/XmlText.h"
 #include "engine/Engine.h"
@@ -29,15 +30,8 @@ void SelectManager::Start() {
   else
     _audioSource->Stop();
 
-  myXmlList = XmlManager::GetXml("levelLock", "/Infos/Info");
-  levelList.clear();
-  for (const pugi::xml_node& node : myXmlList) {
-    Level l;
-    l.ID = xmltext::Attr(node, "id");
-    l.Name = xmltext::Attr(node, "name");
-    l.UnLock = xmltext::Attr(node, "lock") != "0";
-    levelList.push_back(l);
-  }
+  levelList = LevelLock::Load();
+  myXmlList = XmlManager::GetXml(LevelLock::kDoc, LevelLock::kPath);
 
   open_.assign(_maps.size(), false);
   for (size_t i = 0; i < _maps.size(); ++i) ShowLevel(i);

@@ -5,6 +5,7 @@
 #include "battle/GameManager2D.h"
 #include "core/GameSetting.h"
 #include "core/Tags.h"
+#include "data/FaultTally.h"
 #include "data/RecordReader.h"
 #include "data/XmlManager.h"
 #include "data/XmlText.h"
@@ -22,9 +23,11 @@ constexpr const char* kSlots = "KnapsackInfo";
 constexpr const char* kSlotPath = "/Infos/grid";
 
 // What is wrong with a saved slot, or "" when it can be restored.
-std::string GridProblem(const GridInfo& g, const std::map<int, DrugInfo>& drugs) {
+std::string GridProblem(const GridInfo& g, const std::map<int, DrugInfo>& drugs, std::string& kind) {
+  kind = "count";
   if (g.count < 0) return "holds a negative count (" + std::to_string(g.count) + ")";
   if (g.count > PackWindow::kMaxSavedCount) return "holds an absurd count (" + std::to_string(g.count) + ")";
+  kind = "potion";
   if (g.count > 0 && !drugs.count(g.childId))
     return "holds potion " + std::to_string(g.childId) + ", which " + kDrugs + " does not list";
   return "";
@@ -93,11 +96,12 @@ std::string PackWindow::ReadDrugs() {
     } catch (const std::invalid_argument&) {
     }
   }
+  FaultTally faults(kDrugs);
   // One potion; a bad number takes the fallback element's (throws without one).
-  auto read = [](int id, const pugi::xml_node& node, const pugi::xml_node& fallback) {
+  auto read = [&faults](int id, const pugi::xml_node& node, const pugi::xml_node& fallback) {
     constexpr int kMost = 10000000;
     DrugInfo d;
-    RecordReader r(kDrugs, node, fallback);
+    RecordReader r(kDrugs, node, fallback, &faults);
     d.id = id;
     d.value = r.Int("value", 0, kMost);
     d.buyMoney = r.Int("BM", 0, kMost);
@@ -120,39 +124,43 @@ std::string PackWindow::ReadDrugs() {
     if (!_dict.emplace(d.id, d).second) return "potion " + std::to_string(d.id) + " is listed twice";
   }
   // A shipped potion the copy lost: saved slots and drops of it still work.
+  FaultTally lost(std::string(kDrugs) + " (" + XmlManager::CopyPath(kDrugs) + ")");
   for (const auto& [id, node] : shipped) {
     if (_dict.count(id)) continue;
     _dict.emplace(id, read(id, node, pugi::xml_node()));
-    engine::Log::Error(std::string(kDrugs) + " (" + XmlManager::CopyPath(kDrugs) + ") has no potion " +
-                       std::to_string(id) + "; the shipped one is used");
+    lost.Add("missing", "has no potion " + std::to_string(id) + "; the shipped one is used", std::to_string(id));
   }
   return "";
 }
 
+// Thousands of damaged slots make a line a kind of damage, not a line each.
 void PackWindow::InitGridInfo() {
   using namespace xmltext;
+  FaultTally faults(std::string(kSlots) + " (" + XmlManager::CopyPath(kSlots) + ")", engine::LogLevel::Warning);
   for (const auto& node : XmlManager::GetXml(kSlots, kSlotPath)) {
     GridInfo g;
     try {
       g.id = AttrInt(node, "id");
     } catch (const std::invalid_argument& e) {
-      engine::Log::Warning(std::string(kSlots) + " (" + XmlManager::CopyPath(kSlots) + "): a slot is skipped: " + e.what());
+      faults.Add("id", std::string("a slot is skipped: ") + e.what());
       continue;
     }
+    const std::string slot = "slot " + std::to_string(g.id);
     if (_dict2.count(g.id)) {
-      engine::Log::Warning(DocumentSlot(g.id) + " is listed twice; the first one counts");
+      faults.Add("twice", slot + " is listed twice; the first one counts", slot);
       continue;
     }
-    std::string problem;
+    std::string problem, kind;
     try {
       g.childId = AttrInt(node, "childId");
       g.count = AttrInt(node, "count");
-      problem = GridProblem(g, _dict);
+      problem = GridProblem(g, _dict, kind);
     } catch (const std::invalid_argument& e) {
       problem = e.what();
+      kind = "unreadable";
     }
     if (!problem.empty()) {
-      engine::Log::Warning(DocumentSlot(g.id) + " " + problem + "; the slot starts empty");
+      faults.Add(kind, slot + " " + problem + "; the slot starts empty", slot);
       g.childId = 0;
       g.count = 0;
     }

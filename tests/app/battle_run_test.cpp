@@ -27,11 +27,14 @@ TEST_F(BattleRun, WavesSpawnUnderTheEnemyParentAndTheRunIsRepeatable) {
   EXPECT_EQ(a, Dump("b", "")) << "same seed, same data: the same dump";
 }
 
-TEST_F(BattleRun, ALevelWithoutEnemiesIsWonAndOpensTheNextLevel) {
-  const std::string dump = Dump("empty", "<Infos><level1/></Infos>");
-  EXPECT_NE(dump.find("\"isGame\":false"), std::string::npos);
-  const std::string locks = ReadAll(tmp.path / "data-empty" / "levelLock.xml");
-  EXPECT_NE(locks.find("id=\"2\" name=\"Rooftop Stage\" lock=\"1\""), std::string::npos) << locks;
+// Nobody to fight is no win: the level is refused (exit 2) and opens nothing.
+TEST_F(BattleRun, ALevelWithoutEnemiesIsRefusedAndOpensNothing) {
+  const fs::path data = tmp.path / "data-empty";
+  fs::create_directories(data);
+  std::ofstream(data / "EnemyList.xml") << "<Infos><level1/></Infos>";
+  EXPECT_EQ(RunGame("--scene 3 --level 1 --seconds 20 --data-dir '" + data.string() + "'"), 2);
+  const std::string locks = ReadAll(data / "levelLock.xml");
+  EXPECT_EQ(locks.find("id=\"2\" name=\"Rooftop Stage\" lock=\"1\""), std::string::npos) << locks;
 }
 
 }  // namespace

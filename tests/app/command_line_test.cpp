@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <signal.h>
 #include <unistd.h>
@@ -102,6 +103,15 @@ TEST(InputScriptFile, ReportsTheLineOfAMistake) {
       {"0 touch down 1.5 1 1", "line 1: touch takes down|move|up, a whole id and x y"},
       {"0 stick inf 0", "line 1: stick takes x y from -1 to 1"},
       {"0 stick 2 0", "line 1: stick takes x y from -1 to 1"},
+      // Numbers that end up in an int are refused, never cast past its range.
+      {"level 3000000000", "line 1: level takes a whole number from 0 to 2147483647"},
+      {"scene 99999999999999999999", "line 1: scene takes a whole number from 0 to 2147483647"},
+      {"seed 1\nlevel 1e10", "line 2: level takes a whole number from 0 to 2147483647"},
+      {"level 2.5", "line 1: level takes a whole number from 0 to 2147483647"},
+      {"frames 1e30", "line 1: frames takes a whole number up to 5184000"},
+      {"0 dt 1e30", "line 1: dt takes a frame length in seconds up to 86400"},
+      {"screen 1e9 480", "line 1: screen takes a width and a height up to 16384"},
+      {"0 resize 854 100000", "line 1: resize takes a width and a height up to 16384"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -137,12 +147,16 @@ TEST(InputScriptFile, LoadRefusesFoldersDevicesAndHugeFiles) {
     for (size_t n = 0; n <= InputScript::kMaxBytes / line.size(); ++n) out << line;
   }
   const std::string tooLarge = "is larger than " + std::to_string(InputScript::kMaxBytes) + " bytes";
+  // A FIFO was opened for reading and waited on for ever.
+  const auto fifo = tmp.path / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   struct Case {
     std::string path;
     std::string message;
   } cases[] = {
       {tmp.path.string(), "is a folder"},
-      {"/dev/zero", tooLarge},
+      {"/dev/zero", "is not a regular file"},
+      {fifo.string(), "is not a regular file"},
       {big.string(), tooLarge},
       {(tmp.path / "none.txt").string(), "cannot read input script"},
   };
@@ -150,6 +164,41 @@ TEST(InputScriptFile, LoadRefusesFoldersDevicesAndHugeFiles) {
     std::string error;
     EXPECT_FALSE(InputScript::Load(c.path, error)) << c.path;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+// A file the program cannot write says which and why; a host-event log that
+// stops taking lines is said once, and the game goes on.
+TEST(CommandLine, FilesThatCannotBeWrittenAreNamedWithTheReason) {
+  testing_support::TempDir tmp;
+  const std::filesystem::path errors = tmp.path / "stderr.txt";
+  auto run = [&](const std::string& args) {
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + BB_BINARY +
+                            "' --headless --data-dir '" + (tmp.path / "data").string() + "' " + args + " 2>'" +
+                            errors.string() + "'";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  struct Case {
+    std::string args;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"--frames 2 --record /nonexistent/rec.txt", 2,
+       "cannot write the recording \"/nonexistent/rec.txt\": No such file or directory"},
+      {"--frames 2 --record /dev/full", 2, "cannot write the recording \"/dev/full\": No space left on device"},
+      {"--frames 2 --record '" + tmp.path.string() + "'", 2, "\": Is a directory"},
+      {"--frames 2 --host-events /nonexistent/events.jsonl", 2,
+       "cannot write host events \"/nonexistent/events.jsonl\": No such file or directory"},
+      {"--frames 200 --scene 1 --host-events /dev/full", 0,
+       "cannot write host events to \"/dev/full\": No space left on device; the later events are not written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(run(c.args), c.code);
+    const std::string said = testing_support::ReadAll(errors);
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    EXPECT_LE(testing_support::Count(said, "host events"), 1) << said;
   }
 }
 

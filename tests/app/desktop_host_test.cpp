@@ -125,7 +125,8 @@ TEST_F(DesktopHostRun, TheMenuQuitsOnlyOnTheHostsAnswerToExit) {
 TEST_F(DesktopHostRun, TheEventLogHasALinePerEventAndAnswerWithTheGameTime) {
   testing_support::TempDir tmp;
   const auto log = tmp.path / "events.jsonl";
-  ASSERT_TRUE(host->OpenEventLog(log.string()));
+  std::string error;
+  ASSERT_TRUE(host->OpenEventLog(log.string(), error)) << error;
   Fight();
   Click("pause");
   Seconds(1);

@@ -169,21 +169,25 @@ TEST_F(KeysAndPad, TheReviveWindowByKeys) {
   EXPECT_TRUE(Has(d, "\"isGame\":true"));
 }
 
-// A level with nobody in it is won at once. Return as the results come up is
-// ignored (it was meant for the fight); the next one takes NEXT to the map.
+// A weak thug, walked up to and beaten with J: the results come up about
+// 4.3 s in. Return as they come up is ignored (it was meant for the fight);
+// the next one takes NEXT to the map.
 TEST_F(KeysAndPad, TheResultsByKeysAfterTheyHaveSettled) {
-  auto empty = [&](const std::string& name) {
+  std::string fight = "0.5 key down D\n1.6 key up D\n";
+  for (double t = 1.8; t < 5.2; t += 0.3) fight += std::to_string(t) + " key tap J\n";
+  auto weak = [&](const std::string& name) {
     const fs::path data = Folder(name);
-    std::ofstream(data / "EnemyList.xml") << "<Infos><level1></level1></Infos>\n";
+    std::ofstream(data / "EnemyList.xml")
+        << "<Infos><level1><Info enemyId=\"1001\" hp=\"10\" atk=\"1\" thinkTime=\"3\" addMoney=\"10\"/></level1></Infos>\n";
     return data;
   };
-  // The panel comes up within the first second.
-  const std::string shown = Play(empty("when"), "--scene 3 --level 1", "", 0.95);
+  const std::string shown = Play(weak("when"), "--scene 3 --level 1", fight, 4.4);
   ASSERT_TRUE(Has(Fields(shown, "Focus", "FocusNavigator"), "\"scope\":\"UI/ResultPanel\""))
       << Fields(shown, "Focus", "FocusNavigator");
-  const std::string early = Play(empty("early"), "--scene 3 --level 1", "1.0 key tap Return\n", 1.3);
+  const std::string early = Play(weak("early"), "--scene 3 --level 1", fight + "4.45 key tap Return\n", 4.7);
   EXPECT_TRUE(Has(early, "\"sceneName\":\"Battle\"")) << "a press at once is not taken";
-  const std::string later = Play(empty("later"), "--scene 3 --level 1", "1.0 key tap Return\n1.8 key tap Return\n", 2.0);
+  const std::string later =
+      Play(weak("later"), "--scene 3 --level 1", fight + "4.45 key tap Return\n5.4 key tap Return\n", 5.6);
   EXPECT_TRUE(Has(later, "\"sceneName\":\"Loading\""));
   EXPECT_TRUE(Has(later, "\"NextSceneId\":1"));
 }

@@ -165,7 +165,8 @@ struct StoppedFromOutside : ::testing::Test {
 };
 
 TEST_F(StoppedFromOutside, AQuitSignalMidFightKeepsThePickedUpPotionAndTheCoins) {
-  for (int sig : {SIGTERM, SIGINT}) {
+  // Closing the terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) asks as politely.
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(sig);
     Start();
     ASSERT_TRUE(Resumed());

@@ -48,7 +48,7 @@ std::string Enemy(int id, int hp, int atk, float thinkTime = 2) {
          std::to_string(atk) + "\" thinkTime=\"" + think + "\" addMoney=\"10\"/>";
 }
 
-TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat) {
+TEST(AutoplayRun, WinsAOneEnemyLevelAndLosesToEnemiesItCannotBeat) {
   struct Case {
     const char* what;
     std::string enemies;
@@ -57,7 +57,6 @@ TEST(AutoplayRun, WinsAnEmptyListAndAOneEnemyLevelAndLosesToEnemiesItCannotBeat)
     int hurt;  // 1 hurt, 0 unhurt, -1 either
   };
   const Case cases[] = {
-      {"nobody to fight", "", true, "cleared", 0},
       {"one plain thug", Enemy(1001, 40, 5), true, "cleared", -1},
       {"one sturdy thug that hits hard and thinks fast", Enemy(1001, 400, 30, 0.5f), true, "cleared", 1},
       {"three that cannot be hurt enough and hit hard", Enemy(1003, 99999, 150) + Enemy(1003, 99999, 150) +

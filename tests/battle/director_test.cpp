@@ -51,6 +51,7 @@ TEST_F(Director, TheLaterOfTwoMapEntriesWinsAndAMissingLevelNeverStarts) {
   shipped["xml/MapInfo"] =
       "<Infos><Info levelId=\"2\" time=\"80\" mapId=\"0\" music=\"0\"/>"
       "<Info levelId=\"2\" time=\"120\" mapId=\"2\" music=\"0\" course=\"0\"/></Infos>";
+  shipped["xml/EnemyList"] = "<Infos><level2>" + Entries({1001}) + "</level2></Infos>";
   Build(2);
   EXPECT_EQ(director->myTime, 120);
   EXPECT_EQ(director->myMapId, 2);

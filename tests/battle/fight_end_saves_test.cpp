@@ -98,6 +98,19 @@ TEST_F(FightEndSaves, ALevelTheDocumentsCannotDescribeIsRefusedAndLeftForTheLeve
        "<Info enemyId=\"1001\" hp=\"-3\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "EnemyList hp -3 is negative"},
       {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
        "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"-500\"/>", "EnemyList addMoney -500 is negative"},
+      // Nobody to fight would be a win at once, opening the next level.
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>", "", "EnemyList has no enemy for level1"},
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1005\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "no enemy or boss the game knows"},
+      // Numbers a blow's whole-number arithmetic cannot hold.
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1001\" hp=\"3\" atk=\"3e38\" thinkTime=\"1\" addMoney=\"1\"/>", "atk 3e38 is not within 0..10000000"},
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1001\" hp=\"1e30\" atk=\"1\" thinkTime=\"1\" addMoney=\"1\"/>", "hp 1e30 is not within"},
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1e9\" addMoney=\"1\"/>", "thinkTime 1e9 is not within 0..10000000"},
+      {"<Info levelId=\"1\" time=\"95\" mapId=\"0\" music=\"0\"/>",
+       "<Info enemyId=\"1001\" hp=\"3\" atk=\"1\" thinkTime=\"1\" addMoney=\"2000000000\"/>", "addMoney 2000000000 is not within"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(XmlManager::CopyPath("MapInfo"));
@@ -113,6 +126,7 @@ TEST_F(FightEndSaves, ALevelTheDocumentsCannotDescribeIsRefusedAndLeftForTheLeve
     h.engine.scenes.Register(GameSetting::level_select, {"Level select", [](engine::Scene&) {}, {}});
     h.Frames(200);  // the notice's few seconds
     EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_select) << c.problem;
+    EXPECT_EQ(Attr("levelLock", 2, "lock"), "0") << c.problem << ": nothing is opened";
   }
 }
 

@@ -125,8 +125,8 @@ TEST_F(FightLoop, TheResultsTakeTheBossBarAwayWithTheFightScreen) {
   }
 }
 
-TEST_F(FightLoop, AnEmptyListWinsAtTheFiftiethRunningFrameButNotInTheLastSecond) {
-  SetLevelOneEnemies({});
+TEST_F(FightLoop, NobodyLeftToSpawnWinsAtTheFiftiethRunningFrameButNotInTheLastSecond) {
+  noWaves = true;
   BuildTalking(1);  // one frame run
   h.Frames(48);
   EXPECT_TRUE(GameSetting::isGame);
@@ -294,9 +294,8 @@ TEST_F(FightLoop, AnIdWithNoEnemyIsNamedAtTheStartAndLeftOut) {
   std::vector<int> ids;
   for (const EnemySpawnData& d : director->mSpawnDataList) ids.push_back(d.enemyId);
   EXPECT_EQ(ids, (std::vector<int>{1001, 2001}));
-  ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_TRUE(log.Contains("EnemyList level1: no enemy or boss has the id 2005; the entry is left out"));
-  EXPECT_TRUE(log.Contains("EnemyList level1: no enemy or boss has the id 1005"));
+  ASSERT_EQ(log.lines.size(), 1u) << "one line for the kind of fault";
+  EXPECT_TRUE(log.Contains("EnemyList level1: no enemy or boss has the id 2005; the entry is left out (and 1 more like it: 1005)"));
 }
 
 TEST_F(FightLoop, TheBossComesLastBehindItsWarning) {

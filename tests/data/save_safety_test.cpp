@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "data/DataFolderLock.h"
 #include "data/SaveJournal.h"
@@ -168,19 +169,147 @@ TEST_F(SaveSafety, ARecordNamingFilesOutsideTheStoreIsNotReplayed) {
   Attr("HeroInfo", 0, "hp");
   const fs::path victim = folder / "victim.txt";
   std::ofstream(victim) << "keep";
-  const char* records[] = {
-      "bandbrawl saves 1\nvictim.txt\tHeroInfo.xml\nend\n",
-      "bandbrawl saves 1\nHeroInfo.xml.1-1.tmp\t../HeroInfo.xml\nend\n",
-      "bandbrawl saves 1\nHeroInfo.xml.1-1.tmp\tHeroInfo.xml\n",  // cut short
+  const std::string record = (folder / SaveJournal::fileName).string();
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    const char* logged;
+  } cases[] = {
+      {"a file that is no document", [&] { std::ofstream(record) << "bandbrawl saves 1\nvictim.txt\tHeroInfo.xml\nend\n"; }, "is damaged"},
+      {"a path outside", [&] { std::ofstream(record) << "bandbrawl saves 1\nHeroInfo.xml.1-1.tmp\t../HeroInfo.xml\nend\n"; }, "is damaged"},
+      {"another file as the target", [&] { std::ofstream(record) << "bandbrawl saves 1\nvictim.txt.1-1.tmp\tvictim.txt\nend\n"; }, "is damaged"},
+      {"cut short", [&] { std::ofstream(record) << "bandbrawl saves 1\nHeroInfo.xml.1-1.tmp\tHeroInfo.xml\n"; }, "is damaged"},
+      // Neither may hang the start or read without end.
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0644), 0); }, "is not a regular file"},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", record); }, "is a link"},
   };
-  for (const char* r : records) {
-    std::ofstream(folder / SaveJournal::fileName) << r;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(record + ".bad");
+    c.place();
     std::ofstream(folder / "HeroInfo.xml.1-1.tmp") << "<Infos/>";
+    std::ofstream(folder / "victim.txt.1-1.tmp") << "moved";
     LogCapture log;
-    SaveJournal::FinishRecorded(folder.string());
-    EXPECT_TRUE(log.Contains("is damaged")) << r;
-    EXPECT_EQ(Attr("HeroInfo", 0, "hp"), "200") << r;
-    EXPECT_TRUE(fs::exists(victim));
+    EXPECT_TRUE(SaveJournal::FinishRecorded(folder.string()).gaveUp);
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.lines.empty() ? "" : log.lines[0]);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(record + ".bad")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(record)));
+    EXPECT_EQ(Attr("HeroInfo", 0, "hp"), "200");
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "keep");
+  }
+}
+
+// After a kill, the start uses what the record needs, then removes the
+// temporary files of the game's own naming, and nothing else.
+TEST_F(SaveSafety, TheStartFinishesTheRecordThenRemovesOnlyItsOwnStaleTemporaries) {
+  Attr("levelLock", 0, "lock");
+  Attr("HeroInfo", 0, "hp");
+  std::ofstream(folder / "HeroInfo.xml.4242-1.tmp") << "<Infos><Info hp=\"200\" money=\"999\"/></Infos>";
+  std::ofstream(folder / "levelLock.xml.4242-2.tmp") << "<Infos/>";
+  std::ofstream(folder / SaveJournal::fileName)
+      << "bandbrawl saves 1\nHeroInfo.xml.4242-1.tmp\tHeroInfo.xml\nlevelLock.xml.4242-2.tmp\tlevelLock.xml\nend\n";
+  for (const char* stale : {"HeroInfo.xml.17-3.tmp", "levelLock.xml.4243-9.tmp", "saves.journal.17-4.tmp"})
+    std::ofstream(folder / stale) << "<Infos/>";
+  const std::vector<std::string> theirs = {"holiday.17-3.tmp", "notes.xml.17-3.tmp", "HeroInfo.xml.old-1.tmp",
+                                           "HeroInfo.xml.17-3.tmp.keep", "HeroInfo.xml.17-.tmp"};
+  for (const std::string& other : theirs) std::ofstream(folder / other) << "the player's";
+  XmlManager::Configure(folder.string(), [this](const std::string& p) { return shipped.at(p); });  // a new start
+  EXPECT_EQ(DiskAttr("HeroInfo", "money"), "999") << "the record was finished first";
+  std::vector<std::string> want = {"HeroInfo.xml", "levelLock.xml"};
+  want.insert(want.end(), theirs.begin(), theirs.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(FolderEntries(), want);
+}
+
+// Something that is not a file at a document's path is moved aside (as the
+// reader would) so the record finishes; a document that refuses its new
+// content (an immutable file) gets a few tries, then the record is set aside
+// with a log line and the player's notice, and saving goes on.
+TEST_F(SaveSafety, ARecordThatCannotBeFinishedIsSetAsideAndSavingGoesOn) {
+  Attr("levelLock", 0, "lock");
+  Attr("HeroInfo", 0, "hp");
+  auto plant = [&] {
+    std::ofstream(folder / "HeroInfo.xml.4242-1.tmp") << "<Infos><Info hp=\"200\" money=\"999\"/></Infos>";
+    std::ofstream(folder / "levelLock.xml.4242-2.tmp") << "<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/></Infos>";
+    std::ofstream(folder / SaveJournal::fileName)
+        << "bandbrawl saves 1\nHeroInfo.xml.4242-1.tmp\tHeroInfo.xml\nlevelLock.xml.4242-2.tmp\tlevelLock.xml\nend\n";
+  };
+  auto restart = [&] { XmlManager::Configure(folder.string(), [this](const std::string& p) { return shipped.at(p); }); };
+  {
+    plant();
+    fs::remove(XmlManager::CopyPath("HeroInfo"));
+    fs::create_directories(XmlManager::CopyPath("HeroInfo") + "/left-there");
+    LogCapture log;
+    restart();
+    EXPECT_TRUE(log.Contains("is not a file; kept as"));
+    EXPECT_EQ(DiskAttr("HeroInfo", "money"), "999");
+    EXPECT_FALSE(fs::exists(folder / SaveJournal::fileName));
+    EXPECT_FALSE(XmlManager::TakeLostSave());
+  }
+  plant();
+  // Refused as a rename target only (an immutable file): its temporary file is written.
+  int refused = 0;
+  bool renaming = true;
+  IOUntility::writeFault = [&](const std::string& path) {
+    if (path != XmlManager::CopyPath("HeroInfo") || !renaming) return 0;
+    ++refused;
+    return EPERM;
+  };
+  LogCapture log;
+  restart();
+  EXPECT_EQ(refused, SaveJournal::kTries);
+  EXPECT_TRUE(log.Contains("an interrupted save could not be finished after 3 tries"));
+  EXPECT_TRUE(log.Contains("HeroInfo.xml kept the old content, the save record is kept as"));
+  EXPECT_TRUE(fs::exists(folder / (SaveJournal::fileName + ".bad")));
+  EXPECT_TRUE(XmlManager::TakeLostSave()) << "the player hears of it";
+  EXPECT_EQ(DiskAttr("HeroInfo", "money"), "999") << "unchanged (the refused one)";
+  XmlManager::SetXml("levelLock", "/Infos/Info", 0, "lock", "1");
+  EXPECT_FALSE(XmlManager::HasUnsavedChanges()) << "the other documents save again";
+
+  // The same in one session: the commit that meets the refusal lands what it
+  // can and keeps its record; the next save gives that record up and goes on.
+  renaming = false;
+  IOUntility::beforeReplace = [&] { renaming = true; };
+  Win(1, 700);
+  EXPECT_TRUE(XmlManager::HasUnsavedChanges());
+  EXPECT_TRUE(fs::exists(folder / SaveJournal::fileName));
+  {
+    pugi::xml_document d;
+    d.load_file(XmlManager::CopyPath("levelLock").c_str());
+    EXPECT_STREQ(d.child("Infos").find_child_by_attribute("Info", "id", "1").attribute("lock").value(), "1")
+        << "the unlock landed beside the refused document";
+  }
+  now += 100;
+  XmlTransaction t;
+  t.SetXml("levelLock", "/Infos/Info", 0, "lock", "1");
+  EXPECT_FALSE(t.Commit()) << "the notice: an earlier save was given up";
+  EXPECT_FALSE(XmlManager::HasUnsavedChanges());
+  EXPECT_FALSE(fs::exists(folder / SaveJournal::fileName));
+  IOUntility::writeFault = nullptr;
+}
+
+// A sync of the folder that fails is a failed save like any other: in
+// memory, the notice, tried again.
+TEST_F(SaveSafety, AFailedSyncOfTheFolderIsAFailedSave) {
+  Attr("levelLock", 0, "lock");
+  Attr("HeroInfo", 0, "hp");
+  bool failing = true;
+  IOUntility::writeFault = [&](const std::string& path) { return failing && path == folder.string() ? EIO : 0; };
+  for (int docs : {1, 2}) {
+    SCOPED_TRACE(docs);
+    LogCapture log;
+    XmlTransaction t;
+    t.SetXml("HeroInfo", "/Infos/Info", "money", std::to_string(500 + docs));
+    if (docs == 2) t.SetXml("levelLock", "/Infos/Info", 1, "lock", "1");
+    EXPECT_FALSE(t.Commit());
+    EXPECT_TRUE(XmlManager::HasUnsavedChanges());
+    EXPECT_TRUE(log.Contains("cannot flush the folder"));
+    failing = false;
+    now += 100;
+    EXPECT_EQ(Attr("HeroInfo", 0, "money"), std::to_string(500 + docs));
+    EXPECT_FALSE(XmlManager::HasUnsavedChanges()) << "saved at the retry";
+    failing = true;
   }
 }
 

@@ -40,14 +40,39 @@ TEST_F(XmlStore, ByIdWritesChangeEveryExactMatchAndAlwaysRewrite) {
     std::vector<std::string> locks;
   } cases[] = {
       {4, {"1", "0", "1", "1"}},  // both elements carrying id 4
-      {7, {"1", "0", "1", "1"}},  // "07" is not 7
-      {99, {"1", "0", "1", "1"}},
+      {7, {"1", "1", "1", "1"}},  // "07" was read as 7 and written so
+      {99, {"1", "1", "1", "1"}},
   };
   for (const Case& c : cases) {
     XmlManager::SetXml("levelLock", "/Infos/Info", c.id, "lock", "1");
     EXPECT_EQ(Locks(), c.locks) << "id " << c.id;
   }
   EXPECT_EQ(rewrites, 3) << "a write without a match still rewrites the file";
+}
+
+// The writers find an element by the text of its id, so an id spelled any
+// other way than plain decimal would never be written again (a purchase or a
+// potion lost without a word): it is rewritten plainly when the copy is read.
+TEST_F(XmlStore, IdsAreRewrittenPlainlyOnReadingSoEveryWriteFindsThem) {
+  struct Case {
+    const char* id;
+    const char* plain;  // nullptr: not a number, left for the document's reader
+  } cases[] = {{"02002", "2002"}, {"+2002", "2002"}, {" 2002", "2002"}, {"2002\t", "2002"}, {"-0", "0"},
+               {"0001", "1"}, {"2002", "2002"}, {"x2002", nullptr}, {"99999999999", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    WriteCopy("levelLock", std::string("<Infos><Info id=\"") + c.id + "\" lock=\"0\"/></Infos>");
+    LogCapture log;
+    const auto nodes = XmlManager::GetXml("levelLock", "/Infos/Info");
+    const std::string plain = c.plain ? c.plain : c.id;
+    EXPECT_EQ(std::string(nodes[0].attribute("id").value()), plain);
+    EXPECT_EQ(log.Contains("rewritten as plain decimal numbers"), plain != c.id);
+    EXPECT_NE(CopyText("levelLock").find("id=\"" + plain + "\""), std::string::npos) << "on disk too";
+    if (c.plain) {
+      XmlManager::SetXml("levelLock", "/Infos/Info", xmltext::ToInt(c.plain), "lock", "1");
+      EXPECT_EQ(Locks(), std::vector<std::string>{"1"}) << "the write found it";
+    }
+  }
 }
 
 TEST_F(XmlStore, AllNodesWriteAddsTheAttributeEverywhere) {

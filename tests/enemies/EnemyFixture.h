@@ -17,7 +17,7 @@ class EnemyFixture : public HeroFixture {
 
   void SetUp() override {
     HeroFixture::SetUp();
-    SetLevelOneEnemies({});
+    noWaves = true;
     bandbrawl::RegisterEnemyTemplates(h.engine);
     BuildHero([this](engine::Scene& s) { barManager = s.CreateObject("BarManager", &s.Find("UI")->transform()); });
   }

@@ -134,13 +134,47 @@ INSTANTIATE_TEST_SUITE_P(OpenLevels, SelectProgress,
                                            ProgressCase{"all_nine", 9, 8, 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SelectScreen, OnlyTheTextZeroLocks) {
-  // Absent, "1", a word and "00" all open; only "0" itself locks.
-  Build(Locks({"-", "1", "yes", "00", "0", "0", "0", "0", "0"}));
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Clickable(i)) << "level " << i;
-  EXPECT_FALSE(Clickable(4));
-  EXPECT_TRUE(Pulsing(3));
-  EXPECT_EQ(sm->levelList.size(), 9u);
+// "0" locks and "1" opens. Anything else in the player's copy (no lock, a
+// word, "00", "") would open a level the player never won: it takes the
+// shipped value, logged and written back; level 0, where every game starts,
+// is always open; a copy with no levels at all gets the shipped ones.
+TEST_F(SelectScreen, AnyLockButZeroOrOneTakesTheShippedValueAndLevelZeroIsAlwaysOpen) {
+  const std::string ship = Locks({"1", "1", "1", "0", "0", "0", "0", "0", "0"});
+  struct Case {
+    const char* what;
+    std::string copy;
+    std::vector<bool> open;
+    const char* logged;
+  } cases[] = {
+      {"bad locks", Locks({"-", "yes", "00", "", "1", "0", "0", "0", "0"}),
+       {true, true, true, false, true, false, false, false, false},
+       "level 0 has no lock; the shipped value 1 is used (and 3 more like it: level 1, level 2, level 3)"},
+      {"no levels", "<Infos/>", {true, true, true, false, false, false, false, false, false},
+       "has no levels; the shipped ones are used"},
+      {"level 0 locked", Locks({"0", "0", "0", "0", "0", "0", "0", "0", "0"}),
+       {true, false, false, false, false, false, false, false, false}, "level 0 is locked; it is opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteCopy("levelLock", c.copy);
+    testing_support::LogCapture log;
+    Build(ship);
+    ASSERT_EQ(sm->levelList.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Clickable(i), c.open[static_cast<size_t>(i)]) << "level " << i;
+    EXPECT_TRUE(log.Contains(c.logged));
+    // Written back: the next visit reads sound values and logs nothing.
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(XmlManager::CopyPath("levelLock").c_str()));
+    for (const pugi::xpath_node& n : saved.select_nodes("/Infos/Info")) {
+      const std::string lock = n.node().attribute("lock").value();
+      EXPECT_TRUE(lock == "0" || lock == "1") << lock;
+    }
+    testing_support::LogCapture again;
+    Build(ship);
+    EXPECT_FALSE(again.Contains("levelLock")) << "repaired once";
+    TearDown();
+    SetUp();
+  }
 }
 
 struct PictureCase {

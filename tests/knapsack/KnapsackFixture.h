@@ -45,6 +45,8 @@ class KnapsackFixture : public ::testing::Test {
  protected:
   testing_support::EngineHarness h;
   std::function<void(engine::Input&)> feed;
+  /// Nobody spawns: the level's list is emptied once it is read.
+  bool noWaves = false;
 
   void SetUp() override {
     GameSetting::Reset();
@@ -79,6 +81,7 @@ class KnapsackFixture : public ::testing::Test {
   void Battle(int level = 1) {
     GameSetting::curLevelId = level;
     h.engine.scenes.LoadNow(3);
+    if (noWaves && GameManager2D::share) GameManager2D::share->mSpawnDataList.clear();
     h.Frames(2);
   }
   /// Level 0 on a new installation: the tutorial, with its first three steps

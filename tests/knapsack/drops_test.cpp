@@ -21,7 +21,7 @@ namespace {
 struct Drops : KnapsackFixture {
   void SetUp() override {
     KnapsackFixture::SetUp();
-    WriteDoc("EnemyList", "<Infos><level1/></Infos>");  // nobody spawns: the field is ours
+    noWaves = true;  // the field is ours
   }
   engine::Vector3 HeroFeet() { return Hero2D::share->transform().position(); }
   std::vector<Drug*> Lying() {

@@ -7,6 +7,7 @@
 
 #include "data/IOUntility.h"
 #include "knapsack/PackItem.h"
+#include "support/RunGame.h"
 #include "KnapsackFixture.h"
 
 using namespace knapsack_test;
@@ -204,7 +205,9 @@ TEST_F(Pack, ADamagedPotionListFallsBackOnTheShippedOne) {
     EXPECT_TRUE(log.Contains(c.says)) << c.name;
     EXPECT_EQ(std::filesystem::exists(XmlManager::CopyPath("DrugInfo") + ".bad"), c.setAside);
     EXPECT_NE(pack().GetDrugInfoById(3006), nullptr) << "every shipped potion";
-    EXPECT_EQ(log.Contains("has no potion 3006"), !c.setAside) << "a lost potion is named";
+    bool named = false;
+    for (const std::string& l : log.lines) named |= l.find("has no potion") != std::string::npos && l.find("3006") != std::string::npos;
+    EXPECT_EQ(named, !c.setAside) << "a lost potion is named";
   }
 }
 
@@ -239,6 +242,46 @@ TEST_F(Pack, AFullStackTakesNoMoreAndANewStackStarts) {
   Battle();
   EXPECT_EQ(Slot(1)->itemCount, PackWindow::kMaxSavedCount) << "read back whole";
   EXPECT_FALSE(log.Contains("KnapsackInfo"));
+}
+
+// A slot id spelled "05" was restored as slot 5 but saved into a new row
+// "5" beside it, and the stale first row came back next time: a potion drunk
+// came back. The id is read plainly, one row a slot.
+TEST_F(Pack, ASlotIdSpelledOtherwiseIsOneSlotOnDiskAndInThePack) {
+  std::string doc = "<Infos>";
+  for (int id : {1, 2, 3, 4, 8, 9, 10, 11, 12, 101, 102, 103})
+    doc += "<grid id=\"" + std::to_string(id) + "\" childId=\"0\" count=\"0\"/>";
+  for (const char* odd : {"05", "+6", " 7"}) doc += std::string("<grid id=\"") + odd + "\" childId=\"3002\" count=\"2\"/>";
+  doc += "</Infos>";
+  WriteDoc("KnapsackInfo", doc);
+  Battle();
+  for (int id : {5, 6, 7}) {
+    ASSERT_EQ(Slot(id)->itemCount, 2) << "slot " << id;
+    Slot(id)->RemoveAt();  // drunk
+  }
+  Leave();
+  const std::string saved = Doc("KnapsackInfo");
+  for (int id : {5, 6, 7}) EXPECT_EQ(testing_support::Count(saved, "id=\"" + std::to_string(id) + "\""), 1) << saved;
+  Battle();
+  for (int id : {5, 6, 7}) EXPECT_EQ(Slot(id)->itemCount, 1) << "slot " << id << ": the drunk potion stays drunk";
+}
+
+// Thousands of damaged slots say so in a line a kind of damage, with a count.
+TEST_F(Pack, ThousandsOfDamagedSlotsMakeALineAKind) {
+  std::string doc = Slots({});
+  doc.resize(doc.size() - 8);  // without </Infos>
+  for (int i = 0; i < 3000; ++i) doc += "<grid id=\"" + std::to_string(1000 + i) + "\" childId=\"3001\" count=\"-1\"/>";
+  for (int i = 0; i < 2000; ++i) doc += "<grid id=\"" + std::to_string(5000 + i) + "\" childId=\"9999\" count=\"1\"/>";
+  for (int i = 0; i < 499; ++i) doc += "<grid id=\"1\" childId=\"3001\" count=\"1\"/>";
+  WriteDoc("KnapsackInfo", doc + "</Infos>");
+  LogCapture log;
+  Battle();
+  int lines = 0;
+  for (const std::string& l : log.lines) lines += l.find("KnapsackInfo") != std::string::npos;
+  EXPECT_EQ(lines, 3) << "a line a kind";
+  EXPECT_TRUE(log.Contains("slot 1000 holds a negative count (-1); the slot starts empty (and 2999 more like it: slot 1001,"));
+  EXPECT_TRUE(log.Contains("holds potion 9999, which DrugInfo does not list; the slot starts empty (and 1999 more like it"));
+  EXPECT_TRUE(log.Contains("slot 1 is listed twice; the first one counts (and 498 more like it"));
 }
 
 }  // namespace

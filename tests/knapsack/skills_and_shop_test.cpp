@@ -256,6 +256,44 @@ TEST_F(SkillsAndShop, UnloadingAndLoadingAgainWriteTheLoadedFlagEachTime) {
   EXPECT_EQ(Icon(0), "button/2002");
 }
 
+// Whatever is wrong with the player's catalogue, a purchase either saves
+// the coins and the skill together or not at all: a copy the writer could
+// not find its row in (another root, an id spelled "+2002") would keep the
+// coins paid and lose the skill.
+TEST_F(SkillsAndShop, ADamagedCatalogueNeverKeepsTheCoinsWithoutTheSkill) {
+  const std::string rows = Catalogue({{2001, 1, 1, 200}, {2002, 0, 0, 300}, {2003, 0, 0, 800}});
+  const std::string inner = rows.substr(7, rows.size() - 7 - 8);  // without <Infos> and </Infos>
+  auto spelled = [&](const std::string& id) {
+    std::string t = rows;
+    t.replace(t.find("id=\"2002\""), 10, "id=\"" + id + "\"");
+    return t;
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"another root element", "<Skills>" + inner + "</Skills>"},
+      {"two root elements", rows + "<Infos/>"},
+      {"nested far too deep", [&] {
+         std::string deep;
+         for (int i = 0; i < 40; ++i) deep = "<a>" + deep + "</a>";
+         return "<Infos>" + inner + deep + "</Infos>";
+       }()},
+      {"id with a plus", spelled("+2002")},
+      {"id with a leading zero", spelled("02002")},
+      {"id with a space", spelled(" 2002")},
+  };
+  for (const auto& [what, copy] : cases) {
+    SCOPED_TRACE(what);
+    SetCoins(600);
+    WriteCopy("SkillInfo", copy);
+    Open();
+    ASSERT_NE(ShopRow(2002), nullptr);
+    TapBuy(*ShopRow(2002));
+    EXPECT_NE(CopyText("HeroInfo").find("money=\"300\""), std::string::npos) << CopyText("HeroInfo");
+    EXPECT_EQ(SkillAttr(2002, "BS"), "1") << CopyText("SkillInfo");
+    TearDown();
+    SetUp();
+  }
+}
+
 // A disk that takes nothing: the purchase and the load still happen, the
 // player hears that they are not saved, and they reach the file together
 // once the disk has room again.

@@ -28,6 +28,9 @@ class BattleFixture : public XmlStoreFixture {
   engine::Template tile{"Tile", [](engine::GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); }};
   engine::Template enemy{"1001", [](engine::GameObject& root) { root.tag = "Enemy"; }};
   engine::Template boss{"2001", [](engine::GameObject& root) { root.tag = "Enemy"; }};
+  /// Nobody spawns: the level's list is emptied once it is read, so the field
+  /// is the test's (a level without entries is refused as unplayable).
+  bool noWaves = false;
 
   void SetUp() override {
     XmlStoreFixture::SetUp();
@@ -39,7 +42,7 @@ class BattleFixture : public XmlStoreFixture {
         "<Infos><Info levelId=\"0\" time=\"60\" mapId=\"0\" music=\"0\" course=\"1\"/>"
         "<Info levelId=\"1\" time=\"95\" mapId=\"1\" music=\"0\" course=\"0\"/></Infos>";
     shipped["xml/EnemyList"] =
-        "<Infos><level1><Info enemyId=\"1001\" hp=\"30\" atk=\"5\" thinkTime=\"2\" addMoney=\"10\"/></level1></Infos>";
+        "<Infos><level0>" + Entries({1001}) + "</level0><level1>" + Entries({1001}) + "</level1></Infos>";
     shipped["xml/levelLock"] = "<Infos><Info id=\"0\" lock=\"1\"/><Info id=\"1\" lock=\"0\"/><Info id=\"2\" lock=\"0\"/></Infos>";
     for (size_t i = 0; i < pictures.size(); ++i) pictures[i].path = "map/bg_0" + std::to_string(i);
     h.engine.resources.RegisterTemplate("Prefabs/Enemy/1001", enemy);
@@ -75,6 +78,7 @@ class BattleFixture : public XmlStoreFixture {
       WireFightScreen(s, *director);
       if (adjust) adjust(*director);
     });
+    if (noWaves) director->mSpawnDataList.clear();
   }
   /// Plain stand-ins for the rest of what the director requires; a test that
   /// watches one of them puts its own in `adjust`.
