@@ -233,4 +233,21 @@ TEST_F(KeysAndPad, AKeyBoundOnTheSettingsScreenIsSavedAndUsedAfterARestart) {
   EXPECT_TRUE(Has(Fields(open, "Hero", "Hero2D"), "\"heroState\":\"IDLE\"")) << "J strikes no more";
 }
 
+// A session played with the attack on K replays the same in a fresh folder:
+// the recording carries the settings as it carries the other documents.
+TEST_F(KeysAndPad, ASessionWithReboundKeysReplaysTheSame) {
+  const fs::path data = Folder("rebound");
+  std::string settings = ReadAll(BB_SOURCE_DIR "/xml/Settings.xml");
+  const auto swap = [&](const std::string& from, const std::string& to) { settings.replace(settings.find(from), from.size(), to); };
+  swap("action=\"attack\" key1=\"13\"", "action=\"attack\" key1=\"14\"");
+  swap("action=\"knapsack\" key1=\"14\"", "action=\"knapsack\" key1=\"13\"");
+  std::ofstream(data / "Settings.xml") << settings;
+  const fs::path rec = tmp.path / "rebound.txt", again = tmp.path / "again.json";
+  const std::string live = Play(data, "--scene 3 --level 1", "3.0 key tap K\n", 3.1, " --record '" + rec.string() + "'");
+  ASSERT_TRUE(Has(Fields(live, "Hero", "Hero2D"), "\"heroState\":\"Atk\""));
+  EXPECT_TRUE(Has(ReadAll(rec), "document Settings.xml"));
+  ASSERT_EQ(RunGame("--replay '" + rec.string() + "' --dump '" + again.string() + "'"), 0);
+  EXPECT_TRUE(Has(Fields(Squeeze(ReadAll(again)), "Hero", "Hero2D"), "\"heroState\":\"Atk\"")) << "K attacked in the replay too";
+}
+
 }  // namespace
