@@ -72,8 +72,9 @@ Rect RectOf(const GameObject& o) {
 }
 
 // How `to` lies from `from` going in `d`: whether it lies that way, the
-// gap between the facing edges, how far its middle is off to the side, and
-// whether the two overlap across the way (one is straight ahead of the other).
+// gaps from the facing edge to its near and far edges, how far its middle
+// is off to the side, and whether the two overlap across the way (one is
+// straight ahead of the other).
 struct Travel {
   bool ahead = false;
   float gap = 0, farGap = 0, side = 0;
@@ -286,6 +287,42 @@ bool FocusNavigator::Settled() const {
   return !s || time().unscaledTime - since_ >= s->settleSeconds;
 }
 
+namespace {
+
+bool AnyKey(const Input& in, const std::vector<Key>& keys, bool (Input::*test)(Key) const) {
+  for (Key k : keys)
+    if ((in.*test)(k)) return true;
+  return false;
+}
+
+bool AnyButton(const Input& in, const std::vector<PadButton>& buttons, bool (Input::*test)(PadButton) const) {
+  if (!in.padConnected()) return false;
+  for (PadButton b : buttons)
+    if ((in.*test)(b)) return true;
+  return false;
+}
+
+// This frame's presses of these keys and buttons, taken (see Input::Consume).
+bool Take(Input& in, const std::vector<Key>& keys, const std::vector<PadButton>& buttons) {
+  bool any = false;
+  for (Key k : keys)
+    if (in.GetKeyDown(k)) {
+      any = true;
+      in.Consume(k);
+    }
+  if (in.padConnected())
+    for (PadButton b : buttons)
+      if (in.GetPadButtonDown(b)) {
+        any = true;
+        in.Consume(b);
+      }
+  return any;
+}
+
+const std::vector<PadButton> kDPad{PadButton::DPadUp, PadButton::DPadDown, PadButton::DPadLeft, PadButton::DPadRight};
+
+}  // namespace
+
 void FocusNavigator::Step() {
   Input& in = input();
   bool fingerDown = in.pointerDown();
@@ -293,146 +330,27 @@ void FocusNavigator::Step() {
   if (fingerDown) shown_ = false;
 
   FocusScope* top = TopScope();
-  if (!scopeKnown_ || top != scope_.get()) {
-    Remember();
-    EndPress();
-    scope_ = top;
-    scopeKnown_ = true;
-    since_ = time().unscaledTime;
-    // A panel opened by a key or the pad shows its focus at once.
-    shown_ = in.lastDevice() != InputDevice::Pointer;
-    current_ = nullptr;
-    holdDir_ = -1;
-    searchedFrame_ = -kSearchFrames;
-  }
-  std::vector<GameObject*> list;
-  bool listed = false;
-  auto candidates = [&]() -> const std::vector<GameObject*>& {
-    if (!listed) list = Candidates(top);
-    listed = true;
-    return list;
-  };
-  // What the interface looks like now, cheaply: the canvases' layout versions and the registry's.
-  uint64_t look = scene().system<FocusRegistry>().version();
-  if (auto* events = scene().findSystem<EventSystem>())
-    for (const Canvas* c : events->canvases()) look = look * 1000003u + c->layoutVersion();
-  auto pressedNow = [&] {
-    for (const std::vector<Key>* ks : {&upKeys, &downKeys, &leftKeys, &rightKeys, &submitKeys, &cancelKeys})
-      for (Key k : *ks)
-        if (in.GetKeyDown(k)) return true;
-    if (!in.padConnected()) return false;
-    for (PadButton b : {PadButton::DPadUp, PadButton::DPadDown, PadButton::DPadLeft, PadButton::DPadRight})
-      if (in.GetPadButtonDown(b)) return true;
-    for (const std::vector<PadButton>* bs : {&submitButtons, &cancelButtons})
-      for (PadButton b : *bs)
-        if (in.GetPadButtonDown(b)) return true;
-    // A stick held over (a fight walking) is no new push.
-    const bool pushed = std::max(std::fabs(in.padStick().x), std::fabs(in.padStick().y)) > stickThreshold;
-    return pushed && padDir_ < 0;
-  };
-  const bool unchanged =
-      !current_ && look == searchedAt_ && time().frameCount - searchedFrame_ < kSearchFrames && !pressedNow();
-  if (!unchanged && !CanFocus(current_.get(), top)) {
-    searchedAt_ = look;
-    searchedFrame_ = time().frameCount;
-    const bool lost = current_.get() != nullptr;
-    current_ = nullptr;
-    if (lost) {
-      // Gone from under the ring: the nearest one takes it.
-      GameObject* best = nullptr;
-      float bestDist = 0;
-      for (GameObject* o : candidates()) {
-        const Vector2 v = Middle(*o) - lastMiddle_;
-        const float dist = v.x * v.x + v.y * v.y;
-        if (!best || dist < bestDist) best = o, bestDist = dist;
-      }
-      current_ = best;
-    } else {
-      current_ = Recall(top, candidates());
-    }
-  }
-  if (current_) lastMiddle_ = Middle(*current_);
-  if (pressing_ && pressFocus_.get() != current_.get()) EndPress();
+  if (!scopeKnown_ || top != scope_.get()) EnterScope(top);
+  KeepFocus(top);
   if (suspended) return;
 
-  // Directions: a key's press, the pad's d-pad (or stick) turning to one, or a held one repeating.
-  const std::vector<Key>* keys[4] = {&upKeys, &downKeys, &leftKeys, &rightKeys};
-  int dir = -1;
   std::vector<Key> moveKeys;
-  for (int d = 0; d < 4; ++d)
-    for (Key k : *keys[d])
-      if (in.GetKeyDown(k)) {
-        dir = d;
-        moveKeys.push_back(k);
-      }
-  int pad = -1;
-  if (in.padConnected()) {
-    const PadButton dpad[4] = {PadButton::DPadUp, PadButton::DPadDown, PadButton::DPadLeft, PadButton::DPadRight};
-    for (int d = 0; d < 4 && pad < 0; ++d)
-      if (in.GetPadButton(dpad[d])) pad = d;
-    const Vector2 s = in.padStick();
-    if (pad < 0 && std::max(std::fabs(s.x), std::fabs(s.y)) > stickThreshold)
-      pad = std::fabs(s.y) >= std::fabs(s.x) ? (s.y > 0 ? 0 : 1) : (s.x < 0 ? 2 : 3);
-  }
-  if (pad >= 0 && pad != padDir_) dir = pad;
-  padDir_ = pad;
-  const double now = time().unscaledTime;
-  auto held = [&](int d) {
-    for (Key k : *keys[d])
-      if (in.GetKey(k)) return true;
-    return padDir_ == d;
-  };
-  if (dir >= 0) {
-    holdDir_ = dir;
-    nextRepeat_ = now + repeatDelay;
-  } else if (holdDir_ >= 0 && held(holdDir_)) {
-    if (now >= nextRepeat_ - 1e-9) {
-      dir = holdDir_;
-      nextRepeat_ = now + repeatInterval;
-    }
-  } else {
-    holdDir_ = -1;
-  }
-
-  auto pressed = [&](const std::vector<Key>& ks, const std::vector<PadButton>& bs, bool take) {
-    bool any = false;
-    for (Key k : ks)
-      if (in.GetKeyDown(k)) {
-        any = true;
-        if (take) in.Consume(k);
-      }
-    if (in.padConnected())
-      for (PadButton b : bs)
-        if (in.GetPadButtonDown(b)) {
-          any = true;
-          if (take) in.Consume(b);
-        }
-    return any;
-  };
-  auto heldAny = [&](const std::vector<Key>& ks, const std::vector<PadButton>& bs) {
-    for (Key k : ks)
-      if (in.GetKey(k)) return true;
-    if (in.padConnected())
-      for (PadButton b : bs)
-        if (in.GetPadButton(b)) return true;
-    return false;
-  };
-
-  const bool focus = current_ != nullptr;
-  if (dir >= 0 && focus) {
+  const int dir = ReadDirection(moveKeys);
+  if (dir >= 0 && current_) {
     if (!shown_)
       shown_ = true;  // the first push shows where the focus is
     else
-      Move(static_cast<MoveDirection>(dir), candidates());
+      Move(static_cast<MoveDirection>(dir), Candidates(top));
     for (Key k : moveKeys) in.Consume(k);
     if (pressing_ && pressFocus_.get() != current_.get()) EndPress();
   }
-  if (focus && pressed(submitKeys, submitButtons, true)) {
+  if (current_ && Take(in, submitKeys, submitButtons)) {
     shown_ = true;
     if (Settled()) BeginPress();
   }
-  if (pressing_ && !heldAny(submitKeys, submitButtons)) EndPress(true);
-  if (top && top->HandlesCancel() && pressed(cancelKeys, cancelButtons, true)) {
+  if (pressing_ && !AnyKey(in, submitKeys, &Input::GetKey) && !AnyButton(in, submitButtons, &Input::GetPadButton))
+    EndPress(true);
+  if (top && top->HandlesCancel() && Take(in, cancelKeys, cancelButtons)) {
     shown_ = true;
     if (Settled()) {
       EndPress();
@@ -441,6 +359,97 @@ void FocusNavigator::Step() {
       if (keep) keep->onCancel.Invoke();
     }
   }
+}
+
+void FocusNavigator::EnterScope(FocusScope* top) {
+  Remember();
+  EndPress();
+  scope_ = top;
+  scopeKnown_ = true;
+  since_ = time().unscaledTime;
+  // A panel opened by a key or the pad shows its focus at once.
+  shown_ = input().lastDevice() != InputDevice::Pointer;
+  current_ = nullptr;
+  holdDir_ = -1;
+  searchedFrame_ = -kSearchFrames;
+}
+
+void FocusNavigator::KeepFocus(FocusScope* top) {
+  const Input& in = input();
+  // With nothing to focus, look again only when the interface changed (its
+  // layouts, its focusables), a key or button asks, or some frames passed.
+  uint64_t look = scene().system<FocusRegistry>().version();
+  if (auto* events = scene().findSystem<EventSystem>())
+    for (const Canvas* c : events->canvases()) look = look * 1000003u + c->layoutVersion();
+  const bool asked = AnyKey(in, upKeys, &Input::GetKeyDown) || AnyKey(in, downKeys, &Input::GetKeyDown) ||
+                     AnyKey(in, leftKeys, &Input::GetKeyDown) || AnyKey(in, rightKeys, &Input::GetKeyDown) ||
+                     AnyKey(in, submitKeys, &Input::GetKeyDown) || AnyKey(in, cancelKeys, &Input::GetKeyDown) ||
+                     AnyButton(in, kDPad, &Input::GetPadButtonDown) ||
+                     AnyButton(in, submitButtons, &Input::GetPadButtonDown) ||
+                     AnyButton(in, cancelButtons, &Input::GetPadButtonDown) || (StickDirection() >= 0 && padDir_ < 0);
+  const bool unchanged = !current_ && look == searchedAt_ && time().frameCount - searchedFrame_ < kSearchFrames && !asked;
+  if (!unchanged && !CanFocus(current_.get(), top)) {
+    searchedAt_ = look;
+    searchedFrame_ = time().frameCount;
+    const bool lost = current_.get() != nullptr;
+    const std::vector<GameObject*> list = Candidates(top);
+    current_ = nullptr;
+    if (lost) {
+      // Gone from under the ring: the nearest one takes it.
+      float bestDist = 0;
+      for (GameObject* o : list) {
+        const Vector2 v = Middle(*o) - lastMiddle_;
+        const float dist = v.x * v.x + v.y * v.y;
+        if (!current_ || dist < bestDist) current_ = o, bestDist = dist;
+      }
+    } else {
+      current_ = Recall(top, list);
+    }
+  }
+  if (current_) lastMiddle_ = Middle(*current_);
+  if (pressing_ && pressFocus_.get() != current_.get()) EndPress();
+}
+
+int FocusNavigator::StickDirection() const {
+  const Input& in = input();
+  if (!in.padConnected()) return -1;
+  const Vector2 s = in.padStick();
+  if (std::max(std::fabs(s.x), std::fabs(s.y)) <= stickThreshold) return -1;
+  return std::fabs(s.y) >= std::fabs(s.x) ? (s.y > 0 ? 0 : 1) : (s.x < 0 ? 2 : 3);
+}
+
+int FocusNavigator::ReadDirection(std::vector<Key>& pressedKeys) {
+  // A key's press, the pad's d-pad (or else its stick) turning to a direction, or a held one repeating.
+  const Input& in = input();
+  const std::vector<Key>* keys[4] = {&upKeys, &downKeys, &leftKeys, &rightKeys};
+  int dir = -1;
+  for (int d = 0; d < 4; ++d)
+    for (Key k : *keys[d])
+      if (in.GetKeyDown(k)) {
+        dir = d;
+        pressedKeys.push_back(k);
+      }
+  int pad = -1;
+  if (in.padConnected())
+    for (int d = 0; d < 4 && pad < 0; ++d)
+      if (in.GetPadButton(kDPad[static_cast<size_t>(d)])) pad = d;
+  if (pad < 0) pad = StickDirection();
+  if (pad >= 0 && pad != padDir_) dir = pad;
+  padDir_ = pad;
+
+  const double now = time().unscaledTime;
+  if (dir >= 0) {
+    holdDir_ = dir;
+    nextRepeat_ = now + repeatDelay;
+  } else if (holdDir_ >= 0 && (AnyKey(in, *keys[holdDir_], &Input::GetKey) || padDir_ == holdDir_)) {
+    if (now >= nextRepeat_ - 1e-9) {
+      dir = holdDir_;
+      nextRepeat_ = now + repeatInterval;
+    }
+  } else {
+    holdDir_ = -1;
+  }
+  return dir;
 }
 
 void FocusNavigator::DrawScreen(Painter& painter) {

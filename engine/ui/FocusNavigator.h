@@ -96,6 +96,12 @@ class FocusNavigator : public Behaviour<FocusNavigator>, public ScreenLayer {
     Ref<GameObject> focus;
   };
   FocusScope* TopScope() const;
+  void EnterScope(FocusScope* top);
+  /// Keeps a focus that can still take it, else finds one.
+  void KeepFocus(FocusScope* top);
+  /// This frame's move (0 up, 1 down, 2 left, 3 right, -1 none); the keys pressed for it.
+  int ReadDirection(std::vector<Key>& pressedKeys);
+  int StickDirection() const;
   std::vector<GameObject*> Candidates(const FocusScope* scope) const;
   GameObject* Recall(const FocusScope* scope, const std::vector<GameObject*>& list) const;
   void Remember();

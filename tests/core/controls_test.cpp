@@ -41,7 +41,9 @@ TEST_F(Bindings, AKeyTakenFromAnotherActionLeavesItTheOldOne) {
     SCOPED_TRACE(c.what);
     Controls::ResetDefaults();
     EXPECT_EQ(Controls::BindKey(c.action, c.slot, c.key), c.bound);
-    if (c.bound) EXPECT_EQ(Controls::Get(c.action).keys[static_cast<size_t>(c.slot)], c.key);
+    if (c.bound) {
+      EXPECT_EQ(Controls::Get(c.action).keys[static_cast<size_t>(c.slot)], c.key);
+    }
     EXPECT_EQ(Controls::Get(c.other).keys[static_cast<size_t>(c.otherSlot)], c.otherHas);
   }
 }
