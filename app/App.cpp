@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +23,7 @@
 #include "app/Options.h"
 #include "app/QuitSignals.h"
 #include "app/SessionRecorder.h"
+#include "app/WebInspect.h"
 #include "battle/MessageToJava.h"
 #include "battle/LevelCheck.h"
 #include "core/DesignScreen.h"
@@ -66,11 +70,15 @@ std::string DefaultResourceDir(const char* argv0) {
 
 // A window needs a display; without one SDL fails deep inside with less to say.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   auto set = [](const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+#endif
 }
 
 // Sets the data folder to the recording's start: its documents, and none of
@@ -128,14 +136,54 @@ struct ReplayFolder {
   }
 };
 
-}  // namespace
+// Everything one run holds from its set-up to its end. A browser runs the
+// frames from its own loop after main() has returned, so none of it may live
+// on RunApp's stack. Members go in the order the run needs them and are
+// destroyed in reverse: the scene's own saves, then the engine, then the last
+// try at what is still unsaved, then the folder's lock.
+class Run {
+ public:
+  /// Parses the command line and sets everything up; an exit code, or -1 to play.
+  int Start(int argc, char** argv, const FrameDriverMaker& autoplay);
+  /// One frame; false once the run is over.
+  bool Step();
+  /// Writes what was asked for at the end and leaves the scene; the exit code.
+  int Finish();
+  bool headless() const { return options_.headless; }
+  engine::Engine* engine() { return engine_ ? &*engine_ : nullptr; }
 
-int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
+ private:
+  Options options_;
+  std::optional<InputScript> script_;
+  bool replay_ = false;
+  ReplayFolder replayFolder_;
+  DataFolderLock dataLock_;
+  // Runs after the engine is gone, so after the scene's own saves on the way out.
+  struct SaveBeforeExit {
+    ~SaveBeforeExit() { XmlManager::SaveBeforeExit(); }
+  };
+  std::optional<SaveBeforeExit> saveBeforeExit_;
+  std::optional<engine::Engine> engine_;
+  struct Detach {
+    ~Detach() { MessageToJava::AttachHost(nullptr); }
+  };
+  std::optional<Detach> detach_;
+  FrameDriver player_;
+  std::optional<SessionRecorder> recorder_;
+  long frameLimit_ = -1;
+  bool fixedSteps_ = false;
+  Uint64 last_ = 0;
+  double freq_ = 1;
+  long frames_ = 0;
+};
+
+int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);
   if (!parsed) return Fail(error + "\n" + UsageText());
-  const Options& o = *parsed;
+  options_ = *parsed;
+  const Options& o = options_;
   if (o.help) {
     std::fputs(UsageText(), stdout);
     return 0;
@@ -147,12 +195,11 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   if (o.verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
   if (o.autoplay && !autoplay) return Fail("this build has no built-in player for --autoplay");
 
-  std::optional<InputScript> script;
-  const bool replay = !o.replayFile.empty();
-  const std::string& scriptFile = replay ? o.replayFile : o.inputFile;
+  replay_ = !o.replayFile.empty();
+  const std::string& scriptFile = replay_ ? o.replayFile : o.inputFile;
   if (!scriptFile.empty()) {
-    script = InputScript::Load(scriptFile, error, replay ? "recording" : "input script");
-    if (!script) return Fail(error);
+    script_ = InputScript::Load(scriptFile, error, replay_ ? "recording" : "input script");
+    if (!script_) return Fail(error);
   }
   if (!o.headless && !HasDisplay())
     return Fail("no display to open a window on (run with --headless, or under xvfb-run)");
@@ -162,16 +209,15 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   int sceneIndex = o.scene;
   std::optional<int> level = o.level;
   std::string hostAnswer = o.hostAnswer;
-  ReplayFolder replayFolder;
   std::string dataDir = o.dataDir;
-  if (replay) {
-    if (script->seed) seed = *script->seed;
-    if (script->scene) sceneIndex = *script->scene;
-    if (script->level) level = *script->level;
-    if (script->hostAnswer) hostAnswer = *script->hostAnswer;
+  if (replay_) {
+    if (script_->seed) seed = *script_->seed;
+    if (script_->scene) sceneIndex = *script_->scene;
+    if (script_->level) level = *script_->level;
+    if (script_->hostAnswer) hostAnswer = *script_->hostAnswer;
     if (dataDir.empty()) {
-      if (!replayFolder.Make(error)) return Fail(error);
-      dataDir = replayFolder.path.string();
+      if (!replayFolder_.Make(error)) return Fail(error);
+      dataDir = replayFolder_.path.string();
     }
   }
   const auto answer = HostAnswerFromName(hostAnswer);
@@ -183,7 +229,7 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   eo.designSize = {DesignScreen::width, DesignScreen::height};
   // Headless runs keep the design screen unless a size is asked for.
   if (o.sized) eo.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
-  if (replay && script->screen) eo.screenSize = *script->screen;
+  if (replay_ && script_->screen) eo.screenSize = *script_->screen;
   eo.resourceDir = o.resourceDir.empty() ? DefaultResourceDir(argv[0]) : o.resourceDir;
   if (!fs::is_directory(eo.resourceDir)) return Fail("no game resources at \"" + eo.resourceDir + "\"");
   engine::Log::Debug("resources at " + eo.resourceDir);
@@ -192,24 +238,21 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   std::error_code ec;
   fs::create_directories(eo.dataDir, ec);
   if (!fs::is_directory(eo.dataDir)) return Fail("cannot use \"" + eo.dataDir + "\" for the player's documents");
-  DataFolderLock dataLock;
-  if (!dataLock.Acquire(eo.dataDir, error)) return Fail(error);
-  if (replay) {
+  if (!dataLock_.Acquire(eo.dataDir, error)) return Fail(error);
+  if (replay_) {
     // An unfinished save in the folder is finished first, then the
     // recording's documents are laid over it: the replay plays the session.
     SaveJournal::Recover(eo.dataDir);
-    if (!LayDocuments(*script, eo.dataDir, error)) return Fail(error);
+    if (!LayDocuments(*script_, eo.dataDir, error)) return Fail(error);
   }
 
   const std::string playerFolder = eo.dataDir;
-  // Runs after the engine is gone, so after the scene's own saves on the way out.
-  struct SaveBeforeExit {
-    ~SaveBeforeExit() { XmlManager::SaveBeforeExit(); }
-  } saveBeforeExit;
-  engine::Engine engine(std::move(eo));
+  saveBeforeExit_.emplace();
+  engine_.emplace(std::move(eo));
+  engine::Engine& engine = *engine_;
   engine.dumpSettings = [](engine::FieldWriter& f) { GameSetting::Dump(f); };
   if (level) GameSetting::curLevelId = *level;
-  GameSetting::isDev = o.dev || (script && script->dev);
+  GameSetting::isDev = o.dev || (script_ && script_->dev);
   SetUpGame(engine);
   if (!engine.scenes.Has(sceneIndex)) return Fail("no scene " + std::to_string(sceneIndex));
   // The player's settings: volumes, full screen, key and pad bindings.
@@ -224,11 +267,12 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   // The desktop's own host answers the game as a phone's would.
   DesktopHost& host = engine.service<DesktopHost>();
   host.answer = *answer;
+#ifdef __EMSCRIPTEN__
+  host.exitQuits = o.headless;  // a page stays open
+#endif
   if (!o.hostEventsFile.empty() && !host.OpenEventLog(o.hostEventsFile, error)) return Fail(error);
   MessageToJava::AttachHost(&host);
-  struct Detach {
-    ~Detach() { MessageToJava::AttachHost(nullptr); }
-  } detach;
+  detach_.emplace();
 
   if (!o.headless) {
     // Quit signals are ours to handle (saves first), not SDL's.
@@ -246,20 +290,19 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
     engine.SetWindow(std::move(window));
   }
   InstallQuitSignals();
-  FrameDriver player = o.autoplay ? autoplay(o) : FrameDriver{};
-  engine.onPlatformEvents = [&script, player](engine::Engine& e) {
-    if (script) script->Apply(e);
-    if (player) player(e);
+  player_ = o.autoplay ? autoplay(o) : FrameDriver{};
+  engine.onPlatformEvents = [this](engine::Engine& e) {
+    if (script_) script_->Apply(e);
+    if (player_) player_(e);
     if (TakeQuitSignal()) e.Feed({.kind = engine::PlatformEvent::Kind::Close});
   };
 
-  std::optional<SessionRecorder> recorder;
   if (!o.recordFile.empty()) {
-    recorder.emplace();
+    recorder_.emplace();
     SessionRecorder::Session session{seed,       sceneIndex, level, engine.screenSize(), hostAnswer, playerFolder,
                                      GameSetting::isDev};
-    if (!recorder->Open(o.recordFile, session, error)) return Fail(error);
-    recorder->Attach(engine);
+    if (!recorder_->Open(o.recordFile, session, error)) return Fail(error);
+    recorder_->Attach(engine);
   }
 
   // After the recorder has listed the documents the session starts with: the
@@ -269,38 +312,45 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   engine.scenes.LoadNow(sceneIndex);
 
   const double frameTime = 1.0 / 60.0;
-  long frameLimit = -1;
-  if (o.frames) frameLimit = *o.frames;
-  if (o.seconds) frameLimit = std::lround(*o.seconds / frameTime);
+  if (o.frames) frameLimit_ = *o.frames;
+  if (o.seconds) frameLimit_ = std::lround(*o.seconds / frameTime);
   // A headless run without a limit plays its script and a moment after it, or 10 s.
   // The built-in player stops the run when it is done; an hour of game a fight is the most.
-  if (o.headless && frameLimit < 0)
-    frameLimit = o.autoplay ? 60L * 3600 * (o.campaign ? 36 : 1) : script ? script->lastFrame() + 13 : 600;
+  if (o.headless && frameLimit_ < 0)
+    frameLimit_ = o.autoplay ? 60L * 3600 * (o.campaign ? 36 : 1) : script_ ? script_->lastFrame() + 13 : 600;
   // A replay runs as long as its session did.
-  if (replay && script->frames && !o.frames && !o.seconds) frameLimit = *script->frames;
+  if (replay_ && script_->frames && !o.frames && !o.seconds) frameLimit_ = *script_->frames;
 
   // A scripted run steps 1/60 s a frame in a window too, so a slow renderer
   // (software, a large window) plays the same fight and the script's presses
   // land at the same moments.
-  const bool fixedSteps = o.headless || script;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  long frames = 0;
-  while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
-    float dt = static_cast<float>(frameTime);
-    if (replay) {
-      dt = script->FrameLength(frames);
-    } else if (!fixedSteps) {
-      const Uint64 now = SDL_GetPerformanceCounter();
-      // A suspended machine's frame is at most the longest a script may replay.
-      dt = static_cast<float>(std::min(static_cast<double>(now - last) / freq, double{InputScript::kLongestFrame}));
-      last = now;
-    }
-    if (recorder) recorder->FrameLength(frames, dt);
-    engine.Frame(dt);
-    ++frames;
-  }
+  fixedSteps_ = o.headless || script_;
+  last_ = SDL_GetPerformanceCounter();
+  freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  return -1;
+}
 
+bool Run::Step() {
+  engine::Engine& engine = *engine_;
+  if (engine.quitRequested() || (frameLimit_ >= 0 && frames_ >= frameLimit_)) return false;
+  float dt = static_cast<float>(1.0 / 60.0);
+  if (replay_) {
+    dt = script_->FrameLength(frames_);
+  } else if (!fixedSteps_) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A suspended machine's frame is at most the longest a script may replay.
+    dt = static_cast<float>(std::min(static_cast<double>(now - last_) / freq_, double{InputScript::kLongestFrame}));
+    last_ = now;
+  }
+  if (recorder_) recorder_->FrameLength(frames_, dt);
+  engine.Frame(dt);
+  ++frames_;
+  return true;
+}
+
+int Run::Finish() {
+  engine::Engine& engine = *engine_;
+  const Options& o = options_;
   int code = 0;
   if (!o.dumpFile.empty()) {
     std::ofstream out(o.dumpFile, std::ios::binary);
@@ -315,8 +365,44 @@ int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
   }
   // Leaving the scene saves what it has earned, as a change of scene would.
   engine.Shutdown();
-  if (recorder && !recorder->Close(frames, error)) code = Fail(error);
+  std::string error;
+  if (recorder_ && !recorder_->Close(frames_, error)) code = Fail(error);
   return code;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser draws at its own pace and must get its thread back between
+// frames: it calls one frame at a time (requestAnimationFrame).
+void BrowserFrame(void* arg) {
+  auto* run = static_cast<Run*>(arg);
+  const double start = emscripten_get_now();
+  if (run->Step()) {
+    NoteFrameTime(emscripten_get_now() - start);
+    return;
+  }
+  emscripten_cancel_main_loop();
+  AttachWebInspect(nullptr);
+  const int code = run->Finish();
+  delete run;
+  MAIN_THREAD_EM_ASM({ if (Module["bbEnded"]) Module["bbEnded"]($0); }, code);
+}
+#endif
+
+}  // namespace
+
+int RunApp(int argc, char** argv, const FrameDriverMaker& autoplay) {
+  auto run = std::make_unique<Run>();
+  if (const int code = run->Start(argc, argv, autoplay); code >= 0) return code;
+#ifdef __EMSCRIPTEN__
+  if (!run->headless()) {
+    AttachWebInspect(run->engine());
+    emscripten_set_main_loop_arg(BrowserFrame, run.release(), 0, false);
+    return 0;
+  }
+#endif
+  while (run->Step()) {
+  }
+  return run->Finish();
 }
 
 }  // namespace bandbrawl

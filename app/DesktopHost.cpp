@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/Intermission.h"
 #include "engine/core/Json.h"
@@ -77,7 +80,10 @@ void DesktopHost::Call(const std::string& method, int /*arg*/) {
   // The game calls from its steps, after the frame's count went up.
   Line(engine_.time.frameCount - 1, "event", method);
   if (method == "exit") {
-    pending_.push_back({kMenu, "ExitFromJava", "true"});
+#ifdef __EMSCRIPTEN__
+    if (!exitQuits) MAIN_THREAD_EM_ASM({ if (Module["bbExit"]) Module["bbExit"](); });  // the page leaves full screen
+#endif
+    pending_.push_back({kMenu, "ExitFromJava", exitQuits ? "true" : "false"});
   } else if (method == "playVedio") {
     if (answer == HostAnswer::Fail) {
       engine::Log::Info("host: the advert did not load");

@@ -2,7 +2,8 @@
 // The host the desktop program attaches in place of a phone's activity. It
 // answers the bridge by name on the receiving objects, a frame later, as a
 // phone would: "playVedio" plays the intermission (the advert loads at once,
-// then the revive answer when it ends), "exit" is answered yes to the menu;
+// then the revive answer when it ends), "exit" is answered yes to the menu
+// (no in a browser);
 // every other event is only logged (debug). Each event and answer can be
 // written as a JSON line with the frame and game time (--host-events).
 #include <cstdio>
@@ -34,6 +35,9 @@ class DesktopHost : public engine::Host, public engine::EngineService {
   explicit DesktopHost(engine::Engine& engine) : engine_(engine) {}
   ~DesktopHost() override;
   HostAnswer answer = HostAnswer::Grant;
+  /// "exit" is answered yes (the program quits). A page cannot close itself:
+  /// in a browser it is answered no, the menu stays and the page leaves full screen.
+  bool exitQuits = true;
   /// Writes one JSON line per event and answer to `path`; false and the
   /// reason in `error` if it cannot be opened. A later failed write is logged
   /// once and ends the event log; the game goes on.

@@ -12,6 +12,7 @@
 #include "data/IOUntility.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Portable.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,7 @@ using K = engine::PlatformEvent::Kind;
 
 // Finite numbers only: "nan" and "inf" parse, but no input can use them.
 bool ReadNumber(const std::string& s, float& out) {
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto r = engine::FromChars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
@@ -55,7 +56,7 @@ bool IsSessionLine(const std::string& w) {
 
 std::string InputScript::Number(float v) {
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = engine::ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
@@ -97,7 +98,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       float a = 0, b = 0;
       if (what == "seed") {
         uint64_t s = 0;
-        auto r = w.size() == 2 ? std::from_chars(w[1].data(), w[1].data() + w[1].size(), s)
+        auto r = w.size() == 2 ? engine::FromChars(w[1].data(), w[1].data() + w[1].size(), s)
                                : std::from_chars_result{nullptr, std::errc::invalid_argument};
         if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return fail("seed takes a whole number");
         script.seed = s;
@@ -285,10 +286,6 @@ engine::PlatformEvent InputScript::Platform(const Event& e) const {
   return p;
 }
 
-namespace {
-
-// The screen middle of a UI object in pixels, origin top-left, its canvas laid
-// out for the current screen.
 std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::string& path) {
   engine::Scene* scene = engine.scene();
   engine::GameObject* o = scene ? scene->FindByPath(path) : nullptr;
@@ -300,8 +297,6 @@ std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::strin
   const engine::Rect r = rt->worldRect();
   return engine::Vector2{r.x + r.width / 2, engine.screenSize().y - (r.y + r.height / 2)};
 }
-
-}  // namespace
 
 void InputScript::Apply(engine::Engine& engine) {
   for (engine::Key k : releases_) engine.Feed({.kind = K::KeyUp, .key = k});

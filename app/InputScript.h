@@ -43,6 +43,10 @@ class Engine;
 
 namespace bandbrawl {
 
+/// The screen middle of a UI object in pixels, origin top-left, its canvas laid
+/// out for the current screen; none when it is missing or inactive.
+std::optional<engine::Vector2> CentreOf(engine::Engine& engine, const std::string& path);
+
 class InputScript {
  public:
   struct Document {

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/Portable.h"
+
 namespace bandbrawl {
 namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
-  auto r = std::from_chars(s.data(), end, out);
+  auto r = engine::FromChars(s.data(), end, out);
   if constexpr (std::is_floating_point_v<T>)
     if (!std::isfinite(out)) return false;
   return r.ec == std::errc() && r.ptr == end;

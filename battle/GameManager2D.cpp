@@ -60,6 +60,9 @@ void GameManager2D::AbandonLevel() {
   GameSetting::isGame = false;
   fightStopped_ = true;
   mSpawnDataList.clear();
+  // No tutorial and no "ready, go" for a fight that will not start: only the notice.
+  CancelInvoke("PlayReadyGo");
+  isCourse = false;
   Invoke("ShowLevelProblem", 0);  // once the notice box has started
   Invoke("BackToLevelSelect", kAbandonDelay);
 }
@@ -87,6 +90,11 @@ void GameManager2D::Start() {
   UpdateMoney();
   SetGoTips(0);
   GameSetting::isTest = isTest;
+  if (!levelProblem_.empty()) {
+    // The scene is wired after the set-up that found the problem.
+    if (courseWindow) courseWindow->SetActive(false);
+    if (courseBg) courseBg->SetActive(false);
+  }
   // Progress that lives only in memory (an unwritable data folder), or a save
   // given up since the last fight: say so at once.
   if (levelProblem_.empty() && (XmlManager::TakeLostSave() || XmlManager::HasUnsavedChanges())) ShowUnsavedNotice();

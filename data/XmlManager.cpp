@@ -13,6 +13,7 @@
 #include "data/XmlText.h"
 #include "data/XmlTransaction.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SaveSync.h"
 
 namespace {
 using Doc = std::shared_ptr<pugi::xml_document>;
@@ -221,6 +222,8 @@ bool XmlManager::Commit(const std::vector<std::pair<std::string, std::shared_ptr
     gLostSave = gLostSave || lost;
     return false;
   }
+  // A browser keeps the folder in memory: the page copies it into lasting storage now.
+  engine::SavesCommitted(gFolder);
   gUnsaved.clear();
   if (gFailing) engine::Log::Info("saving works again in " + gFolder + ": " + Names(all) + " saved");
   gFailing = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Portable.h"
+
 namespace xmltext {
 namespace {
 std::string Trim(const std::string& s) {
@@ -17,7 +19,7 @@ bool Parse(const std::string& text, T& out) {
   const std::string t = Trim(text);
   const char* first = t.data();
   if (!t.empty() && t[0] == '+') ++first;
-  const auto r = std::from_chars(first, t.data() + t.size(), out);
+  const auto r = engine::FromChars(first, t.data() + t.size(), out);
   return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 }  // namespace
@@ -27,7 +29,7 @@ std::string FromInt(int v) { return std::to_string(v); }
 std::string FromFloat(float v) {
   if (v == 0) return "0";
   char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  const auto r = engine::ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 

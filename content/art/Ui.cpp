@@ -1107,14 +1107,21 @@ void addUiJobs(std::vector<Job>& jobs) {
                         });
                   }});
   jobs.push_back({"icon", [](Output& out) {
-                    one(out, "icon", 128, 128, "application icon", [](cairo_t* cr) {
+                    auto icon = [](cairo_t* cr) {
                       roundRect(cr, 4, 4, 120, 120, 26);
                       fillShaded(cr, hex(0x2a2a60), 0, 4, 0, 124, 4, 0.25, -0.3);
                       star(cr, 64, 64, 10, 52, 36, 0.2);
                       fillShaded(cr, hex(0xe02828), 0, 14, 0, 114, 3, 0.3, -0.3);
                       symGuitar(cr, 64, 62, 80);
                       label(cr, "BB", 64, 100, 26, hex(0xffd040), 3);
-                    });
+                    };
+                    one(out, "icon", 128, 128, "application icon", icon);
+                    // The web build's manifest asks for a large one too (a phone's home screen).
+                    one(out, "icon-512", 512, 512, "application icon, large (the web app's manifest)",
+                        [icon](cairo_t* cr) {
+                          cairo_scale(cr, 4, 4);
+                          icon(cr);
+                        });
                   }});
 }
 

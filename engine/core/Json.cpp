@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Portable.h"
+
 namespace engine {
 
 void JsonWriter::Separator() {
@@ -86,14 +88,14 @@ std::string JsonWriter::FormatNumber(double v) {
   if (!std::isfinite(v)) return "null";
   if (v == 0) return "0";
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = engine::ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 std::string JsonWriter::FormatNumber(float v) {
   if (!std::isfinite(v)) return "null";
   if (v == 0) return "0";
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = engine::ToChars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 void JsonWriter::Number(double v) {

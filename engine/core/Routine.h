@@ -10,11 +10,12 @@
 //
 // A routine ends with its component's object: destroying or deactivating the
 // object stops it. An error thrown inside ends that routine only (logged).
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Portable.h"
 
 namespace engine {
 
@@ -50,34 +51,34 @@ class Routine {
     std::exception_ptr error;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitForSeconds w) {
+    coro::suspend_always await_transform(WaitForSeconds w) {
       wait = Wait::Seconds;
       seconds = w.seconds;
       return {};
     }
-    std::suspend_always await_transform(WaitForSecondsRealtime w) {
+    coro::suspend_always await_transform(WaitForSecondsRealtime w) {
       wait = Wait::Realtime;
       seconds = w.seconds;
       return {};
     }
-    std::suspend_always await_transform(NextFrame) {
+    coro::suspend_always await_transform(NextFrame) {
       wait = Wait::Frame;
       return {};
     }
-    std::suspend_always await_transform(WaitUntil w) {
+    coro::suspend_always await_transform(WaitUntil w) {
       wait = Wait::Until;
       condition.reset(w.condition);
       return {};
     }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : h_(h) {}

@@ -1,8 +1,10 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -231,6 +233,8 @@ const AudioClip* Resources::ClipFromFile(const std::string& path, const std::str
   c->file = file;
   if (file.ends_with(".wav") && !ReadWavInfo(file, c->length, c->frequency, c->channels))
     throw ResourceError("clip \"" + path + "\" is not a readable WAV file");
+  if (file.ends_with(".ogg") && !ReadOggInfo(file, c->length, c->frequency, c->channels))
+    throw ResourceError("clip \"" + path + "\" is not a readable Ogg Vorbis file");
   return (clips_[path] = std::move(c)).get();
 }
 
@@ -358,6 +362,33 @@ bool ReadWavInfo(const std::string& file, float& seconds, int& frequency, int& c
     }
   }
   return false;
+}
+
+// The browser build ships its music as Ogg Vorbis. The first page holds the
+// identification header; the last page's granule position is the length in
+// samples, which the encoder keeps from the WAV, so the length comes out as
+// the WAV's, to the bit.
+bool ReadOggInfo(const std::string& file, float& seconds, int& frequency, int& channels) {
+  std::ifstream in(file, std::ios::binary);
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(data[i]); };
+  auto le = [&](size_t at, int n) {
+    uint64_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | byte(at + static_cast<size_t>(i));
+    return v;
+  };
+  if (data.size() < 28 || data.compare(0, 4, "OggS") != 0) return false;
+  const size_t packet = 27 + byte(26);
+  if (data.size() < packet + 16 || byte(packet) != 1 || data.compare(packet + 1, 6, "vorbis") != 0) return false;
+  channels = byte(packet + 11);
+  frequency = static_cast<int>(le(packet + 12, 4));
+  const size_t last = data.rfind("OggS");
+  if (last == std::string::npos || last + 14 > data.size() || channels <= 0 || frequency <= 0) return false;
+  const uint64_t samples = le(last + 6, 8);
+  // As ReadWavInfo reckons it from the 16-bit data the samples came from.
+  const uint64_t size = samples * static_cast<uint64_t>(channels) * 2;
+  seconds = static_cast<float>(size) / static_cast<float>(channels * 2 * frequency);
+  return true;
 }
 
 }  // namespace engine

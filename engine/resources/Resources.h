@@ -151,5 +151,7 @@ class Resources {
 bool ReadPngSize(const std::string& file, int& width, int& height);
 /// Length and format of a PCM WAV file; false if it is not one.
 bool ReadWavInfo(const std::string& file, float& seconds, int& frequency, int& channels);
+/// The same for an Ogg Vorbis file; false when it is not one.
+bool ReadOggInfo(const std::string& file, float& seconds, int& frequency, int& channels);
 
 }  // namespace engine
