@@ -36,6 +36,7 @@
 #include "data/IOUntility.h"
 #include "data/PlayerDocuments.h"
 #include "data/SaveJournal.h"
+#include "data/Settings.h"
 #include "data/XmlManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -279,6 +280,14 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
   GameSetting::isDev = o.dev || (script_ && script_->dev);
   SetUpGame(engine);
   if (!engine.scenes.Has(sceneIndex)) return Fail("no scene " + std::to_string(sceneIndex));
+  // The player's settings: volumes, full screen, key and pad bindings.
+  try {
+    Settings::Load();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the settings cannot be read (") + e.what() + "); the defaults are used");
+    Settings::Reset();
+  }
+  Settings::ApplyVolumes(engine);
 
   // The desktop's own host answers the game as a phone's would.
   DesktopHost& host = engine.service<DesktopHost>();
@@ -294,7 +303,7 @@ int Run::Start(int argc, char** argv, const FrameDriverMaker& autoplay) {
     // Quit signals are ours to handle (saves first), not SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::WindowOptions wo;
-    wo.fullscreen = o.fullscreen;
+    wo.fullscreen = o.fullscreen || Settings::fullscreen;
     wo.width = o.width;
     wo.height = o.height;
     wo.uprightHint = "Turn your phone sideways";

@@ -1,7 +1,12 @@
 #include "battle/Course2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/CourseSteps.h"
 #include "battle/GameManager2D.h"
+#include "core/Controls.h"
+#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "hero/HeroControl2D.h"
@@ -39,6 +44,7 @@ void Course2D::Start() {
 // After every slot has restored its saved content and the owned skills
 // have gone back on their buttons.
 void Course2D::Update() {
+  WatchWalkKeys();
   if (gifted_) return;
   gifted_ = true;
   if (!GameManager2D::share->isCourse) return;
@@ -68,6 +74,24 @@ void Course2D::SkipAPurchaseMade() {
   if (!shopBoxDone || !shopBoxDone()) return;
   engine::Log::Info("tutorial: its skill is owned already; the shop's box is done");
   OnCompele(StepIndex(CourseStep::CloseNotice));
+}
+
+// A walk by the keys or the pad's stick, let go, does the walking step as
+// the joystick's does: a keyboard or pad player is not stuck at the first box.
+void Course2D::WatchWalkKeys() {
+  if (!moveToken_) return;  // done
+  const engine::Input& in = input();
+  const ControlAction walks[] = {ControlAction::Left, ControlAction::Right, ControlAction::Up, ControlAction::Down};
+  bool walking = false;
+  for (ControlAction a : walks) walking = walking || Controls::Held(in, a);
+  const engine::Vector2 stick = in.padConnected() ? in.padStick() : engine::Vector2{};
+  walking = walking || std::max(std::fabs(stick.x), std::fabs(stick.y)) > 0.3f;
+  if (keysWalking_ && !walking) {
+    if (engine::Joystick* j = joystick_.get()) j->onMoveEnd.Remove(moveToken_);
+    moveToken_ = 0;
+    OnCompele(StepIndex(CourseStep::Walk));
+  }
+  keysWalking_ = walking;
 }
 
 void Course2D::OnDestroy() {

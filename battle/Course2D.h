@@ -51,7 +51,9 @@ class Course2D : public engine::Behaviour<Course2D> {
  private:
   void EnsureASkillToTap();
   void SkipAPurchaseMade();
+  void WatchWalkKeys();
   engine::Ref<engine::Joystick> joystick_;
   int moveToken_ = 0;
   bool gifted_ = false;
+  bool keysWalking_ = false;
 };

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-inline constexpr std::array<const char*, 8> kPlayerDocuments = {
-    "HeroInfo", "SkillInfo", "DrugInfo", "KnapsackInfo", "levelLock", "level_01", "MapInfo", "EnemyList"};
+inline constexpr std::array<const char*, 9> kPlayerDocuments = {
+    "HeroInfo", "SkillInfo", "DrugInfo", "KnapsackInfo", "levelLock", "level_01", "MapInfo", "EnemyList", "Settings"};
 
 /// Whether fileName is "<one of kPlayerDocuments>.xml".
 inline bool IsPlayerDocumentFile(const std::string& fileName) {

@@ -76,6 +76,8 @@ void SelectManager::Start() {
       }
     }
   }
+  if (focusScope && progress_ >= 0 && progress_ < static_cast<int>(_maps.size()))
+    focusScope->firstFocus = &_maps[static_cast<size_t>(progress_)]->gameObject();
   Invoke("ShowAd", 0.2f);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,8 @@ class SelectManager : public engine::Behaviour<SelectManager> {
   const engine::AudioClip* lockedSound = nullptr;
   /// Real seconds the bubble stays up.
   float lockedTipSeconds = 2.0f;
+  /// The screen's keyboard and pad focus, which starts on the newest open level (may be unset).
+  engine::FocusScope* focusScope = nullptr;
 
   void Start() override;
   void Update() override;

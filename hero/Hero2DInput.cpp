@@ -2,6 +2,7 @@
 // physics step acts on them.
 #include <cmath>
 
+#include "core/Controls.h"
 #include "core/GameSetting.h"
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
@@ -15,7 +16,6 @@ void Hero2D::Update() { SampleInput(); }
 
 void Hero2D::SampleInput() {
   using engine::Key;
-  using engine::PadButton;
   const engine::Input& in = input();
 
   // Development key: a blow of the current health.
@@ -56,31 +56,32 @@ void Hero2D::SampleInput() {
     btnUpPressed = btnDownPressed = false;
   }
 
-  if (in.GetKey(Key::D)) {
+  // The keys as the player bound them (W A S D and the arrows, J at first).
+  if (Controls::Held(in, ControlAction::Right)) {
     btnRightPressed = true;
     horizonDistance = 4;
   }
-  if (in.GetKeyUp(Key::D)) {
+  if (Controls::Released(in, ControlAction::Right)) {
     btnRightPressed = false;
     horizonDistance = 0;
   }
-  if (in.GetKey(Key::A)) {
+  if (Controls::Held(in, ControlAction::Left)) {
     btnLeftPressed = true;
     horizonDistance = -4;
   }
-  if (in.GetKeyUp(Key::A)) {
+  if (Controls::Released(in, ControlAction::Left)) {
     btnLeftPressed = false;
     if (!isBossDamage) horizonDistance = 0;
   }
-  if (in.GetKey(Key::W)) btnUpPressed = true;
-  if (in.GetKeyUp(Key::W)) btnUpPressed = false;
-  if (in.GetKey(Key::S)) btnDownPressed = true;
-  if (in.GetKeyUp(Key::S)) btnDownPressed = false;
-  if (in.GetKeyDown(Key::J)) PressAttack();
+  if (Controls::Held(in, ControlAction::Up)) btnUpPressed = true;
+  if (Controls::Released(in, ControlAction::Up)) btnUpPressed = false;
+  if (Controls::Held(in, ControlAction::Down)) btnDownPressed = true;
+  if (Controls::Released(in, ControlAction::Down)) btnDownPressed = false;
+  if (Controls::Pressed(in, ControlAction::Attack)) PressAttack();
   // The skills' keys and pad buttons press the skill buttons (HeroControl2D).
-  if (in.padConnected() && in.GetPadButtonDown(PadButton::South)) PressAttack();
+  if (Controls::PadPressed(in, ControlAction::Attack)) PressAttack();
   // The attack button sets its press itself (HeroControl2D); a hold of any of the three counts.
-  btnAtkHeld = in.GetKey(Key::J) || (in.padConnected() && in.GetPadButton(PadButton::South)) ||
+  btnAtkHeld = Controls::Held(in, ControlAction::Attack) || Controls::PadHeld(in, ControlAction::Attack) ||
                (HeroControl2D::share && HeroControl2D::share->AtkHeld());
   atkHeldTime = btnAtkHeld ? atkHeldTime + time().deltaTime : 0;
 }

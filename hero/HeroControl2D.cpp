@@ -1,6 +1,7 @@
 #include "hero/HeroControl2D.h"
 
 #include "battle/CourseSteps.h"
+#include "core/Controls.h"
 #include "data/SkillKinds.h"
 #include "engine/input/Input.h"
 #include "hero/Hero2D.h"
@@ -17,18 +18,19 @@ void HeroControl2D::OnDestroy() {
 }
 
 void HeroControl2D::Update() {
-  using engine::Key;
-  using engine::PadButton;
-  static constexpr Key kKeys[] = {Key::U, Key::I, Key::O};
-  static constexpr PadButton kPad[] = {PadButton::West, PadButton::North, PadButton::East};
+  static constexpr ControlAction kSkills[] = {ControlAction::Skill1, ControlAction::Skill2, ControlAction::Skill3};
   const engine::Input& in = input();
   for (size_t i = 0; i < 3 && i < skillShortcuts.size(); ++i) {
-    const bool pressed = in.GetKeyDown(kKeys[i]) || (in.padConnected() && in.GetPadButtonDown(kPad[i]));
+    const bool pressed = Controls::Pressed(in, kSkills[i]) || Controls::PadPressed(in, kSkills[i]);
     // Through the button, as its own key: only a button on screen, with a
     // loaded skill off cooldown and the mana for it.
     SkillShortcut2D* b = skillShortcuts[i];
     if (pressed && b && b->isActiveAndEnabled()) b->OnClick();
   }
+  // The attack's keys do the tutorial's attack step while the button is there to do it.
+  if ((Controls::Pressed(in, ControlAction::Attack) || Controls::PadPressed(in, ControlAction::Attack)) && atkButton &&
+      atkButton->isActiveAndEnabled())
+    CourseSteps::Report(CourseStep::Attack);
 }
 
 void HeroControl2D::OnAtkClick() {

@@ -23,8 +23,8 @@ class HeroControl2D : public engine::Behaviour<HeroControl2D> {
 
   void Awake() override { share = this; }
   void OnDestroy() override;
-  /// U, I, O and the pad's West, North, East press the skill buttons in slot
-  /// order, as the buttons' own keys 1, 2, 3 do.
+  /// The skills' keys (U, I, O and 1, 2, 3 unless the player bound others)
+  /// and pad buttons (West, North, East) press the skill buttons in slot order.
   void Update() override;
 
   /// Bound to the press on the attack button (not its release): the blow

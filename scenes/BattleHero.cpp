@@ -151,7 +151,7 @@ engine::Button* PressOn(engine::Image* image, std::function<void()> onPress) {
   return image->gameObject().AddComponent<engine::Button>();
 }
 
-SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int slot, Vector2 pos, engine::Key hotKey) {
+SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int slot, Vector2 pos) {
   engine::Image* icon = ui::Picture(s, "skill" + std::to_string(slot + 1), parent, anchor::BottomRight, pos, "button/null");
   icon->transform().SetLocalScale({kSkillScale, kSkillScale, 1});
   engine::Image* ring = ui::Picture(s, "ring", &icon->transform(), anchor::Centre, {0, 0}, "ui/btn/skill_ring");
@@ -170,8 +170,8 @@ SkillShortcut2D* SkillButton(engine::Scene& s, engine::Transform* parent, int sl
   costText->font = s.engine().resources.LoadFont("DejaVuSans-Bold");
   costText->outline = 2;
   cost->gameObject().SetActive(false);
+  // No hot key of its own: the control bar presses it with the keys the player bound (1 2 3 among them).
   auto* shortcut = icon->gameObject().AddComponent<SkillShortcut2D>();
-  shortcut->hotKey = hotKey;
   PressOn(icon, [shortcut] { shortcut->OnClick(); });
   return shortcut;
 }
@@ -198,8 +198,7 @@ void BuildControls(engine::Scene& s, GameManager2D& gm, Hero2D& hero) {
   atk->transform().SetLocalScale({kAttackScale, kAttackScale, 1});
   control->atkButton = PressOn(atk, [control] { control->OnAtkClick(); });
   const Vector2 slots[] = {{-262, 46}, {-198, 46}, {-134, 46}};
-  const engine::Key keys[] = {engine::Key::Num1, engine::Key::Num2, engine::Key::Num3};
-  for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i], keys[i]));
+  for (int i = 0; i < 3; ++i) control->skillShortcuts.push_back(SkillButton(s, fight, i, slots[i]));
 
   if (gm.myJoystick) {
     auto* look = gm.myJoystick->gameObject().AddComponent<JoystickLook>();

@@ -13,6 +13,7 @@
 #include "knapsack/PackItem.h"
 #include "knapsack/PackWindow.h"
 #include "knapsack/ShortCutController.h"
+#include "engine/ui/Focusable.h"
 #include "scenes/FightLayout.h"
 #include "scenes/UiBuilder.h"
 
@@ -93,7 +94,7 @@ void BuildAttrTab(engine::Scene& s, engine::Transform* tab) {
     // A press buys at once and a held press goes on buying; lifting or
     // sliding off ends the hold.
     engine::Image* plus = ui::Picture(s, "plus", row, anchor::Centre, {262, 0}, "ui/btn/plus");
-    plus->gameObject().AddComponent<engine::Button>();
+    ui::Focus(plus->gameObject().AddComponent<engine::Button>());
     auto* trigger = plus->gameObject().AddComponent<engine::EventTrigger>();
     auto buy = r.buy;
     trigger->onPointerDown.Add([w, buy](engine::PointerEventData&) { (w->*buy)(); });
@@ -101,8 +102,8 @@ void BuildAttrTab(engine::Scene& s, engine::Transform* tab) {
     trigger->onPointerExit.Add([w](engine::PointerEventData&) { w->ExitBtn(); });
     y -= 62;
   }
-  ui::PictureButton(s, "cancel", tab, anchor::Centre, {-110, -152}, "ui/btn/cancel", [w] { w->CancelClick(); });
-  ui::PictureButton(s, "confirm", tab, anchor::Centre, {110, -152}, "ui/btn/confirm", [w] { w->OkClick(); });
+  ui::Focus(ui::PictureButton(s, "cancel", tab, anchor::Centre, {-110, -152}, "ui/btn/cancel", [w] { w->CancelClick(); }));
+  ui::Focus(ui::PictureButton(s, "confirm", tab, anchor::Centre, {110, -152}, "ui/btn/confirm", [w] { w->OkClick(); }));
 }
 
 // Twelve slots, four by three, filled by pick-ups in id order.
@@ -115,6 +116,8 @@ PackWindow* BuildPackTab(engine::Scene& s, engine::Transform* tab) {
       const Vector2 pos{-150.0f + 100.0f * static_cast<float>(col), 96.0f - 94.0f * static_cast<float>(row)};
       PackGrid* g = Slot(s, "grid" + std::to_string(id), tab, anchor::Centre, pos, "ui/knapsack/slot", 84, id,
                          SlotShape::Square, 18);
+      // Submit on a slot is a tap on its potion: it drinks one.
+      g->gameObject().AddComponent<engine::Focusable>();
       pack->grids.emplace_back(g);
       pack->packGrids.emplace_back(g);
     }
@@ -217,20 +220,27 @@ Knapsack* BuildKnapsack(engine::Scene& s, GameManager2D& gm, engine::Transform* 
                       {"tab_attr", "ui/btn/tab_attr", &Knapsack::OnTurnAttrWindow},
                       {"tab_pack", "ui/btn/tab_pack", &Knapsack::OnTurnPackWindow}};
   float x = -235;
+  engine::GameObject* firstTab = nullptr;
   for (const Tab& t : tabs) {
     const std::string off = std::string(t.picture) + "_off";
     auto turn = t.turn;
-    engine::Button* b = ui::PictureButton(s, t.name, w, anchor::Top, {x, 20}, off, [knapsack, turn] { (knapsack->*turn)(); });
+    engine::Button* b =
+        ui::Focus(ui::PictureButton(s, t.name, w, anchor::Top, {x, 20}, off, [knapsack, turn] { (knapsack->*turn)(); }));
+    if (t.turn == &Knapsack::OnTurnAttrWindow) firstTab = &b->gameObject();
     b->gameObject().GetComponent<engine::Image>()->rectTransform().SetSize({140, 56});
     knapsack->tabButtons.push_back(b->gameObject().GetComponent<engine::Image>());
     knapsack->tabOff.push_back(res.LoadSprite(off));
     knapsack->tabOn.push_back(res.LoadSprite(std::string(t.picture) + "_on"));
     x += 140;
   }
-  ui::PictureButton(s, "close", w, anchor::TopRight, {-30, 22}, "ui/btn/close", [tween, &gm] {
+  engine::Button* close = ui::Focus(ui::PictureButton(s, "close", w, anchor::TopRight, {-30, 22}, "ui/btn/close", [tween, &gm] {
     tween->PlayReverse();
     gm.OnCloseKnapsackClick();
-  });
+  }));
+  // Keys and pad: the focus starts on the tab shown first; Escape closes.
+  auto* scope = window->gameObject().AddComponent<engine::FocusScope>();
+  scope->firstFocus = firstTab;
+  scope->cancelTarget = &close->gameObject();
 
   BuildShortCutBar(s, fight, *pack);
 

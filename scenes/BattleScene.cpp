@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/FightKeys.h"
 #include "battle/GameManager2D.h"
 #include "battle/HitFeel.h"
 #include "battle/MainCamera.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "hero/BarSpread.h"
+#include "frontend/SettingsWindow.h"
 #include "knapsack/Knapsack.h"
 #include "scenes/BattleBossBar.h"
 #include "scenes/BattleCourse.h"
@@ -28,6 +30,7 @@
 #include "scenes/DropTemplates.h"
 #include "scenes/FightLayout.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -151,27 +154,36 @@ void BuildPausePanel(engine::Scene& s, GameManager2D& gm, engine::Transform* roo
   auto* dim = panel->AddComponent<engine::Image>();
   dim->color = {0, 0, 0, 0.55f};
   engine::Transform* box = &ui::Picture(s, "box", &panel->transform(), anchor::Centre, {0, 0}, "ui/panel/pause")->transform();
-  ui::PictureButton(s, "resume", box, anchor::Centre, {0, 30}, "ui/btn/resume", [&gm, panel] {
+  engine::Button* resume = ui::Focus(ui::PictureButton(s, "resume", box, anchor::Centre, {0, 30}, "ui/btn/resume", [&gm, panel] {
     panel->SetActive(false);
     gm.OnPauseCloseClick();
-  });
-  ui::PictureButton(s, "restart", box, anchor::Centre, {0, -45}, "ui/btn/restart", [&gm] { gm.OnPasueRestartClick(); });
-  ui::PictureButton(s, "home", box, anchor::Centre, {0, -120}, "ui/btn/home", [&gm] { gm.OnPauseMenuClick(); });
-  gm.musicToggle = ui::PictureButton(s, "music", box, anchor::TopLeft, {60, -40}, "ui/btn/music_on",
-                                     [&gm] { gm.OnToggleMusicClick(); })
+  }));
+  ui::Focus(ui::PictureButton(s, "restart", box, anchor::Centre, {0, -45}, "ui/btn/restart", [&gm] { gm.OnPasueRestartClick(); }));
+  ui::Focus(ui::PictureButton(s, "home", box, anchor::Centre, {0, -120}, "ui/btn/home", [&gm] { gm.OnPauseMenuClick(); }));
+  gm.musicToggle = ui::Focus(ui::PictureButton(s, "music", box, anchor::TopLeft, {60, -40}, "ui/btn/music_on",
+                                               [&gm] { gm.OnToggleMusicClick(); }))
                        ->gameObject()
                        .GetComponent<engine::Image>();
-  gm.soundToggle = ui::PictureButton(s, "sound", box, anchor::TopRight, {-60, -40}, "ui/btn/sound_on",
-                                     [&gm] { gm.OnToggleSoundClick(); })
+  gm.soundToggle = ui::Focus(ui::PictureButton(s, "sound", box, anchor::TopRight, {-60, -40}, "ui/btn/sound_on",
+                                               [&gm] { gm.OnToggleSoundClick(); }))
                        ->gameObject()
                        .GetComponent<engine::Image>();
+  // Keys and pad: the focus starts on RESUME, and Escape (or the pause keys) resumes.
+  auto* scope = panel->AddComponent<engine::FocusScope>();
+  scope->firstFocus = &resume->gameObject();
+  scope->cancelTarget = &resume->gameObject();
   panel->SetActive(false);
   gm.gameObject().AddComponent<QuitGuard>()->pausePanel = panel;
-  ui::PictureButton(s, "pause", fight, anchor::TopRight, {-30, -27}, "ui/btn/pause", [&gm, panel] {
+  engine::Button* pause = ui::PictureButton(s, "pause", fight, anchor::TopRight, {-30, -27}, "ui/btn/pause", [&gm, panel] {
     panel->SetActive(true);
     panel->transform().SetAsLastSibling();
     gm.OnPauseClick();
-  })->gameObject().GetComponent<engine::RectTransform>()->SetSize({48, 48});
+  });
+  pause->gameObject().GetComponent<engine::RectTransform>()->SetSize({48, 48});
+  auto* keys = gm.gameObject().AddComponent<FightKeys>();
+  keys->pauseButton = pause;
+  keys->pausePanel = scope;
+  keys->resumeButton = resume;
   auto& res = s.engine().resources;
   gm.toggle_open = res.LoadSprite("ui/btn/music_on");
   gm.toggle_close = res.LoadSprite("ui/btn/music_off");
@@ -202,8 +214,12 @@ void BuildResultsPanel(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   // What the kills paid, small under the coins held.
   gm.coinEarned = ui::Label(s, "coinEarned", p, anchor::Centre, {110, -66}, {120, 20}, 16, "", engine::TextAnchor::MiddleRight);
   gm.coinEarned->color = {0.55f, 0.95f, 0.45f, 1};
-  engine::Button* next =
-      ui::PictureButton(s, "continue", p, anchor::Bottom, {0, 50}, "ui/btn/next", [&gm] { gm.OnGaemResultContinueClick(); });
+  engine::Button* next = ui::Focus(
+      ui::PictureButton(s, "continue", p, anchor::Bottom, {0, 50}, "ui/btn/next", [&gm] { gm.OnGaemResultContinueClick(); }));
+  // It comes up by itself: a press meant for the last blow must not go on to the map.
+  auto* scope = panel->gameObject().AddComponent<engine::FocusScope>();
+  scope->firstFocus = &next->gameObject();
+  scope->settleSeconds = 0.5f;
   auto& res = s.engine().resources;
   gm.continueImage = next->gameObject().GetComponent<engine::Image>();
   gm.nextSprite = res.LoadSprite("ui/btn/next");
@@ -262,6 +278,16 @@ void BuildBattle(engine::Scene& s) {
   BuildBattleWindows(s, *gm, root);  // the notice box draws above the fight screen
   BuildCourse(s, *gm);  // the tutorial's overlay draws above the fight
   BuildEnding(s);       // the campaign's ending above everything
+
+  // Keys and pad drive the panels; the fight screen keeps its keys to itself.
+  engine::FocusNavigator* focus = AddFocusNavigator(s);
+  SettingsWindow* settings = BuildSettings(s, root, focus);
+  ui::Focus(SettingsButton(s, &s.FindByPath("UI/PausePanel/box")->transform(), anchor::Centre, {160, -120}, settings));
+  auto* keys = director->GetComponent<FightKeys>();
+  keys->navigator = focus;
+  keys->knapsackButton = gm->knapsackButton;
+  keys->knapsack = s.FindByPath("UI/Knapsack/frame/window")->GetComponent<engine::FocusScope>();
+  keys->closeButton = s.FindByPath("UI/Knapsack/frame/window/close")->GetComponent<engine::Button>();
 }
 
 }  // namespace

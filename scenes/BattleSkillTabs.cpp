@@ -57,7 +57,7 @@ RowParts Row(engine::GameObject& root, const char* buttonPicture) {
   p.des->color = {1.0f, 0.92f, 0.75f, 1};
   p.button = ui::Picture(s, "button", t, anchor::Right, {-76, 0}, buttonPicture);
   p.button->rectTransform().SetSize({128, 46});
-  p.button->gameObject().AddComponent<engine::Button>();
+  ui::Focus(p.button->gameObject().AddComponent<engine::Button>());
   p.buttonText = ui::Label(s, "text", &p.button->transform(), anchor::Centre, {0, 1}, {120, 40}, 18, "");
   p.buttonText->font = Bold(s);
   return p;

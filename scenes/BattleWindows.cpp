@@ -3,6 +3,7 @@
 #include "battle/Dialogue.h"
 #include "battle/GameManager2D.h"
 #include "battle/ShowVedioWindow.h"
+#include "engine/ui/Focusable.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -32,7 +33,7 @@ void BuildReviveWindow(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   window->count_text->SetEnabled(false);
 
   auto button = [&](const char* name, Vector2 pos, const char* picture, std::function<void()> click) {
-    return &ui::PictureButton(s, name, box, anchor::Bottom, pos, picture, std::move(click))->gameObject();
+    return &ui::Focus(ui::PictureButton(s, name, box, anchor::Bottom, pos, picture, std::move(click)))->gameObject();
   };
   // The screen's play mark is part of the watch button (and of try-again):
   // the big mark a player taps does what REVIVE does, and goes with it.
@@ -52,6 +53,10 @@ void BuildReviveWindow(engine::Scene& s, GameManager2D& gm, engine::Transform* r
   };
   for (size_t i = 2; i < window->btns.size(); ++i) window->btns[i]->SetActive(false);
   window->btn_relive_ok = window->btns[2];
+  // It comes up by itself, as the hero falls: a press meant for a blow must not take the advert.
+  auto* scope = layer->AddComponent<engine::FocusScope>();
+  scope->firstFocus = window->btns[0];
+  scope->settleSeconds = 0.5f;
 
   layer->SetActive(false);
   gm.showVedioWindow = layer;
@@ -69,7 +74,11 @@ void BuildNotice(engine::Scene& s, engine::Transform* root) {
   tips->outline = 1.5f;
   tips->lineSpacing = 1.1f;
   auto* notice = box->gameObject().AddComponent<Dialogue>();
-  box->gameObject().AddComponent<engine::Button>()->onClick.Add([notice] { notice->Hide(); });
+  ui::Focus(box->gameObject().AddComponent<engine::Button>())->onClick.Add([notice] { notice->Hide(); });
+  // Over the knapsack the keys close it (Return or Escape); over the fight they stay the fight's.
+  auto* scope = box->gameObject().AddComponent<engine::FocusScope>();
+  scope->cancelTarget = &box->gameObject();
+  scope->overScopesOnly = true;
 }
 
 }  // namespace

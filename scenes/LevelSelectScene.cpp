@@ -79,7 +79,7 @@ void Build(engine::Scene& s) {
       engine::RectTransform* rt = ui::Element(s, "level" + std::to_string(i), root, anchor::Centre,
                                               {ColumnX(k) + kLevelAt[place].x, kLevelAt[place].y}, {88, 88});
       rt->gameObject().AddComponent<engine::Image>()->sprite = locked[place];
-      auto* button = rt->gameObject().AddComponent<engine::Button>();
+      auto* button = ui::Focus(rt->gameObject().AddComponent<engine::Button>());
       button->interactable = false;
       auto* event = rt->gameObject().AddComponent<LevelEvent>();
       button->onClick.Add([event] { event->OnClick(); });
@@ -138,7 +138,7 @@ void Build(engine::Scene& s) {
     beat->style = engine::tween::TweenStyle::PingPong;
     beat->SetEnabled(false);
     fight->gameObject().AddComponent<engine::Image>()->color = {1, 1, 1, 0};  // takes the press
-    fight->gameObject().AddComponent<engine::Button>()->onClick.Add([select, k] { select->OnFightClick(k); });
+    ui::Focus(fight->gameObject().AddComponent<engine::Button>())->onClick.Add([select, k] { select->OnFightClick(k); });
     fight->gameObject().AddComponent<PlayButtonSound>();
     face->gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
     fight->gameObject().SetActive(false);
@@ -158,11 +158,19 @@ void Build(engine::Scene& s) {
   engine::Button* back = ui::PictureButton(s, "back", root, anchor::TopLeft, {82, -30}, "ui/btn/back", [select] { select->OnBackClick(); });
   back->gameObject().GetComponent<engine::RectTransform>()->SetSize({135, 48});
   back->gameObject().AddComponent<PlayButtonSound>();
+  ui::Focus(back);
   engine::Button* more = ui::PictureButton(s, "more", root, anchor::TopRight, {-82, -30}, "ui/btn/more", [select] { select->OnMoreClick(); });
   more->gameObject().GetComponent<engine::RectTransform>()->SetSize({135, 48});
   more->gameObject().AddComponent<PlayButtonSound>();
+  ui::Focus(more);
   select->moreBtn = more->gameObject().GetComponent<engine::Image>();
   select->iosMore = &more->gameObject();
+
+  // Keys and pad: the focus starts on the newest open level; Escape goes back.
+  AddFocusNavigator(s);
+  auto* scope = tour->gameObject().AddComponent<engine::FocusScope>();
+  scope->cancelTarget = &back->gameObject();
+  select->focusScope = scope;
 }
 
 }  // namespace

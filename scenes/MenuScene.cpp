@@ -8,7 +8,9 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frontend/ImagePlus.h"
 #include "frontend/PlayButtonSound.h"
+#include "frontend/SettingsWindow.h"
 #include "frontend/StartScene.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -32,7 +34,7 @@ engine::Button* ShapedStartButton(engine::Scene& s, engine::Transform* parent, V
 
 engine::Button* Clicky(engine::Button* b) {
   b->gameObject().AddComponent<PlayButtonSound>();
-  return b;
+  return ui::Focus(b);
 }
 
 void Build(engine::Scene& s) {
@@ -59,7 +61,8 @@ void Build(engine::Scene& s) {
   engine::RectTransform* column = ui::Element(s, "buttons", root, anchor::Centre, {0, -115}, {180, 214});
   column->gameObject().AddComponent<engine::VerticalLayoutGroup>()->spacing = 11;
   engine::Transform* col = &column->transform();
-  Clicky(ShapedStartButton(s, col, {0, 0}))->onClick.Add([menu] { menu->OnStartClick(); });
+  engine::Button* start = Clicky(ShapedStartButton(s, col, {0, 0}));
+  start->onClick.Add([menu] { menu->OnStartClick(); });
   menu->iosMore = &Clicky(ui::PictureButton(s, "more", col, anchor::Centre, {0, 0}, "ui/btn/more",
                                             [menu] { menu->OnMoreClick(); }))->gameObject();
   engine::Button* exit =
@@ -70,6 +73,12 @@ void Build(engine::Scene& s) {
   engine::Button* sw = Clicky(
       ui::PictureButton(s, "music", root, anchor::TopRight, {-56, -56}, "ui/btn/music_on", [menu] { menu->OnMusicClick(); }));
   menu->musicButton = sw->gameObject().GetComponent<engine::Image>();
+
+  // The keyboard and the pad start on START; the cog opens the settings, top left across from the music.
+  engine::FocusNavigator* focus = AddFocusNavigator(s);
+  focus->firstFocus = &start->gameObject();
+  SettingsWindow* settings = BuildSettings(s, root, focus);
+  SettingsButton(s, root, anchor::TopLeft, {56, -56}, settings);
 }
 
 }  // namespace

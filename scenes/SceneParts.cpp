@@ -21,4 +21,8 @@ engine::AudioSource* AddMusic(engine::GameObject& owner, const std::string& clip
   return music;
 }
 
+engine::FocusNavigator* AddFocusNavigator(engine::Scene& s) {
+  return s.CreateObject("Focus")->AddComponent<engine::FocusNavigator>();
+}
+
 }  // namespace bandbrawl

@@ -2,6 +2,7 @@
 // Pieces every scene has: the main camera and a music source.
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace bandbrawl {
 
@@ -9,5 +10,7 @@ namespace bandbrawl {
 engine::GameObject* AddMainCamera(engine::Scene& s);
 /// A looping source in the music group, playing `clipPath` on `owner`.
 engine::AudioSource* AddMusic(engine::GameObject& owner, const std::string& clipPath);
+/// "Focus": the navigator that lets the keyboard and the pad drive the scene's interface.
+engine::FocusNavigator* AddFocusNavigator(engine::Scene& s);
 
 }  // namespace bandbrawl

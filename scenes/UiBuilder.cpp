@@ -1,5 +1,6 @@
 #include "scenes/UiBuilder.h"
 
+#include "engine/ui/Focusable.h"
 #include "frontend/CoverFit.h"
 
 namespace bandbrawl::ui {
@@ -59,6 +60,11 @@ engine::Button* PictureButton(engine::Scene& s, const std::string& name, engine:
   auto* button = image->gameObject().AddComponent<engine::Button>();
   button->onClick.Add(std::move(onClick));
   return button;
+}
+
+engine::Button* Focus(engine::Button* b) {
+  if (!b->gameObject().GetComponent<engine::Focusable>()) b->gameObject().AddComponent<engine::Focusable>();
+  return b;
 }
 
 engine::tween::TweenScale* PopIn(engine::GameObject& o, engine::Vector3 from, engine::Vector3 to, float duration,

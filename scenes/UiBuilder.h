@@ -41,6 +41,9 @@ engine::Text* Label(engine::Scene& s, const std::string& name, engine::Transform
 engine::tween::TweenScale* PopIn(engine::GameObject& o, engine::Vector3 from, engine::Vector3 to, float duration,
                                  bool onGameTime);
 
+/// Lets the keyboard's and the pad's focus land on `b` (engine::Focusable).
+engine::Button* Focus(engine::Button* b);
+
 /// A picture that is a button calling `onClick`.
 engine::Button* PictureButton(engine::Scene& s, const std::string& name, engine::Transform* parent, engine::Vector2 at,
                               engine::Vector2 pos, const std::string& spritePath, std::function<void()> onClick);

@@ -301,6 +301,27 @@ void symRestart(cairo_t* cr, double cx, double cy, double s) {
   inkFill(cr, kWhite);
 }
 
+// A cog: eight teeth around a ring.
+void symGear(cairo_t* cr, double cx, double cy, double s) {
+  const int teeth = 8;
+  const double outer = s * 0.42, inner = s * 0.32;
+  cairo_new_path(cr);
+  for (int i = 0; i < teeth * 2; ++i) {
+    const double a0 = (i - 0.5) * kPi / teeth, a1 = (i + 0.5) * kPi / teeth;
+    const double r = i % 2 ? inner : outer;
+    const double w = i % 2 ? 0 : 0.12;  // teeth a little narrower at the tip
+    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a0 + w), cy + r * std::sin(a0 + w));
+    cairo_line_to(cr, cx + r * std::cos(a0 + w), cy + r * std::sin(a0 + w));
+    cairo_line_to(cr, cx + r * std::cos(a1 - w), cy + r * std::sin(a1 - w));
+  }
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, cx, cy, s * 0.13, 2 * kPi, 0);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  inkFill(cr, kWhite);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 // --- skill icons ------------------------------------------------------------
 
 void skillFrame(cairo_t* cr, int s, Rgb c) {
@@ -507,6 +528,19 @@ void addUiJobs(std::vector<Job>& jobs) {
                       disc(cr, 40, 38, 36, hex(0x30a050));
                       symCheck(cr, 40, 38, 44);
                     });
+                    one(out, "ui/btn/settings", 80, 80, "settings button (cog) of the main menu and the pause panel",
+                        [](cairo_t* cr) {
+                          disc(cr, 40, 38, 36, hex(0x5a6a8a));
+                          symGear(cr, 40, 38, 46);
+                        });
+                    one(out, "ui/btn/key", 132, 36, "a binding's slot on the settings screen (the key's name drawn over it)",
+                        [](cairo_t* cr) {
+                          roundRect(cr, 2, 4, 128, 30, 8);
+                          setRgb(cr, kInk, 0.5);
+                          cairo_fill(cr);
+                          roundRect(cr, 2, 2, 128, 30, 8);
+                          fillShaded(cr, hex(0x3a4a70), 2, 2, 2, 32, 2, 0.3, -0.25);
+                        });
                     one(out, "ui/btn/close", 64, 64, "close (X) button of a window", [](cairo_t* cr) {
                       disc(cr, 32, 31, 29, hex(0xc83030));
                       symCross(cr, 32, 31, 34);
@@ -953,6 +987,8 @@ void addUiJobs(std::vector<Job>& jobs) {
                           cairo_line_to(cr, 46, 22);
                           inkStroke(cr, hex(0x90f090), 5);
                         });
+                    one(out, "ui/panel/settings", 660, 440, "settings panel (its title drawn over it)",
+                        [](cairo_t* cr) { panel(cr, 6, 6, 648, 426, hex(0x2a3a6a)); });
                     one(out, "ui/panel/pause", 420, 320, "pause panel", [](cairo_t* cr) {
                       panel(cr, 6, 6, 408, 308, hex(0x2a3a6a));
                       label(cr, "PAUSED", 210, 50, 36, kWhite, 3);

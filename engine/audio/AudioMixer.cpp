@@ -88,7 +88,7 @@ void AudioMixer::DevicePlay(VoiceId id, Voice& v) {
   // Music streams from its file: no decoding of the whole piece before it starts.
   if (v.group == AudioGroup::Music && (streaming_ == 0 || streaming_ == id)) {
     if (Mix_Music* m = Stream(*v.clip)) {
-      Mix_VolumeMusic(MixVolume(v.volume));
+      Mix_VolumeMusic(MixVolume(Heard(v)));
       v.deviceLoop = v.loop;
       v.streamed = true;
       streaming_ = id;
@@ -100,7 +100,7 @@ void AudioMixer::DevicePlay(VoiceId id, Voice& v) {
   }
   Mix_Chunk* chunk = Chunk(*v.clip);
   if (!chunk) return;
-  Mix_Volume(v.channel, MixVolume(v.volume));
+  Mix_Volume(v.channel, MixVolume(Heard(v)));
   v.deviceLoop = v.loop;
   if (Mix_PlayChannel(v.channel, chunk, v.loop ? -1 : 0) < 0)
     Log::Warning(Log::Str("audio: cannot play ", v.clip->path, ": ", Mix_GetError()));
@@ -153,7 +153,7 @@ AudioMixer::VoiceId AudioMixer::Play(const AudioClip* clip, float volume, bool l
   v.group = group;
   v.endAt = loop ? kForever : clip->length;
   v.record = playedBase_ + played_.size();
-  played_.push_back({clip->path, engine_.time.unscaledTime, engine_.time.frameCount, std::clamp(volume, 0.0f, 1.0f),
+  played_.push_back({clip->path, engine_.time.unscaledTime, engine_.time.frameCount, Heard(v),
                      loop, oneShot, std::move(source), group, pick.channel, pick.stolen});
   if (played_.size() > kMaxPlayed) {
     // A long game would grow the record without end: keep the newer half.
@@ -186,11 +186,28 @@ void AudioMixer::SetVolume(VoiceId id, float volume) {
   Voice* v = Find(id);
   if (!v || v->volume == volume) return;
   v->volume = volume;
-  if (v->fresh && v->record >= playedBase_) played_[v->record - playedBase_].volume = std::clamp(volume, 0.0f, 1.0f);
-  if (device_ && v->streamed)
-    Mix_VolumeMusic(MixVolume(volume));
-  else if (device_)
-    Mix_Volume(v->channel, MixVolume(volume));
+  if (v->fresh && v->record >= playedBase_) played_[v->record - playedBase_].volume = Heard(*v);
+  DeviceVolume(*v);
+}
+
+void AudioMixer::DeviceVolume(const Voice& v) {
+  if (device_ && v.streamed)
+    Mix_VolumeMusic(MixVolume(Heard(v)));
+  else if (device_ && !v.fresh)
+    Mix_Volume(v.channel, MixVolume(Heard(v)));
+}
+
+float AudioMixer::Heard(const Voice& v) const {
+  return std::clamp(v.volume, 0.0f, 1.0f) * groupVolume_[static_cast<size_t>(v.group)];
+}
+
+void AudioMixer::SetGroupVolume(AudioGroup g, float volume) {
+  float& mine = groupVolume_[static_cast<size_t>(g)];
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  if (mine == volume) return;
+  mine = volume;
+  for (auto& [id, v] : voices_)
+    if (v.group == g) DeviceVolume(v);
 }
 
 void AudioMixer::SetLoop(VoiceId id, bool loop) {

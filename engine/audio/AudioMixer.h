@@ -11,6 +11,7 @@
 // Voices run on real time: the time scale does not touch audio. While the
 // window is in the background (engine.hasFocus false) everything pauses; the
 // check is in LateFrame (phase 5, after the scene's systems). Main thread only.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,7 +37,7 @@ struct PlayRecord {
   /// Real seconds since the engine started, and the frame.
   double time = 0;
   long frame = 0;
-  /// Volume 0..1 as heard (source volume, one-shot scale, mute).
+  /// Volume 0..1 as heard (source volume, one-shot scale, mute, the group's volume).
   float volume = 1;
   /// Looping as it stood at the end of the frame it started in.
   bool loop = false;
@@ -68,6 +69,10 @@ class AudioMixer : public EngineService {
   void Stop(VoiceId v);
   void SetPaused(VoiceId v, bool paused);
   void SetVolume(VoiceId v, float volume);
+  /// Scales every voice of a group, 0..1 (the player's music and sound
+  /// volumes); playing voices follow at once. 1 at the start.
+  void SetGroupVolume(AudioGroup g, float volume);
+  float groupVolume(AudioGroup g) const { return groupVolume_[static_cast<size_t>(g)]; }
   /// Turning a loop off lets the current pass finish; turning it on keeps it going.
   void SetLoop(VoiceId v, bool loop);
   /// Started, not stopped, not ended (paused counts as playing).
@@ -121,6 +126,8 @@ class AudioMixer : public EngineService {
   Mix_Music* Stream(const AudioClip& clip);
   void DevicePlay(VoiceId id, Voice& v);
   void DeviceHalt(VoiceId id, const Voice& v);
+  void DeviceVolume(const Voice& v);
+  float Heard(const Voice& v) const;
 
   Engine& engine_;
   ChannelAllocator channels_;
@@ -139,6 +146,7 @@ class AudioMixer : public EngineService {
   bool audioInit_ = false;
   uint64_t scene_ = 0;  // Resources::sceneCount() when clips were last let go
   std::vector<Ref<AudioSource>> sources_;
+  std::array<float, kAudioGroupCount> groupVolume_{1, 1, 1};
 };
 
 /// A one-shot of `clip` in the effects group. The game is flat and has no

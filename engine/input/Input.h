@@ -21,6 +21,10 @@ enum class Key {
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Space, Return, Escape, Tab, Backspace, LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
   Left, Right, Up, Down, F1, F11, F12,
+  F2, F3, F4, F5, F6, F7, F8, F9, F10,
+  Minus, Equals, LeftBracket, RightBracket, Backslash, Semicolon, Apostrophe, Grave, Comma, Period, Slash,
+  Insert, Delete, Home, End, PageUp, PageDown,
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
   Count
 };
 
@@ -37,6 +41,13 @@ struct Touch {
 };
 
 enum class PadButton { South, East, West, North, LeftShoulder, RightShoulder, Start, Back, DPadUp, DPadDown, DPadLeft, DPadRight, Count };
+
+/// "South", "Start", "DPadUp", … (as written); Count if no such button.
+PadButton PadButtonFromName(std::string_view name);
+const char* PadButtonName(PadButton b);
+
+/// What the player touched last: a pointer (mouse or finger), a key, the pad.
+enum class InputDevice { Pointer, Keyboard, Pad };
 
 class Input {
  public:
@@ -59,6 +70,16 @@ class Input {
   bool GetPadButton(PadButton b) const { return padHeld_[static_cast<size_t>(b)]; }
   bool GetPadButtonDown(PadButton b) const { return padDown_[static_cast<size_t>(b)]; }
 
+  /// The device of the last press (a key or pad button going down, the
+  /// stick pushed, a pointer or finger pressing). Kept across scenes.
+  InputDevice lastDevice() const { return lastDevice_; }
+
+  // --- Taking a press (phase 3, the keyboard focus of the interface) --------
+  /// This frame's press of `k` was used: readers later in the frame see no
+  /// press (the key still reads as held, and its release comes as usual).
+  void Consume(Key k) { down_[Index(k)] = false; }
+  void Consume(PadButton b) { padDown_[static_cast<size_t>(b)] = false; }
+
   // --- Feeding (window and input script, phase 1) ---------------------------
   /// Clears the "this frame" flags and ended touches.
   void BeginFrame();
@@ -70,7 +91,7 @@ class Input {
   void TouchMove(long finger, Vector2 p);
   void TouchUp(long finger, Vector2 p);
   void SetPadConnected(bool on) { padConnected_ = on; }
-  void SetPadStick(Vector2 v) { padStick_ = v; }
+  void SetPadStick(Vector2 v);
   void SetPadButton(PadButton b, bool held);
   /// Everything released (the window lost focus).
   void ReleaseAll();
@@ -89,6 +110,7 @@ class Input {
   bool padConnected_ = false;
   Vector2 padStick_;
   std::array<bool, kPad> padHeld_{}, padDown_{};
+  InputDevice lastDevice_ = InputDevice::Pointer;
 };
 
 }  // namespace engine

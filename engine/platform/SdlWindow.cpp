@@ -22,39 +22,6 @@
 
 namespace engine {
 
-Key KeyFromScancode(int scancode) {
-  const auto sc = static_cast<SDL_Scancode>(scancode);
-  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
-    return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
-  // SDL orders the digit row 1..9, 0.
-  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
-    return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
-  switch (sc) {
-    case SDL_SCANCODE_0: return Key::Num0;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Return;
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back button
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_F1: return Key::F1;
-    case SDL_SCANCODE_F11: return Key::F11;
-    case SDL_SCANCODE_F12: return Key::F12;
-    default: return Key::Unknown;
-  }
-}
-
 Vector2 PadStickFrom(float axisX, float axisY, bool up, bool down, bool left, bool right) {
   // Per axis, so a stick pushed up does not also creep sideways with its drift.
   auto axis = [](float a) {
@@ -125,7 +92,13 @@ bool NoGpuDevice() {
 }  // namespace
 
 uint32_t RendererWindowFlags(const std::string& asked) {
+#ifdef __EMSCRIPTEN__
+  // A page draws with the browser's WebGL, whoever fills its pixels.
+  (void)asked;
+  return 0;
+#else
   return AskedDriver(asked) || NoGpuDevice() || !FirstDriverIsGl() ? 0 : SDL_WINDOW_OPENGL;
+#endif
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, RendererChoice& choice, bool vsync) {
@@ -133,7 +106,14 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& asked, Rende
   // Whose pixels GL would be, from a context of its own: a few milliseconds,
   // against some fifty for a whole GL renderer made and thrown away.
   std::string gl, why;
-  if (!hint && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
+#ifdef __EMSCRIPTEN__
+  // A second WebGL context made and dropped on the page's canvas leaves it
+  // deaf to the mouse and touches; the browser's WebGL is the only choice.
+  const bool probe = false;
+#else
+  const bool probe = !hint && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL);
+#endif
+  if (probe) {
     if (SDL_GLContext probe = SDL_GL_CreateContext(window)) {
       gl = CurrentGlRenderer();
       SDL_GL_DeleteContext(probe);
@@ -251,8 +231,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const WindowOptions& 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, w->software_ ? "0" : "1");
   w->painter_ = std::make_unique<SdlPainter>(w->renderer_);
 
-  const std::string mappings = (std::filesystem::path(engine.resources.root()) / "gamecontrollerdb.txt").string();
-  if (std::filesystem::is_regular_file(mappings)) SDL_GameControllerAddMappingsFromFile(mappings.c_str());
+  // Pad mappings beyond SDL's own: the game's, then the player's (a pad SDL
+  // does not know works once its line from SDL's controller database is there).
+  w->mappingsFile_ = (std::filesystem::path(engine.options().dataDir) / "gamecontrollerdb.txt").string();
+  for (const std::string& file : {(std::filesystem::path(engine.resources.root()) / "gamecontrollerdb.txt").string(),
+                                  w->mappingsFile_}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0)
+      Log::Warning(Log::Str("cannot read the pad mappings in ", file, ": ", SDL_GetError()));
+    else
+      Log::Info(Log::Str("pad mappings read from ", file, " (", added, " new; lines for other systems are skipped)"));
+  }
   return w;
 }
 
@@ -289,7 +280,8 @@ void SdlWindow::OpenPad(int deviceIndex) {
   if (pad_) return;
   if (!SDL_IsGameController(deviceIndex)) {
     Log::Warning(Log::Str("joystick \"", SDL_JoystickNameForIndex(deviceIndex) ? SDL_JoystickNameForIndex(deviceIndex) : "?",
-                          "\" has no controller mapping; it is ignored"));
+                          "\" has no controller mapping; it is ignored (its mapping line from SDL's "
+                          "controller database in ", mappingsFile_, " makes it work)"));
     return;
   }
   pad_ = SDL_GameControllerOpen(deviceIndex);

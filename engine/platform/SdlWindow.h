@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/input/Input.h"
+#include "engine/input/Scancode.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowFactory.h"
 
@@ -28,8 +29,6 @@ namespace engine {
 
 class SdlPainter;
 
-/// The engine key of an SDL scancode; Unknown for keys the game does not use.
-Key KeyFromScancode(int scancode);
 /// Left stick axes (-1..1, y down as SDL gives them) and d-pad to the pad stick
 /// (y up): each axis inside the dead zone reads 0, beyond it the rest of its
 /// travel is rescaled to 0..1; a held d-pad direction overrides its axis.
@@ -80,9 +79,9 @@ class SdlWindow : public Window {
   void FinishPreloads() override;
   static constexpr double kAdoptSeconds = 0.004;
 
-  /// Desktop fullscreen on or off.
-  void SetFullscreen(bool on);
-  bool fullscreen() const { return fullscreen_; }
+  /// Desktop fullscreen on or off (F11 and Alt+Enter toggle it too).
+  void SetFullscreen(bool on) override;
+  bool fullscreen() const override { return fullscreen_; }
   /// True on SDL's software renderer.
   bool software() const { return software_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -116,6 +115,7 @@ class SdlWindow : public Window {
   bool software_ = false;
   bool presented_ = false;
   std::string uprightHint_;
+  std::string mappingsFile_;  // the player's own pad mappings
   uint64_t scene_ = 0;  // Resources::sceneCount() when pictures were last let go
 };
 

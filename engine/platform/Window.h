@@ -29,6 +29,10 @@ class Window {
   virtual size_t preloadsPending() const { return 0; }
   /// Waits until every preloaded picture is ready to draw.
   virtual void FinishPreloads() {}
+  /// Fills the screen (desktop full screen) or goes back to a window; a
+  /// window that cannot stays as it is.
+  virtual void SetFullscreen(bool on) { (void)on; }
+  virtual bool fullscreen() const { return false; }
 };
 
 }  // namespace engine

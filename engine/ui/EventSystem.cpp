@@ -127,11 +127,27 @@ void EventSystem::EnterExit(PointerState& s, GameObject* hit) {
     ExecuteEvent<IPointerEnterHandler>(g, "OnPointerEnter", [&](auto& h) { h.OnPointerEnter(e); });
 }
 
-void EventSystem::Process(PointerState& s, Vector2 pos, bool down, bool held, bool up) {
+void EventSystem::PressByCode(long pointerId, GameObject* target, Vector2 position, bool held) {
+  auto [it, fresh] = coded_.try_emplace(pointerId);
+  PointerState& s = it->second;
+  if (fresh) {
+    s.data.pointerId = pointerId;
+    s.last = position;
+  }
+  const bool down = held && !s.pressed;
+  const bool up = !held && s.pressed;
+  if (down || up) Process(s, position, down, held, up, &target);
+  if (!held) {
+    EnterExit(s, nullptr);
+    coded_.erase(it);
+  }
+}
+
+void EventSystem::Process(PointerState& s, Vector2 pos, bool down, bool held, bool up, GameObject* const* forced) {
   PointerEventData& e = s.data;
   e.position = pos;
   e.delta = pos - s.last;
-  GameObject* hit = TopHit(s, pos, down || up);
+  GameObject* hit = forced ? *forced : TopHit(s, pos, down || up);
   e.pointerCurrentRaycast = hit;
   EnterExit(s, hit);
   // Handlers may move or hide interface: later pointers of this pass raycast afresh.

@@ -57,6 +57,14 @@ class EventSystem : public SceneSystem {
   /** Phase 3. */
   void UIInput() override;
 
+  /// A press by code (the keyboard focus pressing an element): `target` gets
+  /// at once what a finger held on `position` over it would, whatever lies
+  /// on top: enter and down when `held` turns true; up, click (still no
+  /// drag) and exit when it turns false. A release with a null target (one
+  /// destroyed meanwhile, or a press called off) ends the press without a click. `pointerId` is the caller's own, below -1 (fingers are
+  /// 0 and up, the mouse -1).
+  void PressByCode(long pointerId, GameObject* target, Vector2 position, bool held);
+
   // Canvases register while enabled.
   void AddCanvas(Canvas* c);
   void RemoveCanvas(Canvas* c);
@@ -73,7 +81,8 @@ class EventSystem : public SceneSystem {
     std::vector<std::pair<const Canvas*, uint64_t>> hitLayouts;
     GameObject* hit = nullptr;
   };
-  void Process(PointerState& s, Vector2 position, bool down, bool held, bool up);
+  // `forced`: the object hit, for a press by code (no raycast).
+  void Process(PointerState& s, Vector2 position, bool down, bool held, bool up, GameObject* const* forced = nullptr);
   void EnterExit(PointerState& s, GameObject* hit);
   // Without laying out; with topOnly it stops at the first hit.
   std::vector<RaycastResult> Raycast(Vector2 p, bool* askedCode = nullptr, bool topOnly = false) const;
@@ -82,6 +91,7 @@ class EventSystem : public SceneSystem {
 
   std::vector<Canvas*> canvases_;
   std::map<long, PointerState> pointers_;
+  std::map<long, PointerState> coded_;  // presses by code, apart from the ones the screen reports
   bool mouseIgnored_ = false;  // the primary pointer's press came from a finger
   bool handlersRan_ = false;   // this pass delivered an event: layouts may be stale
 };

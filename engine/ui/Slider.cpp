@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -65,6 +66,21 @@ void Slider::OnPointerDown(PointerEventData& e) {
 }
 void Slider::OnDrag(PointerEventData& e) {
   if (interactable) SetFromPointer(e.position);
+}
+
+bool Slider::OnMove(MoveDirection d) {
+  if (!interactable || keyStep <= 0) return false;
+  const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+  const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  int step = 0;
+  if (vertical && (d == MoveDirection::Up || d == MoveDirection::Down)) step = d == MoveDirection::Up ? 1 : -1;
+  if (!vertical && (d == MoveDirection::Left || d == MoveDirection::Right)) step = d == MoveDirection::Right ? 1 : -1;
+  if (step == 0) return false;
+  if (reversed) step = -step;
+  // On the grid of steps, so ten steps from 0 make exactly 1.
+  const float n = std::round(normalizedValue() / keyStep + static_cast<float>(step)) * keyStep;
+  SetValue(minValue + (maxValue - minValue) * math::Clamp01(n));
+  return true;
 }
 
 void Slider::DumpFields(FieldWriter& f) const { f("value", value_); }

@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -296,6 +297,39 @@ TEST(DeviceAudio, MusicStreamsAndEverythingElsePlaysOnChannels) {
   mixer.PlayMusic(menu);
   engine.Frame(1.0f / 60);
   EXPECT_EQ(Mix_PlayingMusic(), 1) << "the stream is free again";
+}
+
+// The player's volumes: a group's volume scales its voices on the device at
+// once, playing ones included, and what starts later is recorded as heard.
+TEST(DeviceAudio, GroupVolumesScaleWhatPlaysAtOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::EngineOptions o = testing_support::HeadlessOptions();
+  o.headless = false;
+  engine::Engine engine(o);
+  engine.scenes.Register(0, {"Empty", [](Scene&) {}, {}});
+  engine.scenes.LoadNow(0);
+  AudioMixer& mixer = engine.service<AudioMixer>();
+  if (mixer.silent()) GTEST_SKIP() << "no dummy audio device";
+  const AudioClip* menu = engine.resources.LoadClip("Music/menu");
+  const auto effects = engine.resources.LoadAllClips("Sound/button");
+  ASSERT_TRUE(menu && !effects.empty());
+  mixer.PlayMusic(menu, true, 0.8f);
+  const AudioMixer::VoiceId click = mixer.Play(effects.front(), 1, true, AudioGroup::Effect);
+  engine.Frame(1.0f / 60);
+  const int channel = mixer.played().back().channel;
+  EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(std::lround(0.8 * MIX_MAX_VOLUME)));
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+
+  mixer.SetGroupVolume(AudioGroup::Music, 0.5f);
+  mixer.SetGroupVolume(AudioGroup::Effect, 0.25f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), static_cast<int>(std::lround(0.4 * MIX_MAX_VOLUME))) << "the playing music follows";
+  EXPECT_EQ(Mix_Volume(channel, -1), static_cast<int>(std::lround(0.25 * MIX_MAX_VOLUME)));
+  mixer.SetVolume(click, 0.5f);
+  EXPECT_EQ(Mix_Volume(channel, -1), static_cast<int>(std::lround(0.125 * MIX_MAX_VOLUME))) << "both scales apply";
+  mixer.Play(effects.front(), 0.8f, false, AudioGroup::Effect);
+  EXPECT_FLOAT_EQ(mixer.played().back().volume, 0.2f);
+  mixer.SetGroupVolume(AudioGroup::Effect, 7);
+  EXPECT_FLOAT_EQ(mixer.groupVolume(AudioGroup::Effect), 1) << "kept within 0..1";
 }
 
 // After a scene change the decoded clips the new scene has not asked for go,

@@ -477,9 +477,16 @@ TEST(SdlInputMapping, Scancodes) {
       {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_Z, Key::Z},          {SDL_SCANCODE_1, Key::Num1},
       {SDL_SCANCODE_9, Key::Num9},        {SDL_SCANCODE_0, Key::Num0},       {SDL_SCANCODE_KP_ENTER, Key::Return},
       {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_LEFT, Key::Left},
-      {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_F5, Key::Unknown},
+      {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_F5, Key::F5},        {SDL_SCANCODE_KP_7, Key::Keypad7},
+      {SDL_SCANCODE_COMMA, Key::Comma},   {SDL_SCANCODE_PRINTSCREEN, Key::Unknown},
   };
   for (auto [sc, key] : cases) EXPECT_EQ(engine::KeyFromScancode(sc), key) << SDL_GetScancodeName(sc);
+  // Every key the game knows goes to its scancode and back (bindings are saved as scancodes).
+  for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
+    const int sc = engine::ScancodeFromKey(static_cast<Key>(k));
+    EXPECT_NE(sc, SDL_SCANCODE_UNKNOWN) << engine::KeyName(static_cast<Key>(k));
+    EXPECT_EQ(engine::KeyFromScancode(sc), static_cast<Key>(k)) << engine::KeyName(static_cast<Key>(k));
+  }
 }
 
 TEST(SdlInputMapping, PadStickDeadZoneAndDPad) {

@@ -174,14 +174,14 @@ try {
     page = await open(player, server.url, 'menu');
     measured.push(`menu's first frame ${(await page.evaluate(() => window.bbFirstFrame)).toFixed(0)} ms after ` +
                   `navigation (${Date.now() - t0} ms to the test)`);
-    const d = await until(page, 'the menu scene', (d) => d.scene === 0 && find(d, 'UI/start'));
+    const d = await until(page, 'the menu scene', (d) => d.scene === 0 && find(d, 'UI/buttons/start'));
     check(d.sceneName, 'no scene name');
     await page.waitForTimeout(500);
     await firstTap(page);
     await page.waitForTimeout(300);
     // The START button is red; the screen around it is not one colour.
     const png = decodePng(await page.screenshot());
-    const [sx, sy] = await where(page, 'UI/start');
+    const [sx, sy] = await where(page, 'UI/buttons/start');
     const [r, g, b] = png.pixel(Math.round(sx - 105), Math.round(sy + 10));
     check(r > 150 && g < 110 && b < 110, `START is not red where it stands (${r},${g},${b})`);
     const colours = new Set();
@@ -190,7 +190,7 @@ try {
   });
 
   await test('a touch on START reaches the level select', async () => {
-    await tapUI(page, 'UI/start');
+    await tapUI(page, 'UI/buttons/start');
     await until(page, 'the level select', (d) => d.scene === 1 && find(d, 'UI/Tour/level0'));
   });
 
@@ -316,7 +316,7 @@ try {
     await page.waitForFunction(() => window.bbFirstFrame, null, { timeout: 30000 });
     check(/id="1"[^>]*lock="1"/.test(await savedFile(page, 'levelLock.xml')), 'level 1 is locked again after the reload');
     await firstTap(page);
-    await tapUI(page, 'UI/start');
+    await tapUI(page, 'UI/buttons/start');
     await until(page, 'the level select showing level 1 open',
                 (d) => d.scene === 1 && field(d, 'UI/Tour/level1', 'LevelEvent', 'UnLock') === true, 10000);
   });
@@ -402,7 +402,7 @@ try {
     try {
       await page.reload();
       await page.waitForFunction(() => window.bbFirstFrame, null, { timeout: 30000 });
-      await until(page, 'the menu offline', (d) => d.scene === 0 && find(d, 'UI/start'));
+      await until(page, 'the menu offline', (d) => d.scene === 0 && find(d, 'UI/buttons/start'));
     } finally {
       await player.setOffline(false);
     }
