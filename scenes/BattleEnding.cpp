@@ -5,7 +5,9 @@
 
 #include "battle/CampaignEnding.h"
 #include "enemies/BossKinds.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focusable.h"
 #include "scenes/UiBuilder.h"
 
 namespace bandbrawl {
@@ -174,8 +176,14 @@ void BuildEnding(engine::Scene& s) {
   engine::RectTransform* card = ui::Stretched(s, "card", root);
   card->gameObject().AddComponent<engine::Image>()->color = {0.03f, 0.01f, 0.06f, 0.82f};  // takes the presses too
   ui::Picture(s, "picture", &card->transform(), anchor::Centre, {0, 22}, "ui/ending/card")->SetRaycastTarget(false);
-  ui::PictureButton(s, "continue", &card->transform(), anchor::Centre, {0, -194}, "ui/btn/next",
-                    [ending] { ending->OnCardContinueClick(); });
+  engine::Button* cardNext = ui::Focus(ui::PictureButton(s, "continue", &card->transform(), anchor::Centre, {0, -194},
+                                                         "ui/btn/next", [ending] { ending->OnCardContinueClick(); }));
+  // Keys and the pad: Return or South goes on, Escape or East too. The card
+  // comes up by itself, so a press meant for the fight waits a moment.
+  auto* cardScope = card->gameObject().AddComponent<engine::FocusScope>();
+  cardScope->firstFocus = &cardNext->gameObject();
+  cardScope->cancelTarget = &cardNext->gameObject();
+  cardScope->settleSeconds = 0.5f;
   ending->card = &card->gameObject();
   card->gameObject().SetActive(false);  // from the start: a scene is drawn once before its first Start
 
@@ -194,8 +202,11 @@ void BuildEnding(engine::Scene& s) {
   strip->SetAnchorMax({1, 0});
   strip->SetSizeDelta({0, 76});
   strip->gameObject().AddComponent<engine::Image>()->color = {0.04f, 0.02f, 0.07f, 0.92f};
-  ui::PictureButton(s, "continue", &strip->transform(), anchor::Centre, {0, 0}, "ui/btn/next",
-                    [ending] { ending->OnCreditsContinueClick(); });
+  engine::Button* creditsNext = ui::Focus(ui::PictureButton(s, "continue", &strip->transform(), anchor::Centre, {0, 0},
+                                                            "ui/btn/next", [ending] { ending->OnCreditsContinueClick(); }));
+  auto* creditsScope = credits->gameObject().AddComponent<engine::FocusScope>();
+  creditsScope->firstFocus = &creditsNext->gameObject();
+  creditsScope->cancelTarget = &creditsNext->gameObject();
   ending->credits = &credits->gameObject();
   credits->gameObject().SetActive(false);
 }

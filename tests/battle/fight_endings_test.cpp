@@ -162,4 +162,19 @@ TEST_F(FightEndings, TheCreditsRollStopsWithTheirLastLineInTheMiddle) {
   EXPECT_EQ(ending.stage(), CampaignEnding::Stage::Credits) << "it waits for the player";
 }
 
+// The keyboard drives the ending as a finger does: Return on the results,
+// Return on the card once it has settled, Escape out of the credits.
+TEST_F(FightEndings, TheEndingGoesOnByKeys) {
+  PlayTo(11, End::Won);
+  Key(engine::Key::Return);
+  ASSERT_NE(CampaignEnding::share, nullptr);
+  ASSERT_EQ(CampaignEnding::share->stage(), CampaignEnding::Stage::Card);
+  Seconds(1);  // the card waits a moment before it takes a key
+  Key(engine::Key::Return);
+  EXPECT_EQ(CampaignEnding::share->stage(), CampaignEnding::Stage::Credits);
+  Key(engine::Key::Escape);
+  h.Frames(2);
+  EXPECT_EQ(h.engine.scenes.currentIndex(), GameSetting::level_loading) << "then the map";
+}
+
 }  // namespace
