@@ -155,9 +155,12 @@ void Engine::Frame(float realDt) {
   for (size_t i = 0; i < services_.size(); ++i) services_[i].second->LateFrame();
   // 6. End of frame.
   if (s) s->RunEndOfFrame();
+  const uint64_t built = resources.sceneCount();
   scenes.EndOfFrame();
-  // 7. Draw.
-  if (window_) window_->Render(*this);
+  // 7. Draw. A scene loaded just now has not started (its Start steps come
+  // first thing next frame): the screen keeps the last frame one frame more
+  // rather than show the new scene as it stood before it set itself up.
+  if (window_ && resources.sceneCount() == built) window_->Render(*this);
 }
 
 std::string Engine::DumpJson() const {

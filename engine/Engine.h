@@ -20,7 +20,9 @@
 //     destroys); then the late-frame systems (tweens, scaled or real time).
 //  6. End of frame: objects marked for destruction are destroyed (OnDisable,
 //     OnDestroy), then a requested scene load is carried out.
-//  7. Draw (windowed only): the scene, then the services' overlays.
+//  7. Draw (windowed only): the scene, then the services' overlays; skipped
+//     on the frame a scene was loaded (it has not started: the screen keeps
+//     the last frame one frame longer).
 //
 // Quitting: Quit() ends the run after this frame; the program then calls
 // Shutdown(), which lets every component hear OnApplicationQuit and leaves

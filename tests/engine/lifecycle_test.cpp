@@ -163,6 +163,36 @@ TEST_F(Lifecycle, SceneLoadTakesEffectAfterTheFrame) {
   EXPECT_THROW(h.engine.scenes.LoadScene(42), std::out_of_range);
 }
 
+// The screen never shows a scene before its Start steps have set it up: the
+// frame that loads it keeps the last picture (one frame showed a panel that
+// Start hides, the ending card of the battle at every fight start).
+TEST_F(Lifecycle, ANewSceneIsFirstDrawnAfterItsStartSteps) {
+  struct LoggingWindow : Window {
+    bool PollEvents(Engine&) override { return true; }
+    void Render(Engine& e) override {
+      if (gLog) gLog->push_back("draw scene " + std::to_string(e.scenes.currentIndex()));
+    }
+    Vector2 screenSize() const override { return {854, 480}; }
+    bool Screenshot(const std::string&) override { return false; }
+  };
+  struct Loader : Behaviour<Loader> {
+    void Update() override {
+      if (gLog && gLog->size() > 2 && gLog->back() == "draw scene 0") engine().scenes.LoadScene(1);
+    }
+  };
+  h.engine.SetWindow(std::make_unique<LoggingWindow>());
+  h.engine.scenes.Register(1, {"Next", [](Scene& s) { AddRecorder(s.CreateObject("N"), "next"); }, {}});
+  h.Load([](Scene& s) { s.CreateObject("L")->AddComponent<Loader>(); });
+  h.Frames(6);
+  ASSERT_EQ(h.engine.scenes.currentIndex(), 1);
+  const size_t awake = IndexOf("next.Awake"), start = IndexOf("next.Start"), firstDraw = IndexOf("draw scene 1");
+  ASSERT_GT(awake, 0u);
+  ASSERT_LT(firstDraw, log.size());
+  EXPECT_LT(awake, start);
+  EXPECT_LT(start, firstDraw) << "drawn only once started";
+  EXPECT_EQ(log.at(awake - 1), "draw scene 0") << "the frame before the load drew the old scene";
+}
+
 TEST_F(Lifecycle, BackgroundLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
   h.engine.scenes.Register(1, {"Next", [](Scene& s) { s.CreateObject("N"); }, {"a", "b", "c"}});
   h.Load([](Scene& s) { s.CreateObject("Loading"); });

@@ -626,6 +626,7 @@ TEST_F(WindowFixture, ANewSceneLetsGoOfPicturesItDoesNotUse) {
   for (int i = 0; i < 10 && !op->isDone(); ++i) engine->Frame(1 / 60.f);
   ASSERT_TRUE(op->isDone());
   EXPECT_EQ(engine->scenes.currentIndex(), 2);
+  engine->Frame(1 / 60.f);  // the new scene's first frame on the screen
   EXPECT_EQ(window->painter().pictureCount(), 2u) << "the kept picture and the one read ahead";
 }
 
